@@ -1,0 +1,4 @@
+#include "engine/sentencia.h"
+
+sentencia::sentencia() = default;
+sentencia::sentencia(const std::string& t) : texto(t) {}

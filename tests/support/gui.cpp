@@ -1,0 +1,54 @@
+#include "tests/support/gui.h"
+
+#include <wx/app.h>
+#include <wx/dir.h>
+#include <wx/filefn.h>
+#include <wx/filename.h>
+#include <wx/utils.h>
+
+void pulsar(wxButton* boton) {
+    wxCommandEvent ev(wxEVT_BUTTON, boton->GetId());
+    ev.SetEventObject(boton);
+    boton->ProcessWindowEvent(ev);
+}
+
+void elegir(wxChoice* lista, int indice) {
+    lista->SetSelection(indice);
+    wxCommandEvent ev(wxEVT_CHOICE, lista->GetId());
+    ev.SetEventObject(lista);
+    ev.SetInt(indice);
+    ev.SetString(lista->GetString(indice));
+    lista->ProcessWindowEvent(ev);
+}
+
+void pulsar_enter(wxTextCtrl* campo) {
+    wxCommandEvent ev(wxEVT_TEXT_ENTER, campo->GetId());
+    ev.SetEventObject(campo);
+    ev.SetString(campo->GetValue());
+    campo->ProcessWindowEvent(ev);
+}
+
+void elegir_menu(wxFrame* ventana, wxMenuItem* item) {
+    wxCommandEvent ev(wxEVT_MENU, item->GetId());
+    ev.SetEventObject(ventana);
+    ventana->ProcessWindowEvent(ev);
+}
+
+void dejar_correr_eventos() {
+    wxTheApp->ProcessPendingEvents();
+    wxTheApp->ProcessIdle();
+}
+
+carpeta_temporal::carpeta_temporal() : anterior_(wxGetCwd()) {
+    ruta_ = wxFileName::CreateTempFileName(wxFileName::GetTempDir() + "/veritabula_prueba_");
+    wxRemoveFile(ruta_);
+    wxMkdir(ruta_);
+    wxSetWorkingDirectory(ruta_);
+}
+
+carpeta_temporal::~carpeta_temporal() {
+    wxSetWorkingDirectory(anterior_);
+    wxFileName::Rmdir(ruta_, wxPATH_RMDIR_RECURSIVE);
+}
+
+wxString carpeta_temporal::archivo(const wxString& nombre) const { return ruta_ + "/" + nombre; }

@@ -1,0 +1,7 @@
+#!/bin/sh
+# Configures and builds into build/ (or the folder given as first argument).
+set -eu
+cd "$(dirname "$0")/.."
+dir="${1:-build}"
+[ -f "$dir/CMakeCache.txt" ] || cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build "$dir"

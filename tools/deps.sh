@@ -1,0 +1,14 @@
+#!/bin/sh
+# Installs the Debian packages the build, the program and the tests need, when any is missing.
+set -eu
+packages="cmake ninja-build g++ pkg-config libwxgtk3.2-dev libgtest-dev libgmock-dev libbenchmark-dev \
+xvfb xauth fonts-dejavu-core clang libclang-rt-14-dev imagemagick desktop-file-utils dpkg-dev file"
+missing=""
+for p in $packages; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing="$missing $p"
+done
+[ -z "$missing" ] && exit 0
+if [ "$(id -u)" -eq 0 ]; then sudo=""; else sudo="sudo"; fi
+echo "Installing:$missing"
+$sudo apt-get update -qq
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends $missing

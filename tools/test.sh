@@ -1,0 +1,12 @@
+#!/bin/sh
+# Installs what is missing, builds, and runs every test: unit tests, GUI tests under Xvfb,
+# the unit tests again under AddressSanitizer+UndefinedBehaviorSanitizer, and a short fuzzing run.
+# Exits non-zero on any failure.
+set -eu
+here="$(cd "$(dirname "$0")/.." && pwd)"
+cd "$here"
+sh tools/deps.sh
+sh tools/build.sh build
+export GSETTINGS_BACKEND=memory
+xvfb-run -a -s '-screen 0 1280x1024x24 -noreset' ctest --test-dir build --output-on-failure -j2
+sh tools/sanitize.sh

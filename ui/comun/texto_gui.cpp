@@ -1,0 +1,19 @@
+#include "ui/comun/texto_gui.h"
+
+std::string a_texto_motor(const wxString& texto) {
+    std::string salida;
+    salida.reserve(texto.length());
+    for (wxUniChar c : texto) {
+        const auto codigo = c.GetValue();
+        salida.push_back(static_cast<char>(codigo < 256 ? codigo : caracter_no_representable));
+    }
+    return salida;
+}
+
+wxString desde_texto_motor(const std::string& texto) {
+    return wxString(texto.data(), wxConvISO8859_1, texto.size());
+}
+
+std::string a_ruta(const wxString& ruta) { return ruta.utf8_string(); }
+
+wxString desde_ruta(const std::string& ruta) { return wxString::FromUTF8(ruta); }

@@ -1,0 +1,27 @@
+#include "ui/main/eventos.h"
+
+#include <wx/icon.h>
+
+#include "ui/main/icono.xpm"
+#include "ui/main/pagina_inicial.h"
+
+eventos::eventos() : wxprincipal(nullptr) {
+    SetIcon(wxIcon(icono_xpm));
+    Show(true);
+    barra_estado->SetStatusText(texto_version, 0);
+    mostrar_pagina_inicial();
+    cargar_titulos();
+}
+
+void eventos::mostrar_pagina_inicial() { vista_html->SetPage(pagina_inicial); }
+
+void eventos::insertar_texto(const wxString& texto) { campo_sentencia->WriteText(texto); }
+
+wxString eventos::quitar_blancos(const wxString& texto) {
+    wxString sin_blancos;
+    sin_blancos.reserve(texto.length());
+    for (wxUniChar c : texto)
+        if (c != ' ')
+            sin_blancos += c;
+    return sin_blancos;
+}

@@ -1,0 +1,3 @@
+#pragma once
+// The start page shown in the report view: the logo drawn in grey asterisks and the version line.
+extern const char* const pagina_inicial;

@@ -1,0 +1,86 @@
+#pragma once
+// Layout of the main window: builds the menus and controls and connects every control event to a
+// virtual handler; eventos overrides the handlers.
+#include <wx/button.h>
+#include <wx/choice.h>
+#include <wx/frame.h>
+#include <wx/html/htmlwin.h>
+#include <wx/menu.h>
+#include <wx/sizer.h>
+#include <wx/statusbr.h>
+#include <wx/textctrl.h>
+
+class wxprincipal : public wxFrame {
+public:
+    wxprincipal(wxWindow* parent, wxWindowID id = wxID_ANY, const wxString& title = "VeritabulA",
+                const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxSize(1035, 650),
+                long style = wxDEFAULT_FRAME_STYLE | wxTAB_TRAVERSAL);
+    ~wxprincipal() override;
+
+    wxStatusBar* barra_estado;
+    wxMenuBar* barra_menu;
+    wxMenu* menu_archivo;
+    wxMenu* menu_exportar;
+    wxMenu* menu_herramientas;
+    wxMenuItem* item_exportar_web;
+    wxMenuItem* item_exportar_binario;
+    wxMenuItem* item_exportar_csv;
+    wxMenuItem* item_importar_binario;
+    wxMenuItem* item_cerrar_binario;
+    wxMenuItem* item_salir;
+    wxMenuItem* item_probar_equivalentes;
+    wxMenuItem* item_probar_negacion;
+    wxMenuItem* item_comprobar_sintaxis;
+    wxMenuItem* item_modificar_simbologia;
+
+    wxButton* boton_abre;
+    wxButton* boton_cierra;
+    wxButton* boton_negacion;
+    wxButton* boton_conjuncion;
+    wxButton* boton_conjuncion_negativa;
+    wxButton* boton_disjuncion;
+    wxButton* boton_disjuncion_negativa;
+    wxButton* boton_disjuncion_exclusiva;
+    wxButton* boton_implicacion;
+    wxButton* boton_bicondicional;
+    wxChoice* selector_letras;
+    wxChoice* lista_importadas;
+    wxTextCtrl* campo_sentencia;
+    wxButton* boton_hacer;
+    wxButton* boton_borrar;
+    wxHtmlWindow* vista_html;
+
+protected:
+    virtual void modificar_simbologia(wxCommandEvent& event) { event.Skip(); }
+    virtual void exportar_web(wxCommandEvent& event) { event.Skip(); }
+    virtual void exportar_binario(wxCommandEvent& event) { event.Skip(); }
+    virtual void exportar_csv(wxCommandEvent& event) { event.Skip(); }
+    virtual void importar_binario(wxCommandEvent& event) { event.Skip(); }
+    virtual void cerrar_binario(wxCommandEvent& event) { event.Skip(); }
+    virtual void salir(wxCommandEvent& event) { event.Skip(); }
+    virtual void probar_equivalentes(wxCommandEvent& event) { event.Skip(); }
+    virtual void probar_negacion(wxCommandEvent& event) { event.Skip(); }
+    virtual void revisar_sintaxis(wxCommandEvent& event) { event.Skip(); }
+    virtual void insertar_abre(wxCommandEvent& event) { event.Skip(); }
+    virtual void insertar_cierra(wxCommandEvent& event) { event.Skip(); }
+    virtual void insertar_negacion(wxCommandEvent& event) { event.Skip(); }
+    virtual void insertar_conjuncion(wxCommandEvent& event) { event.Skip(); }
+    virtual void insertar_conjuncion_negativa(wxCommandEvent& event) { event.Skip(); }
+    virtual void insertar_disjuncion(wxCommandEvent& event) { event.Skip(); }
+    virtual void insertar_disjuncion_negativa(wxCommandEvent& event) { event.Skip(); }
+    virtual void insertar_disjuncion_exclusiva(wxCommandEvent& event) { event.Skip(); }
+    virtual void insertar_implicacion(wxCommandEvent& event) { event.Skip(); }
+    virtual void insertar_bicondicional(wxCommandEvent& event) { event.Skip(); }
+    virtual void insertar_letra(wxCommandEvent& event) { event.Skip(); }
+    virtual void elegir_importada(wxCommandEvent& event) { event.Skip(); }
+    virtual void texto_cambiado(wxCommandEvent& event) { event.Skip(); }
+    virtual void texto_enter(wxCommandEvent& event) { event.Skip(); }
+    virtual void hacer(wxCommandEvent& event) { event.Skip(); }
+    virtual void borrar(wxCommandEvent& event) { event.Skip(); }
+
+private:
+    void crear_menus();
+    void crear_controles();
+    // Connects (conectar = true) or disconnects every event of the window.
+    void enlazar_eventos(bool conectar);
+};
