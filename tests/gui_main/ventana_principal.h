@@ -1,13 +1,22 @@
 #pragma once
-// Fixture: a real main window, built in a fresh working folder and destroyed after each test.
+// Fixture: a real main window, built in a fresh working folder holding a "simbologia" with the
+// symbols below, and destroyed after each test. The start-up selector is answered unseen.
+#include <fstream>
+
 #include <gtest/gtest.h>
 
+#include "tests/support/dialogos.h"
 #include "tests/support/gui.h"
 #include "ui/main/eventos.h"
+#include "ui/symbols/eventos_selector.h"
 
 class ventana_principal : public ::testing::Test {
 protected:
-    void SetUp() override { ventana = new eventos(); }
+    void SetUp() override {
+        std::ofstream("simbologia") << ".\n#\n|\n?\n@\n>\n%\n-\n0\n";
+        wxTEST_DIALOG(ventana = new eventos(),
+                      esperar_dialogo<eventos_selector>([](eventos_selector*) { return wxID_OK; }));
+    }
     void TearDown() override {
         ventana->Destroy();
         dejar_correr_eventos();

@@ -10,6 +10,7 @@ eventos::eventos() : wxprincipal(nullptr) {
     Show(true);
     barra_estado->SetStatusText(texto_version, 0);
     mostrar_pagina_inicial();
+    elegir_simbologia();
     cargar_titulos();
 }
 

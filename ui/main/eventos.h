@@ -23,4 +23,13 @@ public:
     void insertar_texto(const wxString& texto);
     static wxString quitar_blancos(const wxString& texto);
     void cargar_titulos();
+
+    // Operator symbols: reload the table and the option from "simbologia", label the operator
+    // buttons, and the selector dialog followed by both.
+    void cargar_simbologia();
+    void rotular_operadores();
+    void elegir_simbologia();
+
+protected:
+    void modificar_simbologia(wxCommandEvent& event) override;
 };

@@ -1,0 +1,97 @@
+// The main window's operator symbols: the selector at start-up, the button labels and the menu
+// item "Modificar simbologia".
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include "tests/support/dialogos.h"
+#include "tests/support/gui.h"
+#include "ui/main/eventos.h"
+#include "ui/symbols/eventos_selector.h"
+
+namespace {
+
+const char* const etiquetas_vacias[8] = {
+    "Conjuncion ()",    "  Conjuncion \n Negativa ()", "Disjuncion ()",
+    "   Dinjuncion \n Negativa ()", "   Dinjuncion \n Exclusiva ()", "Implicacion ()",
+    "Bicondicional ()", "Negacion ()",
+};
+
+std::array<wxButton*, 8> botones(eventos* v) {
+    return {v->boton_conjuncion,           v->boton_conjuncion_negativa, v->boton_disjuncion,
+            v->boton_disjuncion_negativa,  v->boton_disjuncion_exclusiva, v->boton_implicacion,
+            v->boton_bicondicional,        v->boton_negacion};
+}
+
+}  // namespace
+
+class arranque : public ::testing::Test {
+protected:
+    void TearDown() override {
+        if (ventana)
+            ventana->Destroy();
+        dejar_correr_eventos();
+    }
+    void arrancar_sin_tocar_el_selector() {
+        wxTEST_DIALOG(ventana = new eventos(), esperar_dialogo<eventos_selector>(
+                                                   [](eventos_selector*) { return wxID_OK; }));
+    }
+
+    carpeta_temporal carpeta;
+    eventos* ventana = nullptr;
+};
+
+TEST_F(arranque, sin_simbologia_los_botones_quedan_vacios_y_no_insertan_nada) {
+    arrancar_sin_tocar_el_selector();
+    for (int k = 0; k < 8; ++k)
+        EXPECT_EQ(botones(ventana)[k]->GetLabel(), etiquetas_vacias[k]);
+    EXPECT_EQ(ventana->opcion_ceros_y_unos, "1");
+    for (const std::string& s : ventana->tabla_simbolos.simbolos)
+        EXPECT_EQ(s, "");
+}
+
+TEST_F(arranque, las_etiquetas_llevan_los_simbolos_del_archivo) {
+    std::ofstream("simbologia") << "&&\n#\n|\n?\n@\n->\n%\n~\n0\n";
+    arrancar_sin_tocar_el_selector();
+    EXPECT_EQ(ventana->boton_conjuncion->GetLabel(), "Conjuncion (&&)");
+    EXPECT_EQ(ventana->boton_conjuncion_negativa->GetLabel(), "  Conjuncion \n Negativa (#)");
+    EXPECT_EQ(ventana->boton_disjuncion_exclusiva->GetLabel(), "   Dinjuncion \n Exclusiva (@)");
+    EXPECT_EQ(ventana->boton_implicacion->GetLabel(), "Implicacion (->)");
+    EXPECT_EQ(ventana->boton_negacion->GetLabel(), "Negacion (~)");
+    EXPECT_EQ(ventana->opcion_ceros_y_unos, "0");
+    EXPECT_EQ(ventana->tabla_simbolos.simbolos[5], "->");
+}
+
+TEST_F(arranque, en_una_carpeta_nueva_el_selector_guarda_lo_elegido) {
+    dialogo_en_vivo<eventos_selector> en_vivo([](eventos_selector* d) {
+        EXPECT_TRUE(d->GetParent() && d->GetParent()->IsShown())
+            << "the selector comes up over the visible main window";
+        const char* simbolos[8] = {"&", "#", "|", "?", "@", ">", "%", "~"};
+        for (int k = 0; k < 8; ++k)
+            d->campos()[k]->ChangeValue(simbolos[k]);
+        d->casilla_ceros_y_unos->SetValue(true);
+        pulsar(d->boton_listo);
+    });
+    ventana = new eventos();
+    EXPECT_TRUE(en_vivo.usado);
+    EXPECT_EQ(ventana->boton_conjuncion->GetLabel(), "Conjuncion (&)");
+    EXPECT_EQ(ventana->boton_negacion->GetLabel(), "Negacion (~)");
+    EXPECT_EQ(ventana->opcion_ceros_y_unos, "1");
+    EXPECT_EQ(ventana->lista_titulos.size(), 51u) << "start-up goes on after the selector";
+}
+
+TEST_F(arranque, modificar_simbologia_recarga_aunque_no_se_guarde) {
+    std::ofstream("simbologia") << "&\n#\n|\n?\n@\n>\n%\n~\n0\n";
+    arrancar_sin_tocar_el_selector();
+    // Another program changes the file; the labels follow only after the menu item.
+    std::ofstream("simbologia") << "*\n";
+    EXPECT_EQ(ventana->boton_conjuncion->GetLabel(), "Conjuncion (&)");
+    wxTEST_DIALOG(elegir_menu(ventana, ventana->item_modificar_simbologia),
+                  esperar_dialogo<eventos_selector>([](eventos_selector* d) {
+                      EXPECT_EQ(d->campo_negacion->GetValue(), "*");
+                      return wxID_CANCEL;
+                  }));
+    EXPECT_EQ(ventana->boton_conjuncion->GetLabel(), "Conjuncion (*)");
+    EXPECT_EQ(ventana->boton_disjuncion->GetLabel(), "Disjuncion (|)");
+    EXPECT_EQ(ventana->opcion_ceros_y_unos, "1");
+}

@@ -1,0 +1,176 @@
+// The selector dialog on real windows: filled from the file, filtering what is typed, and "Listo!"
+// running its checks inside the dialog's own modal loop.
+#include <fstream>
+#include <sstream>
+
+#include <gtest/gtest.h>
+#include <wx/valtext.h>
+
+#include "tests/support/dialogos.h"
+#include "tests/support/gui.h"
+#include "ui/main/eventos.h"
+#include "ui/symbols/eventos_selector.h"
+
+namespace {
+
+std::string leer(const std::string& ruta) {
+    std::ifstream f(ruta, std::ios::binary);
+    std::ostringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+void rellenar(eventos_selector* d, const std::array<const char*, 8>& textos) {
+    const auto campos = d->campos();
+    for (size_t k = 0; k < 8; ++k)
+        campos[k]->ChangeValue(textos[k]);
+}
+
+// Runs the selector modally for real; `accion` works inside its loop. Returns ShowModal's code.
+int ejecutar(std::function<void(eventos_selector*)> accion) {
+    dialogo_en_vivo<eventos_selector> en_vivo(std::move(accion));
+    eventos_selector selector(nullptr);
+    const int codigo = selector.ShowModal();
+    EXPECT_TRUE(en_vivo.usado);
+    return codigo;
+}
+
+}  // namespace
+
+class selector : public ::testing::Test {
+protected:
+    carpeta_temporal carpeta;
+};
+
+TEST_F(selector, tiene_sus_textos_y_su_estilo) {
+    eventos_selector d(nullptr);
+    EXPECT_EQ(d.GetTitle(), "VeritabulA::selector");
+    EXPECT_FALSE(d.HasFlag(wxCLOSE_BOX));
+    EXPECT_FALSE(d.HasFlag(wxSYSTEM_MENU));
+    EXPECT_EQ(d.titulo_terminologia->GetLabel(), "Terminologia por defecto");
+    EXPECT_EQ(d.etiqueta_bicondicional->GetLabel(), "Bidondicional");
+    EXPECT_EQ(d.etiqueta_ceros_y_unos->GetLabel(), "Usar ceros y unos");
+    EXPECT_EQ(d.boton_listo->GetLabel(), "Listo!");
+    EXPECT_EQ(d.casilla_ceros_y_unos->GetLabel(), "");
+    for (wxTextCtrl* campo : d.campos())
+        EXPECT_TRUE(campo->IsEmpty());
+    EXPECT_FALSE(d.casilla_ceros_y_unos->GetValue());
+}
+
+TEST_F(selector, el_filtro_admite_solo_los_26_caracteres_de_los_simbolos) {
+    eventos_selector d(nullptr);
+    // A key the validator refuses is consumed; an admitted one goes on to the text control.
+    auto admite = [](wxTextCtrl* campo, wxChar c) {
+        wxKeyEvent tecla(wxEVT_CHAR);
+        tecla.m_keyCode = c;
+        tecla.m_uniChar = c;
+        tecla.SetEventObject(campo);
+        campo->ProcessWindowEvent(tecla);
+        return tecla.GetSkipped();
+    };
+    for (wxTextCtrl* campo : d.campos()) {
+        auto* filtro = dynamic_cast<wxTextValidator*>(campo->GetValidator());
+        ASSERT_NE(filtro, nullptr);
+        EXPECT_TRUE(filtro->HasFlag(wxFILTER_INCLUDE_CHAR_LIST));
+        for (const char* c = "!$%=/&?*`^\\;,.-_:[]{@|}#~>"; *c; ++c)
+            EXPECT_TRUE(admite(campo, *c)) << *c;
+        for (const char* c = "aZ09() <\"'+"; *c; ++c)
+            EXPECT_FALSE(admite(campo, *c)) << *c;
+    }
+}
+
+TEST_F(selector, se_rellena_desde_el_archivo) {
+    struct caso {
+        const char* contenido;
+        std::array<const char*, 8> campos;
+        bool casilla;
+    };
+    const caso casos[] = {
+        {"&\n#\n|\n", {"&", "#", "|", "|", "|", "|", "|", "|"}, false},
+        {"1\n", {"1", "1", "1", "1", "1", "1", "1", "1"}, true},
+        {"&\n#\n|\n?\n@\n->\n%\n~\n1\n", {"&", "#", "|", "?", "@", "->", "%", "~"}, true},
+        {"& &&\n#\n|\n?\n@\n>\n%\n~\n1\n", {"&", "&&", "#", "|", "?", "@", ">", "%"}, false},
+    };
+    for (const caso& c : casos) {
+        SCOPED_TRACE(c.contenido);
+        std::ofstream("simbologia") << c.contenido;
+        eventos_selector d(nullptr);
+        for (size_t k = 0; k < 8; ++k)
+            EXPECT_EQ(d.campos()[k]->GetValue(), c.campos[k]) << k;
+        EXPECT_EQ(d.casilla_ceros_y_unos->GetValue(), c.casilla);
+    }
+}
+
+TEST_F(selector, listo_guarda_el_archivo_y_cierra) {
+    for (bool ceros_y_unos : {true, false}) {
+        SCOPED_TRACE(ceros_y_unos);
+        ejecutar([&](eventos_selector* d) {
+            rellenar(d, {"&", "#", "|", "?", "@", "->", "%", "~"});
+            d->casilla_ceros_y_unos->SetValue(ceros_y_unos);
+            pulsar(d->boton_listo);
+        });
+        EXPECT_EQ(leer("simbologia"), std::string("&\n#\n|\n?\n@\n->\n%\n~\n") +
+                                          (ceros_y_unos ? "1\n" : "0\n"));
+    }
+}
+
+TEST_F(selector, una_entrada_rechazada_avisa_y_deja_el_archivo_intacto) {
+    const std::string previo = "&\n#\n|\n?\n@\n>\n%\n~\n0\n";
+    struct caso {
+        std::array<const char*, 8> campos;
+        const char* mensaje;
+    };
+    const caso casos[] = {
+        {{"&", "#", "|", "?", "@", ">", "%", ""}, "Otorgue un caracter a cada operador logico"},
+        {{"", "#", "#", "?", "@", ">", "%", "~"}, "Otorgue un caracter a cada operador logico"},
+        {{"&", "&", "|", "?", "@", ">", "%", "~~"},
+         "Otorgue simbolos diferentes para cada operador logico"},
+        {{"&", "#", "|", "?", "@", ">", "%", "~~"}, "Solo un caracter para el negador logico"},
+    };
+    for (const caso& c : casos) {
+        SCOPED_TRACE(c.mensaje);
+        std::ofstream("simbologia") << previo;
+        ejecutar([&](eventos_selector* d) {
+            rellenar(d, c.campos);
+            mensaje_visto visto;
+            wxTEST_DIALOG(pulsar(d->boton_listo), esperar_mensaje(&visto));
+            EXPECT_EQ(visto.mensaje, c.mensaje);
+            EXPECT_EQ(visto.titulo, "Message");
+            EXPECT_EQ(visto.estilo & (wxOK | wxCENTRE), wxOK | wxCENTRE);
+            EXPECT_TRUE(d->IsModal()) << "the dialog must stay open";
+            EXPECT_EQ(leer("simbologia"), previo);
+            d->EndModal(wxID_CANCEL);
+        });
+    }
+}
+
+TEST_F(selector, si_no_puede_guardar_lo_dice_y_sigue_abierto) {
+    wxMkdir("simbologia");
+    ejecutar([&](eventos_selector* d) {
+        rellenar(d, {"&", "#", "|", "?", "@", ">", "%", "~"});
+        mensaje_visto visto;
+        wxTEST_DIALOG(pulsar(d->boton_listo), esperar_mensaje(&visto));
+        EXPECT_EQ(visto.mensaje, eventos_selector::mensaje_no_guardado);
+        EXPECT_EQ(visto.titulo, "Message");
+        EXPECT_TRUE(d->IsModal());
+        // Once the folder is writable again, the same press saves and closes.
+        wxRmdir("simbologia");
+        pulsar(d->boton_listo);
+    });
+    EXPECT_EQ(leer("simbologia"), "&\n#\n|\n?\n@\n>\n%\n~\n0\n");
+}
+
+TEST_F(selector, todas_las_filas_se_ven) {
+    eventos_selector d(nullptr);
+    d.Show();
+    const wxRect interior = d.GetClientRect();
+    for (wxWindow* w : {static_cast<wxWindow*>(d.casilla_ceros_y_unos),
+                        static_cast<wxWindow*>(d.etiqueta_ceros_y_unos),
+                        static_cast<wxWindow*>(d.campo_negacion),
+                        static_cast<wxWindow*>(d.boton_listo)}) {
+        EXPECT_GT(w->GetSize().GetHeight(), 5) << w->GetName();
+        EXPECT_TRUE(interior.Contains(w->GetRect())) << w->GetName();
+    }
+    EXPECT_GE(d.GetSize().GetWidth(), 393);
+    EXPECT_GE(d.GetSize().GetHeight(), 353);
+}

@@ -1,0 +1,88 @@
+#include "ui/symbols/selector_simboloes.h"
+
+#include <wx/sizer.h>
+#include <wx/valtext.h>
+
+const char* const selector_simboloes::caracteres_admitidos = "!$%=/&?*`^\\;,.-_:[]{@|}#~>";
+
+selector_simboloes::selector_simboloes(wxWindow* parent, wxWindowID id, const wxString& title,
+                                       const wxPoint& pos, const wxSize& size, long style)
+    : wxDialog(parent, id, title, pos, size, style, "dialog") {
+    SetSizeHints(wxDefaultSize, wxDefaultSize);
+
+    wxTextValidator filtro(wxFILTER_INCLUDE_CHAR_LIST);
+    wxArrayString admitidos;
+    for (const char* c = caracteres_admitidos; *c; ++c)
+        admitidos.Add(wxString(*c));
+    filtro.SetIncludes(admitidos);
+
+    auto* exterior = new wxBoxSizer(wxVERTICAL);
+    auto fila = [&](int proporcion) {
+        auto* f = new wxBoxSizer(wxHORIZONTAL);
+        exterior->Add(f, proporcion, wxEXPAND, 5);
+        return f;
+    };
+    auto etiqueta = [&](wxSizer* f, const wxString& texto) {
+        auto* e = new wxStaticText(this, wxID_ANY, texto, wxDefaultPosition, wxDefaultSize, 0);
+        e->Wrap(-1);
+        f->Add(e, 1, wxALL | wxALIGN_CENTER_VERTICAL, 5);
+        return e;
+    };
+    auto campo_de = [&](const wxString& texto, wxStaticText*& e, wxTextCtrl*& campo) {
+        wxSizer* f = fila(0);
+        e = etiqueta(f, texto);
+        campo = new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize, 0,
+                               filtro, "text");
+        f->Add(campo, 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
+    };
+
+    titulo_terminologia = etiqueta(fila(0), "Terminologia por defecto");
+    campo_de("Conjuncion", etiqueta_conjuncion, campo_conjuncion);
+    campo_de("Conjuncion Negativa", etiqueta_conjuncion_negativa, campo_conjuncion_negativa);
+    campo_de("Disjuncion", etiqueta_disjuncion, campo_disjuncion);
+    campo_de("Disjuncion Negativa", etiqueta_disjuncion_negativa, campo_disjuncion_negativa);
+    campo_de("Disjuncion Exclusiva", etiqueta_disjuncion_exclusiva, campo_disjuncion_exclusiva);
+    campo_de("Implicacion", etiqueta_implicacion, campo_implicacion);
+    campo_de("Bidondicional", etiqueta_bicondicional, campo_bicondicional);
+    campo_de("Negacion", etiqueta_negacion, campo_negacion);
+
+    wxSizer* ultima = fila(1);
+    etiqueta_ceros_y_unos = etiqueta(ultima, "Usar ceros y unos");
+    boton_listo = new wxButton(this, wxID_ANY, "Listo!", wxDefaultPosition, wxDefaultSize, 0,
+                               wxDefaultValidator, "button");
+    casilla_ceros_y_unos = new wxCheckBox(this, wxID_ANY, wxEmptyString, wxDefaultPosition,
+                                          wxDefaultSize, 0, wxDefaultValidator, "check");
+    ultima->Add(casilla_ceros_y_unos, 0, wxALL, 5);
+    exterior->Add(boton_listo, 0, wxALIGN_RIGHT | wxALL, 5);
+
+    SetSizer(exterior);
+    // GTK's text fields are taller than the fixed size allows for: grow until every row shows,
+    // or the ones-and-zeros row is squeezed out of sight.
+    const wxSize minimo = ClientToWindowSize(exterior->GetMinSize());
+    SetMinSize(minimo);
+    wxSize tamano = GetSize();
+    tamano.IncTo(minimo);
+    SetSize(tamano);
+    Layout();
+    Centre(wxBOTH);
+
+    boton_listo->Connect(wxID_ANY, wxEVT_COMMAND_BUTTON_CLICKED,
+                         wxCommandEventHandler(selector_simboloes::listo), nullptr, this);
+    casilla_ceros_y_unos->Connect(wxID_ANY, wxEVT_COMMAND_CHECKBOX_CLICKED,
+                                  wxCommandEventHandler(selector_simboloes::marcar_ceros_y_unos),
+                                  nullptr, this);
+}
+
+selector_simboloes::~selector_simboloes() {
+    boton_listo->Disconnect(wxID_ANY, wxEVT_COMMAND_BUTTON_CLICKED,
+                            wxCommandEventHandler(selector_simboloes::listo), nullptr, this);
+    casilla_ceros_y_unos->Disconnect(wxID_ANY, wxEVT_COMMAND_CHECKBOX_CLICKED,
+                                     wxCommandEventHandler(selector_simboloes::marcar_ceros_y_unos),
+                                     nullptr, this);
+}
+
+std::array<wxTextCtrl*, 8> selector_simboloes::campos() const {
+    return {campo_conjuncion,   campo_conjuncion_negativa,  campo_disjuncion,
+            campo_disjuncion_negativa, campo_disjuncion_exclusiva, campo_implicacion,
+            campo_bicondicional, campo_negacion};
+}

@@ -1,0 +1,39 @@
+// The main window's side of the operator symbols: loading them from "simbologia", labelling the
+// operator buttons, and the selector run at start-up and from "Modificar simbologia".
+#include "ui/comun/texto_gui.h"
+#include "ui/main/eventos.h"
+#include "ui/symbols/archivo_simbologia.h"
+#include "ui/symbols/eventos_selector.h"
+
+void eventos::cargar_simbologia() {
+    cargar_tokens_simbologia(nombre_archivo_simbologia, tabla_simbolos.simbolos,
+                             opcion_ceros_y_unos);
+    for (size_t k = 0; k < tabla_simbolos.simbolos.size(); ++k)
+        tabla_simbolos.etiquetas[k] = desde_texto_motor(tabla_simbolos.simbolos[k]);
+}
+
+void eventos::rotular_operadores() {
+    static const char* const prefijos[8] = {
+        "Conjuncion (",    "  Conjuncion \n Negativa (", "Disjuncion (",
+        "   Dinjuncion \n Negativa (", "   Dinjuncion \n Exclusiva (", "Implicacion (",
+        "Bicondicional (", "Negacion (",
+    };
+    wxButton* const botones[8] = {boton_conjuncion,          boton_conjuncion_negativa,
+                                  boton_disjuncion,          boton_disjuncion_negativa,
+                                  boton_disjuncion_exclusiva, boton_implicacion,
+                                  boton_bicondicional,       boton_negacion};
+    for (int k = 0; k < 8; ++k)
+        botones[k]->SetLabel(prefijos[k] + tabla_simbolos.etiquetas[k] + ")");
+    Layout();
+}
+
+void eventos::elegir_simbologia() {
+    {
+        eventos_selector selector(this);
+        selector.ShowModal();
+    }
+    cargar_simbologia();
+    rotular_operadores();
+}
+
+void eventos::modificar_simbologia(wxCommandEvent&) { elegir_simbologia(); }
