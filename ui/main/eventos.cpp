@@ -26,3 +26,13 @@ wxString eventos::quitar_blancos(const wxString& texto) {
             sin_blancos += c;
     return sin_blancos;
 }
+
+void eventos::texto_cambiado(wxCommandEvent&) { sentencia_actual.analizada = false; }
+
+void eventos::borrar(wxCommandEvent&) {
+    campo_sentencia->Clear();
+    mostrar_pagina_inicial();
+    barra_estado->SetStatusText(texto_version);
+}
+
+void eventos::salir(wxCommandEvent&) { Close(); }

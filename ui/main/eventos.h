@@ -30,6 +30,27 @@ public:
     void rotular_operadores();
     void elegir_simbologia();
 
+    // The hidden words: runs the action of `texto` and returns true when it is one of them.
+    bool ejecutar_palabra_oculta(const wxString& texto);
+    void abrir_sudoku();
+
 protected:
     void modificar_simbologia(wxCommandEvent& event) override;
+    void salir(wxCommandEvent& event) override;
+    void insertar_abre(wxCommandEvent& event) override;
+    void insertar_cierra(wxCommandEvent& event) override;
+    void insertar_negacion(wxCommandEvent& event) override;
+    void insertar_conjuncion(wxCommandEvent& event) override;
+    void insertar_conjuncion_negativa(wxCommandEvent& event) override;
+    void insertar_disjuncion(wxCommandEvent& event) override;
+    void insertar_disjuncion_negativa(wxCommandEvent& event) override;
+    void insertar_disjuncion_exclusiva(wxCommandEvent& event) override;
+    void insertar_implicacion(wxCommandEvent& event) override;
+    void insertar_bicondicional(wxCommandEvent& event) override;
+    void insertar_letra(wxCommandEvent& event) override;
+    void texto_cambiado(wxCommandEvent& event) override;
+    void borrar(wxCommandEvent& event) override;
+
+private:
+    void insertar_simbolo(int ranura);
 };

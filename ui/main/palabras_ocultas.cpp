@@ -1,0 +1,43 @@
+// Words that, typed instead of a sentence, do something else than an analysis.
+#include <cstdlib>
+
+#include <wx/msgdlg.h>
+
+#include "ui/main/eventos.h"
+
+namespace {
+
+const char* const lema = "Larga vida al metal";
+const char* const cancion_final = "Himno de la tabla infernal";
+const char* const creditos =
+    "VeritabulA 1.5\n\n"
+    "Analizador de logica proposicional para estudiantes.\n"
+    "Idea original de quenthol; escrito de nuevo por el equipo de VeritabulA.";
+
+void seiscientos_sesenta_y_seis(const std::vector<wxString>& titulos) {
+    const wxString titulo = wxString(lema) + " ";
+    for (int i = 0; i < 665; ++i)
+        wxMessageBox(titulos[std::rand() % titulos.size()], titulo, wxICON_INFORMATION);
+    wxMessageBox(wxString(cancion_final) + " \\m/", wxString(lema) + "! 666/666",
+                 wxICON_INFORMATION);
+}
+
+}  // namespace
+
+bool eventos::ejecutar_palabra_oculta(const wxString& texto) {
+    if (texto == "666") {
+        seiscientos_sesenta_y_seis(lista_titulos);
+        return true;
+    }
+    if (texto == "quenthol") {
+        wxMessageBox(creditos, "info", wxICON_INFORMATION);
+        return true;
+    }
+    if (texto == "sudoku") {
+        abrir_sudoku();
+        return true;
+    }
+    return false;
+}
+
+void eventos::abrir_sudoku() {}
