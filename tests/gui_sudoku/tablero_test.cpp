@@ -17,7 +17,8 @@ namespace {
         for (int i = 0; i < 9; ++i) {
             const int v = celda(i).valor;
             if (v < 1 || v > 9 || !digitos.insert(v).second)
-                return ::testing::AssertionFailure() << que << " " << n << " repeats or lacks a digit";
+                return ::testing::AssertionFailure()
+                       << que << " " << n << " repeats or lacks a digit";
         }
         return ::testing::AssertionSuccess();
     };

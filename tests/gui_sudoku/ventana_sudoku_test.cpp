@@ -242,7 +242,8 @@ TEST_F(ventana_sudoku, la_felicitacion_lleva_sus_signos_de_apertura) {
     mensaje_visto visto;
     wxTEST_DIALOG(pulsar(ventana->boton_felicitacion), esperar_mensaje(&visto));
     EXPECT_EQ(visto.titulo, wxString::FromUTF8("\xc2\xa1" "Feliz aniversario!"));
-    EXPECT_EQ(visto.mensaje, wxString::FromUTF8("\xc2\xa1" "Felices 7 meses lunarita, te amo mucho (: !"));
+    EXPECT_EQ(visto.mensaje,
+              wxString::FromUTF8("\xc2\xa1" "Felices 7 meses lunarita, te amo mucho (: !"));
     ASSERT_FALSE(visto.titulo.empty());
     ASSERT_FALSE(visto.mensaje.empty());
     EXPECT_EQ(visto.titulo[0], wxUniChar(0xA1));

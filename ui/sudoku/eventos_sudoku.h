@@ -9,7 +9,8 @@ public:
     // Makes the first puzzle; the caller shows the window.
     explicit eventos_sudoku(wxWindow* parent);
 
-    tablero_de_sudoku tablero_sudoku;  // the solution and its givens; what the user types is in the grid
+    // The solution and its givens; what the user types lives in the grid alone.
+    tablero_de_sudoku tablero_sudoku;
 
     // Fills tablero_sudoku's solution from (fila, columna) onwards, drawing from rand().
     bool generar_solucion(int fila, int columna);
