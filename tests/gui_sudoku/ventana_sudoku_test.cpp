@@ -17,7 +17,13 @@ TEST_F(ventana_sudoku, tiene_su_marco_su_rejilla_y_sus_botones) {
     EXPECT_EQ(ventana->GetParent(), padre);
     EXPECT_EQ(ventana->GetTitle(), "Sudoku");
     EXPECT_EQ(ventana->GetName(), "frame");
-    EXPECT_EQ(ventana->GetSize(), wxSize(292, 222));
+    // At least its nominal size, and large enough that no cell of the grid is cut off.
+    EXPECT_GE(ventana->GetSize().GetWidth(), 292);
+    EXPECT_GE(ventana->GetSize().GetHeight(), 222);
+    const wxRect rejilla_visible = ventana->rejilla_sudoku->GetRect();
+    const wxSize contenido = ventana->rejilla_sudoku->GetBestSize();
+    EXPECT_GE(rejilla_visible.GetWidth(), contenido.GetWidth());
+    EXPECT_GE(rejilla_visible.GetHeight(), contenido.GetHeight());
     EXPECT_TRUE(ventana->HasFlag(wxCAPTION));
     for (long sin : {wxCLOSE_BOX, wxSYSTEM_MENU, wxMINIMIZE_BOX, wxMAXIMIZE_BOX, wxRESIZE_BORDER})
         EXPECT_FALSE(ventana->HasFlag(sin)) << sin;

@@ -1,5 +1,7 @@
 #include "ui/sudoku/sudoku_main.h"
 
+#include "ui/comun/tamano.h"
+
 #include <wx/sizer.h>
 
 sudoku_main::sudoku_main(wxWindow* parent, wxWindowID id, const wxString& title,
@@ -29,6 +31,9 @@ sudoku_main::sudoku_main(wxWindow* parent, wxWindowID id, const wxString& title,
     exterior->Add(columna_botones, 0, wxEXPAND, 5);
 
     SetSizer(exterior);
+    // Under GTK the grid's cells are larger than the fixed size allows for; without this the
+    // last row and column would be cut off.
+    crecer_hasta_el_contenido(this);
     Layout();
     Centre(wxBOTH);
     enlazar_eventos(true);
