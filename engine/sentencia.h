@@ -53,6 +53,16 @@ public:
     // as typed. Empty symbols are skipped.
     void traducir(const simbolos_usuario& simbolos);
 
+    // Syntax check, phase 1, on the sentence as typed: texto is the text the record was built
+    // from (the pair and operator rules read pasos[0], the other rules texto). Appends Spanish
+    // messages to errores; a structurally broken sentence gets the single message "Error de
+    // sintaxis, pueden faltar variables". Every character of the eight symbols counts as an
+    // operator character. Returns true when errores is not empty afterwards.
+    bool comprobar_simbolos(const std::string& texto, std::vector<std::string>& errores,
+                            const simbolos_usuario& simbolos);
+    // Syntax check, phase 2, on pasos[0] after traducir, every pair of neighbours. Returns true
+    // when errores is EMPTY afterwards: the opposite sense of phase 1.
+    bool comprobar_sintaxis(std::vector<std::string>& errores);
 
     std::string texto_de_trabajo() const { return pasos[0]; }
     std::vector<char> lista_de_variables() const { return variables; }
