@@ -149,8 +149,8 @@ void sentencia::negaciones() {
     for (int i = 0; i < repeticiones && !desbordada; ++i) {
         const std::string& t = actual();
         bool hallado = false;
-        for (std::size_t p = t.find('-'); p != std::string::npos; p = t.find('-', p + 1)) {
-            if (p + 1 < t.size() && es_letra(t[p + 1])) {
+        for (std::size_t p = 0; p + 1 < t.size(); ++p) {
+            if (t[p] == '-' && es_letra(t[p + 1])) {
                 hallado = crear_subexpresion(static_cast<int>(p), 2);
                 break;
             }
