@@ -13,11 +13,19 @@ inline constexpr char negador = '-';
 // The eight internal characters in slot order (the negator last, slot 7).
 inline constexpr char internos[] = ".#|?@>%-";
 
-inline bool es_minuscula(char c) { return c >= 'a' && c <= 'z'; }
-inline bool es_mayuscula(char c) { return c >= 'A' && c <= 'Z'; }
-inline bool es_digito(char c) { return c >= '0' && c <= '9'; }
+inline bool es_minuscula(char c) {
+    return c >= 'a' && c <= 'z';
+}
+inline bool es_mayuscula(char c) {
+    return c >= 'A' && c <= 'Z';
+}
+inline bool es_digito(char c) {
+    return c >= '0' && c <= '9';
+}
 // A variable or a sub-expression name.
-inline bool es_letra(char c) { return es_minuscula(c) || es_mayuscula(c); }
+inline bool es_letra(char c) {
+    return es_minuscula(c) || es_mayuscula(c);
+}
 
 // Rank of a binary operator character (0 binds tightest, 6 loosest), or -1 for any other.
 inline int rango(char c) {
@@ -26,6 +34,8 @@ inline int rango(char c) {
             return k;
     return -1;
 }
-inline bool es_binario(char c) { return rango(c) >= 0; }
+inline bool es_binario(char c) {
+    return rango(c) >= 0;
+}
 
 } // namespace alfabeto

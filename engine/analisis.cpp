@@ -123,13 +123,27 @@ void sentencia::evaluar() {
                 for (int w = 0; w < palabras; ++w) {
                     const std::uint64_t a = l[w], b = r[w];
                     switch (op) {
-                    case '.': col[w] = a & b; break;
-                    case '#': col[w] = ~a & ~b; break;
-                    case '|': col[w] = a | b; break;
-                    case '?': col[w] = ~(a & b); break;
-                    case '@': col[w] = a ^ b; break;
-                    case '>': col[w] = ~a | b; break;
-                    default: col[w] = ~(a ^ b); break;
+                    case '.':
+                        col[w] = a & b;
+                        break;
+                    case '#':
+                        col[w] = ~a & ~b;
+                        break;
+                    case '|':
+                        col[w] = a | b;
+                        break;
+                    case '?':
+                        col[w] = ~(a & b);
+                        break;
+                    case '@':
+                        col[w] = a ^ b;
+                        break;
+                    case '>':
+                        col[w] = ~a | b;
+                        break;
+                    default:
+                        col[w] = ~(a ^ b);
+                        break;
                     }
                 }
             }
@@ -139,7 +153,9 @@ void sentencia::evaluar() {
     }
 }
 
-void sentencia::usar_ceros_y_unos() { tabla.ceros_y_unos_ = true; }
+void sentencia::usar_ceros_y_unos() {
+    tabla.ceros_y_unos_ = true;
+}
 
 std::string sentencia::clasificar() const {
     const int c = tabla.columnas() - 1;

@@ -36,7 +36,9 @@ namespace {
 
 // The scans examine every position, except that a text of four characters or fewer is examined
 // at position 0 only.
-std::size_t posiciones_examinadas(const std::string& t) { return t.size() <= 4 ? 1 : t.size(); }
+std::size_t posiciones_examinadas(const std::string& t) {
+    return t.size() <= 4 ? 1 : t.size();
+}
 
 bool es_triple(const std::string& t, std::size_t p) {
     return p + 2 < t.size() && es_letra(t[p]) && alfabeto::es_binario(t[p + 1]) &&
@@ -86,7 +88,8 @@ void sentencia::quitar_parentesis_simples() {
 
 void sentencia::recoger_variables() {
     const std::string& t = actual();
-    const std::size_t fin = std::min(t.size(), static_cast<std::size_t>(std::max(longitud_actual, 0)));
+    const std::size_t fin =
+        std::min(t.size(), static_cast<std::size_t>(std::max(longitud_actual, 0)));
     bool vista[26] = {};
     for (char v : variables)
         if (alfabeto::es_minuscula(v))

@@ -102,13 +102,13 @@ public:
     // Does nothing when the stretch is outside the text, the letters are used up or desbordada
     // is set. Sets desbordada when Z was used and more than one character is left.
     void reducir(int p, int n);
-    void reducir_negaciones();           // every negator directly before a letter, leftmost first
-    bool existe_operacion(char op) const;       // letter, op, letter somewhere
+    void reducir_negaciones();            // every negator directly before a letter, leftmost first
+    bool existe_operacion(char op) const; // letter, op, letter somewhere
     // The first letter-op-letter triple that is not in parentheses of its own and whose operands
     // bind to op: not preceded by the negator or an operator that binds as tight or tighter, not
     // followed by one that binds tighter. -1 when there is none.
     int buscar_operacion_libre(char op) const;
-    int buscar_grupo() const;            // the first "(x op y)", any operator; -1 when none
+    int buscar_grupo() const; // the first "(x op y)", any operator; -1 when none
     // Reduces until one letter is left, desbordada is set, or a whole pass changes nothing; the
     // last case sets irreducible.
     void descomponer();
@@ -116,25 +116,25 @@ public:
     std::string texto_de_trabajo() const { return pasos[0]; }
     std::vector<char> lista_de_variables() const { return variables; }
 
-    std::string texto;                       // as typed, in the user's symbols
-    std::string forma_interna;               // after traducir
-    std::array<std::string, capacidad_pasos> pasos;  // [0] working text, [k] after reduction k
+    std::string texto;                              // as typed, in the user's symbols
+    std::string forma_interna;                      // after traducir
+    std::array<std::string, capacidad_pasos> pasos; // [0] working text, [k] after reduction k
     std::array<subexpresion, capacidad_subexpresiones> subexpresiones;
     tabla_de_verdad tabla;
-    int siguiente_letra = 'A';               // code of the next sub-expression letter
+    int siguiente_letra = 'A'; // code of the next sub-expression letter
     int num_subexpresiones = 0;
-    int num_columnas = 0;                    // num_variables + num_subexpresiones
-    int longitud_inicial = 0;                // length of pasos[0] when last set
-    int longitud_actual = 0;                 // length of the current text, pasos[num_subexpresiones]
-    int num_combinaciones = 0;               // 2^num_variables
+    int num_columnas = 0;      // num_variables + num_subexpresiones
+    int longitud_inicial = 0;  // length of pasos[0] when last set
+    int longitud_actual = 0;   // length of the current text, pasos[num_subexpresiones]
+    int num_combinaciones = 0; // 2^num_variables
     int num_variables = 0;
-    int negadores_pendientes = 0;            // negators not yet reduced in the current text
-    std::vector<char> variables;             // distinct variables, first appearance first
-    bool desbordada = false;                 // more than 26 sub-expressions were needed
-    bool analizada = false;                  // analizar built a table for the current text
-    bool irreducible = false;                // the decomposition got stuck: no table, see analizar
-    simbolos_usuario simbolos;               // copy taken by traducir
-    int tiempo_de_calculo = 0;               // milliseconds of the last analizar
+    int negadores_pendientes = 0; // negators not yet reduced in the current text
+    std::vector<char> variables;  // distinct variables, first appearance first
+    bool desbordada = false;      // more than 26 sub-expressions were needed
+    bool analizada = false;       // analizar built a table for the current text
+    bool irreducible = false;     // the decomposition got stuck: no table, see analizar
+    simbolos_usuario simbolos;    // copy taken by traducir
+    int tiempo_de_calculo = 0;    // milliseconds of the last analizar
 
 private:
     void construir_tabla();
@@ -151,14 +151,14 @@ private:
     // text raises. The public steps raise it on entry, since pasos is public and may have been
     // edited in between.
     void invalidar() { ++version_; }
-    bool quitar();                   // true when it removed something
+    bool quitar(); // true when it removed something
     void negaciones();
     bool existe(int rango);
     void descomponer_texto();
     unsigned long version_ = 1;
-    unsigned long limpio_en_ = 0;    // version known to hold no single-character parentheses
+    unsigned long limpio_en_ = 0;     // version known to hold no single-character parentheses
     unsigned long negaciones_en_ = 0; // version on which reducir_negaciones does nothing
     int negaciones_sin_reducir_ = 0;
-    unsigned long rangos_en_ = 0;    // version of rangos_
-    unsigned rangos_ = 0;            // bit k: some letter-op-letter of rank k
+    unsigned long rangos_en_ = 0; // version of rangos_
+    unsigned rangos_ = 0;         // bit k: some letter-op-letter of rank k
 };

@@ -36,8 +36,8 @@ class sentencia;
 
 class tabla_de_verdad {
 public:
-    int filas() const { return filas_; }        // rows below the header; 0 when there is no table
-    int columnas() const { return columnas_; }  // used cells of each row
+    int filas() const { return filas_; }       // rows below the header; 0 when there is no table
+    int columnas() const { return columnas_; } // used cells of each row
     bool vacia() const { return columnas_ == 0; }
     int palabras_por_columna() const { return palabras_; }
     bool ceros_y_unos() const { return ceros_y_unos_; }

@@ -15,8 +15,8 @@ namespace {
 // Calls visita(j) for every position j where patron occurs in texto, overlaps included, in
 // increasing order. Knuth-Morris-Pratt, so a long symbol made of one repeated character cannot
 // make the search quadratic.
-template <class F> void para_cada_aparicion(const std::string& texto, const std::string& patron,
-                                            F visita) {
+template <class F>
+void para_cada_aparicion(const std::string& texto, const std::string& patron, F visita) {
     const std::size_t m = patron.size();
     if (m == 0 || m > texto.size())
         return;
@@ -55,8 +55,8 @@ std::string sustituir_binario(const std::string& t, const std::string& simbolo, 
     para_cada_aparicion(t, simbolo, [&](std::size_t j) {
         if (j < siguiente)
             return;
-        const bool antes = j > 0 && j != fin_ultimo &&
-                           (alfabeto::es_minuscula(t[j - 1]) || t[j - 1] == ')');
+        const bool antes =
+            j > 0 && j != fin_ultimo && (alfabeto::es_minuscula(t[j - 1]) || t[j - 1] == ')');
         const std::size_t d = j + m;
         const bool despues = d < t.size() && (alfabeto::es_minuscula(t[d]) || t[d] == '(' ||
                                               (negador.size() == 1 && t[d] == negador[0]));

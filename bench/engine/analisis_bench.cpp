@@ -24,8 +24,8 @@ void medir(benchmark::State& estado, const std::string& t, int variables, int su
             estado.SkipWithError("the sentence does not have the intended shape");
             return;
         }
-        const double palabras = static_cast<double>(s.tabla.palabras_por_columna()) *
-                                s.tabla.columnas();
+        const double palabras =
+            static_cast<double>(s.tabla.palabras_por_columna()) * s.tabla.columnas();
         estado.counters["tabla_KiB"] = palabras * 8 / 1024;
     }
     for (auto _ : estado) {

@@ -47,7 +47,9 @@ std::string basura() {
     return t;
 }
 
-simbolos_usuario simbolos_con_y() { return {"&", "#", "|", "?", "@", ">", "%", "-"}; }
+simbolos_usuario simbolos_con_y() {
+    return {"&", "#", "|", "?", "@", ">", "%", "-"};
+}
 
 const std::string simbolo_largo(1000, '&');
 const simbolos_usuario largos = {simbolo_largo, "#", "|", "?", "@", ">", "%", "~"};
@@ -63,8 +65,7 @@ CADENA(anidada_vacia, repetir("(", largo / 2 - 2) + "a.b" + repetir(")", largo /
 CADENA(anidada_con_operaciones, repetir("(a.", largo / 4) + "b" + repetir(")", largo / 4),
        internos);
 CADENA(negadores, repetir("-", largo - 1) + "a", internos);
-CADENA(negadores_y_parentesis, repetir("-(", largo / 3) + "a" + repetir(")", largo / 3),
-       internos);
+CADENA(negadores_y_parentesis, repetir("-(", largo / 3) + "a" + repetir(")", largo / 3), internos);
 CADENA(parentesis_simples, "(a)" + repetir(".(b)", largo / 4), internos);
 CADENA(irreducible, "a" + repetir(")>(a", largo / 4), internos);
 CADENA(variables_seguidas, repetir("ab", largo / 2), internos);

@@ -21,7 +21,9 @@ struct nodo {
 
 const std::string binarios = ".#|?@>%";
 
-int rango(char op) { return static_cast<int>(binarios.find(op)); }
+int rango(char op) {
+    return static_cast<int>(binarios.find(op));
+}
 
 class generador {
 public:
@@ -74,15 +76,24 @@ bool valor(const nodo& n, const std::array<bool, 26>& v) {
     const bool l = n.izquierdo ? valor(*n.izquierdo, v) : false;
     const bool r = n.derecho ? valor(*n.derecho, v) : false;
     switch (n.tipo) {
-    case '-': return !l;
-    case '.': return l && r;
-    case '#': return !l && !r;
-    case '|': return l || r;
-    case '?': return !(l && r);
-    case '@': return l != r;
-    case '>': return !l || r;
-    case '%': return l == r;
-    default: return v[static_cast<std::size_t>(n.tipo - 'a')];
+    case '-':
+        return !l;
+    case '.':
+        return l && r;
+    case '#':
+        return !l && !r;
+    case '|':
+        return l || r;
+    case '?':
+        return !(l && r);
+    case '@':
+        return l != r;
+    case '>':
+        return !l || r;
+    case '%':
+        return l == r;
+    default:
+        return v[static_cast<std::size_t>(n.tipo - 'a')];
     }
 }
 
@@ -116,7 +127,8 @@ TEST(cruce, ultima_columna_contra_el_significado) {
 
         std::vector<char> aparicion;
         for (char c : t)
-            if (c >= 'a' && c <= 'z' && std::find(aparicion.begin(), aparicion.end(), c) == aparicion.end())
+            if (c >= 'a' && c <= 'z' &&
+                std::find(aparicion.begin(), aparicion.end(), c) == aparicion.end())
                 aparicion.push_back(c);
         ASSERT_EQ(s.variables, aparicion);
         if (s.desbordada)

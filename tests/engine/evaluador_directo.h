@@ -4,7 +4,8 @@
 // operators group from the left, and parentheses may enclose anything.
 //
 //   sentencia := nivel(6)
-//   nivel(k)  := nivel(k-1) { op_k nivel(k-1) }     nivel(-1) := "-" nivel(-1) | "(" sentencia ")" | a..z
+//   nivel(k)  := nivel(k-1) { op_k nivel(k-1) }     nivel(-1) := "-" nivel(-1) | "(" sentencia ")"
+//   | a..z
 //
 // It shares no code with the engine. Used by the tests and by the fuzz target.
 #include <array>
@@ -37,13 +38,27 @@ public:
                 const bool l = pila.back();
                 bool v = false;
                 switch (c) {
-                case '.': v = l && r; break;
-                case '#': v = !l && !r; break;
-                case '|': v = l || r; break;
-                case '?': v = !(l && r); break;
-                case '@': v = l != r; break;
-                case '>': v = !l || r; break;
-                case '%': v = l == r; break;
+                case '.':
+                    v = l && r;
+                    break;
+                case '#':
+                    v = !l && !r;
+                    break;
+                case '|':
+                    v = l || r;
+                    break;
+                case '?':
+                    v = !(l && r);
+                    break;
+                case '@':
+                    v = l != r;
+                    break;
+                case '>':
+                    v = !l || r;
+                    break;
+                case '%':
+                    v = l == r;
+                    break;
                 }
                 pila.back() = v;
             }

@@ -3,7 +3,9 @@
 #include "engine/sentencia.h"
 
 // Every operator written as its own internal character.
-inline simbolos_usuario simbolos_internos() { return {".", "#", "|", "?", "@", ">", "%", "-"}; }
+inline simbolos_usuario simbolos_internos() {
+    return {".", "#", "|", "?", "@", ">", "%", "-"};
+}
 
 // The internal set with some slots replaced: {{0, "&"}, {7, "~"}} and so on.
 inline simbolos_usuario simbolos_con(std::initializer_list<std::pair<int, const char*>> cambios) {

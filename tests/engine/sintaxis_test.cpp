@@ -59,11 +59,13 @@ TEST(sintaxis, mensajes_de_ambas_fases) {
          internos,
          {"Falta cerrar un parentesis", "No estan permitidos los numeros { '1' }",
           "Simbolo no valido{ 1 }"}},
-        {"a.b", simbolos_con({{0, "&"}}),
+        {"a.b",
+         simbolos_con({{0, "&"}}),
          {"Operador desconocido o incompleto", "Simbolo no valido{ . }"}},
         {"a.b", simbolos_con({{0, ".."}}), {"Operador desconocido o incompleto"}},
         // The back-quote counts as an operand when deciding whether "." stands as an operator.
-        {"a`.b", simbolos_con({{0, "&"}}),
+        {"a`.b",
+         simbolos_con({{0, "&"}}),
          {"Operador desconocido o incompleto", "Simbolo no valido{ ` }", "Simbolo no valido{ . }"}},
         {"a$b", internos, {"Simbolo no valido{ $ }"}},
         // Phase 2, quoted in the internal alphabet.
