@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include <gtest/gtest.h>
+#include <wx/app.h>
 
 #include "tests/support/dialogos.h"
 #include "tests/support/gui.h"
@@ -18,7 +19,8 @@ protected:
                       esperar_dialogo<eventos_selector>([](eventos_selector*) { return wxID_OK; }));
     }
     void TearDown() override {
-        ventana->Destroy();
+        if (ventana && !wxPendingDelete.Member(ventana))
+            ventana->Destroy();
         dejar_correr_eventos();
     }
 

@@ -1,7 +1,11 @@
 // The main window's proposition files: ".vpl" export, import and browsing, and the file selector.
+#include <algorithm>
+
 #include <wx/filedlg.h>
 #include <wx/msgdlg.h>
 
+#include "engine/archivo_vpl.h"
+#include "ui/comun/archivo_completo.h"
 #include "ui/comun/texto_gui.h"
 #include "ui/main/confirmar_bin.h"
 #include "ui/main/eventos.h"
@@ -58,12 +62,59 @@ void eventos::exportar_binario(wxCommandEvent&) {
     }
 }
 
+void eventos::importar_binario(wxCommandEvent&) {
+    const wxString nombre = pedir_nombre_archivo(tipo_archivo::binario, true);
+    if (nombre.empty())
+        return;
+    if (item_cerrar_binario->IsEnabled())
+        cerrar_importado();
+    std::string bytes;
+    if (!leer_archivo_completo(a_ruta(nombre), bytes))
+        return;
+    if (contar_aperturas(bytes) > 1)
+        lista_importadas->Enable(true);
+    sentencias_importadas = leer_registros_vpl(bytes);
+    // GTK's choice control slows down with every entry it holds (ten thousand take half a
+    // minute), so a huge file shows its first records only; all of them stay imported.
+    const size_t mostradas = std::min(sentencias_importadas.size(), max_entradas_lista);
+    wxArrayString entradas;
+    entradas.reserve(mostradas);
+    for (size_t i = 0; i < mostradas; ++i)
+        entradas.Add(desde_texto_motor(sentencias_importadas[i]));
+    lista_importadas->Append(entradas);
+    const bool completa = poner_en_campo(sentencias_importadas.empty()
+                                             ? std::string()
+                                             : sentencias_importadas.back());
+    item_cerrar_binario->Enable(true);
+    if (!completa)
+        barra_estado->SetStatusText(campo_insuficiente(sentencias_importadas.back()));
+    else if (mostradas < sentencias_importadas.size())
+        barra_estado->SetStatusText(wxString::Format(
+            "Archivo importado con exito! La lista muestra las primeras %zu de %zu sentencias",
+            mostradas, sentencias_importadas.size()));
+    else
+        barra_estado->SetStatusText("Archivo importado con exito!");
+}
+
 void eventos::elegir_importada(wxCommandEvent& event) {
     const int i = event.GetInt();
     if (i < 0 || static_cast<size_t>(i) >= sentencias_importadas.size())
         return;
     campo_sentencia->Clear();
     insertar_texto(desde_texto_motor(sentencias_importadas[i]));
+    if (campo_sentencia->GetLastPosition() != static_cast<long>(sentencias_importadas[i].size()))
+        barra_estado->SetStatusText(campo_insuficiente(sentencias_importadas[i]));
+}
+
+bool eventos::poner_en_campo(const std::string& texto) {
+    campo_sentencia->SetValue(desde_texto_motor(texto));
+    return campo_sentencia->GetLastPosition() == static_cast<long>(texto.size());
+}
+
+// GTK's one-line field holds at most 65535 characters and silently cuts a longer text.
+wxString eventos::campo_insuficiente(const std::string& texto) {
+    return wxString::Format("Sentencia incompleta: tiene %zu caracteres y el campo solo admite %ld",
+                            texto.size(), campo_sentencia->GetLastPosition());
 }
 
 void eventos::cerrar_binario(wxCommandEvent&) { cerrar_importado(); }

@@ -30,6 +30,9 @@ public:
     void rotular_operadores();
     void elegir_simbologia();
 
+    // The analysis command of " Hacer " and Enter; the exports run it too.
+    void ejecutar_hacer();
+
     // The hidden words: runs the action of `texto` and returns true when it is one of them.
     bool ejecutar_palabra_oculta(const wxString& texto);
     void abrir_sudoku();
@@ -41,6 +44,7 @@ public:
     static constexpr const char* no_exportado_cancelado = "Archivo no exportado: accion cancelada";
     static constexpr const char* no_exportado_existe =
         "Archivo no exportado: ya existe un archivo con ese nombre";
+    static constexpr size_t max_entradas_lista = 1000;  // entries shown of an imported file
     static constexpr const char* no_exportado_sin_analisis =
         "Archivo no exportado: la sentencia no se pudo analizar";
 
@@ -61,6 +65,12 @@ protected:
     void texto_cambiado(wxCommandEvent& event) override;
     void borrar(wxCommandEvent& event) override;
     void exportar_binario(wxCommandEvent& event) override;
+    void exportar_web(wxCommandEvent& event) override;
+    void exportar_csv(wxCommandEvent& event) override;
+    void importar_binario(wxCommandEvent& event) override;
+    void hacer(wxCommandEvent& event) override;
+    void texto_enter(wxCommandEvent& event) override;
+    void revisar_sintaxis(wxCommandEvent& event) override;
     void elegir_importada(wxCommandEvent& event) override;
     void cerrar_binario(wxCommandEvent& event) override;
 
@@ -69,4 +79,13 @@ private:
     // Shows "Escriba una sentencia logica" and returns true when the sentence field is empty.
     bool campo_vacio_avisado();
     void cerrar_importado();
+    // Puts an imported sentence into the field; false when the field could not hold all of it.
+    bool poner_en_campo(const std::string& texto);
+    wxString campo_insuficiente(const std::string& texto);
+    // Exports bring the analysis up to date first; false, with a status text, when the sentence
+    // in the field could not be analysed.
+    bool analisis_al_dia();
+    void mostrar_informe();
+    void mostrar_errores(const sentencia& s, const std::vector<std::string>& errores,
+                         const char* estado);
 };

@@ -1,0 +1,274 @@
+// The analysis commands through the real window: " Hacer ", Enter, "Comprobar Sintaxis", the
+// insert buttons, "Borrar", "Salir" and the hidden words.
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include <wx/html/htmlwin.h>
+
+#include "engine/sentencia.h"
+#include "tests/support/dialogos.h"
+#include "ui/sudoku/eventos_sudoku.h"
+#include "ventana_principal.h"
+
+namespace {
+
+std::string leer(const std::string& ruta) {
+    std::ifstream f(ruta, std::ios::binary);
+    std::ostringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+// n distinct variables joined by conjunctions: a.b.c...
+wxString conjuncion_de_variables(int n) {
+    wxString s;
+    for (int i = 0; i < n; ++i) {
+        if (i)
+            s += ".";
+        s += wxString(static_cast<char>('a' + i));
+    }
+    return s;
+}
+
+// A sentence of `operaciones` conjunctions over one variable.
+wxString cadena_de_operaciones(int operaciones) {
+    wxString s = "a";
+    for (int i = 0; i < operaciones; ++i)
+        s += ".a";
+    return s;
+}
+
+bool muestra_pagina_inicial(eventos* v) { return v->vista_html->ToText().Contains("10052014"); }
+
+}  // namespace
+
+class analisis : public ventana_principal {
+protected:
+    void hacer(const wxString& sentencia) {
+        ventana->campo_sentencia->SetValue(sentencia);
+        pulsar(ventana->boton_hacer);
+    }
+    wxString estado() const { return ventana->barra_estado->GetStatusText(); }
+    bool informe_mostrado() const {
+        return ventana->vista_html->GetOpenedPage().EndsWith("anafile.html");
+    }
+};
+
+TEST_F(analisis, hacer_y_enter_analizan_una_sentencia_correcta) {
+    hacer("a.b");
+    EXPECT_EQ(estado(), "listo!");
+    EXPECT_TRUE(informe_mostrado());
+    EXPECT_TRUE(ventana->sentencia_actual.analizada);
+    EXPECT_EQ(ventana->sentencia_actual.texto, "a.b");
+    EXPECT_FALSE(leer("anafile.html").empty());
+
+    ventana->campo_sentencia->SetValue("a|-a");
+    ventana->barra_estado->SetStatusText("");
+    pulsar_enter(ventana->campo_sentencia);
+    EXPECT_EQ(estado(), "listo!");
+    EXPECT_EQ(ventana->sentencia_actual.clasificar(), "tautologia");
+}
+
+TEST_F(analisis, los_errores_se_informan_con_su_estado) {
+    struct caso {
+        const char* sentencia;
+        const char* estado;
+        const char* mensaje;
+    };
+    const caso casos[] = {
+        {"a$b", "Errores!", "Simbolo no valido{ $ }"},
+        {"", "Errores!", "Error de sintaxis, pueden faltar variables"},
+        {"Sudoku", "Errores!", "Error de sintaxis, pueden faltar variables"},
+        {"ab", "Errores de sintaxis", "variables seguidass { 'ab' }"},
+        // Parentheses that balance in number but not in order pass both checks; the
+        // decomposition finds them out, and no table is shown.
+        {"b)>(a", "Errores de sintaxis", mensaje_irreducible},
+    };
+    for (const caso& c : casos) {
+        SCOPED_TRACE(c.sentencia);
+        hacer(c.sentencia);
+        EXPECT_EQ(estado(), c.estado);
+        EXPECT_TRUE(informe_mostrado());
+        EXPECT_FALSE(ventana->sentencia_actual.analizada);
+        EXPECT_NE(leer("anafile.html").find(c.mensaje), std::string::npos);
+    }
+}
+
+TEST_F(analisis, un_caracter_fuera_del_texto_de_8_bits_se_informa_como_no_valido) {
+    hacer(wxString::FromUTF8("a\xE2\x88\xA7" "b"));  // a∧b
+    EXPECT_EQ(estado(), "Errores!");
+    EXPECT_NE(leer("anafile.html").find("Simbolo no valido{ \xBF }"), std::string::npos);
+    EXPECT_EQ(ventana->sentencia_actual.texto, "a\xBF" "b");
+}
+
+TEST_F(analisis, diecisiete_variables_avisan_y_dejan_la_pagina_inicial) {
+    mensaje_visto visto;
+    wxTEST_DIALOG(hacer(conjuncion_de_variables(17)), esperar_mensaje(&visto));
+    EXPECT_EQ(visto.mensaje, "ANALISIS NO COMPLETADO, DEMASIADAS VARIABLES DISTINTAS!!");
+    EXPECT_EQ(visto.titulo, "Message");
+    EXPECT_EQ(visto.estilo & (wxOK | wxCENTRE), wxOK | wxCENTRE);
+    EXPECT_EQ(estado(), "ANALISIS NO COMPLETADO, DEMASIADAS VARIABLES DISTINTAS!!");
+    EXPECT_TRUE(muestra_pagina_inicial(ventana));
+    EXPECT_FALSE(ventana->sentencia_actual.analizada);
+
+    hacer(conjuncion_de_variables(16));
+    EXPECT_EQ(estado(), "listo!");
+    EXPECT_EQ(ventana->sentencia_actual.num_combinaciones, 65536);
+}
+
+TEST_F(analisis, veintisiete_subexpresiones_avisan_y_terminan_en_listo) {
+    hacer(cadena_de_operaciones(26));
+    EXPECT_EQ(estado(), "listo!");
+    EXPECT_FALSE(ventana->sentencia_actual.desbordada);
+
+    mensaje_visto visto;
+    wxTEST_DIALOG(hacer(cadena_de_operaciones(27)), esperar_mensaje(&visto));
+    EXPECT_EQ(visto.mensaje, "ANALISIS NO COMPLETADO, DEMASIADAS COMBINACIONES!!");
+    EXPECT_EQ(visto.titulo, "Message");
+    EXPECT_EQ(estado(), "listo!");
+    EXPECT_TRUE(informe_mostrado());
+}
+
+TEST_F(analisis, hacer_quita_los_blancos_y_los_escribe_en_el_campo) {
+    hacer(" a | b ");
+    EXPECT_EQ(ventana->campo_sentencia->GetValue(), "a|b");
+    EXPECT_EQ(estado(), "listo!");
+    EXPECT_TRUE(ventana->sentencia_actual.analizada) << "the write-back happens before analysing";
+}
+
+TEST_F(analisis, una_sentencia_larga_se_analiza_entera) {
+    const wxString larga = cadena_de_operaciones(20) + "|" + wxString('(', 300) + "b" +
+                           wxString(')', 300);
+    ASSERT_GT(larga.length(), 499u);
+    hacer(larga);
+    EXPECT_EQ(estado(), "listo!");
+    EXPECT_EQ(ventana->sentencia_actual.texto.size(), larga.length());
+}
+
+TEST_F(analisis, comprobar_sintaxis_mira_el_texto_tal_cual) {
+    hacer("a.b");
+    ASSERT_TRUE(ventana->sentencia_actual.analizada);
+
+    ventana->campo_sentencia->ChangeValue("a | b");
+    elegir_menu(ventana, ventana->item_comprobar_sintaxis);
+    EXPECT_EQ(estado(), "Errores");
+    EXPECT_EQ(ventana->campo_sentencia->GetValue(), "a | b") << "no blank removal";
+
+    ventana->campo_sentencia->ChangeValue("ab");
+    elegir_menu(ventana, ventana->item_comprobar_sintaxis);
+    EXPECT_EQ(estado(), "Errores de sintaxis");
+
+    ventana->campo_sentencia->ChangeValue("b)>(a");
+    elegir_menu(ventana, ventana->item_comprobar_sintaxis);
+    EXPECT_EQ(estado(), "Errores de sintaxis");
+    EXPECT_NE(leer("anafile.html").find(mensaje_irreducible), std::string::npos);
+
+    ventana->campo_sentencia->ChangeValue("a>b");
+    mensaje_visto visto;
+    wxTEST_DIALOG(elegir_menu(ventana, ventana->item_comprobar_sintaxis), esperar_mensaje(&visto));
+    EXPECT_EQ(visto.mensaje, "Sintaxis correcta");
+    EXPECT_EQ(visto.titulo, "info");
+    EXPECT_TRUE(visto.estilo & wxICON_INFORMATION);
+    EXPECT_EQ(estado(), "Sintaxis correcta");
+    EXPECT_TRUE(muestra_pagina_inicial(ventana));
+
+    // The analysis the user saw stays whole for a later export.
+    EXPECT_TRUE(ventana->sentencia_actual.analizada);
+    EXPECT_EQ(ventana->sentencia_actual.texto, "a.b");
+    EXPECT_EQ(ventana->sentencia_actual.num_subexpresiones, 1);
+}
+
+TEST_F(analisis, los_botones_insertan_en_el_punto_de_insercion) {
+    ventana->campo_sentencia->SetValue("abcd");
+    ventana->campo_sentencia->SetSelection(1, 3);
+    pulsar(ventana->boton_conjuncion);
+    EXPECT_EQ(ventana->campo_sentencia->GetValue(), "a.d");
+    pulsar(ventana->boton_negacion);
+    pulsar(ventana->boton_abre);
+    elegir(ventana->selector_letras, 25);
+    pulsar(ventana->boton_implicacion);
+    elegir(ventana->selector_letras, 2);
+    pulsar(ventana->boton_cierra);
+    EXPECT_EQ(ventana->campo_sentencia->GetValue(), "a.-(z>c)d");
+    EXPECT_EQ(ventana->selector_letras->GetSelection(), 2);
+
+    const struct {
+        wxButton* eventos::*boton;
+        const char* simbolo;
+    } botones[] = {{&eventos::boton_conjuncion_negativa, "#"}, {&eventos::boton_disjuncion, "|"},
+                   {&eventos::boton_disjuncion_negativa, "?"},
+                   {&eventos::boton_disjuncion_exclusiva, "@"},
+                   {&eventos::boton_bicondicional, "%"}};
+    for (const auto& b : botones) {
+        ventana->campo_sentencia->Clear();
+        pulsar(ventana->*b.boton);
+        EXPECT_EQ(ventana->campo_sentencia->GetValue(), b.simbolo);
+    }
+}
+
+TEST_F(analisis, cualquier_cambio_del_campo_anula_el_analisis) {
+    hacer("a.b");
+    ASSERT_TRUE(ventana->sentencia_actual.analizada);
+    pulsar(ventana->boton_abre);
+    EXPECT_FALSE(ventana->sentencia_actual.analizada);
+
+    hacer("a.b");
+    ventana->campo_sentencia->SetValue("a.b");
+    EXPECT_FALSE(ventana->sentencia_actual.analizada);
+}
+
+TEST_F(analisis, borrar_vuelve_al_principio) {
+    hacer("a.b");
+    pulsar(ventana->boton_borrar);
+    EXPECT_TRUE(ventana->campo_sentencia->IsEmpty());
+    EXPECT_TRUE(muestra_pagina_inicial(ventana));
+    EXPECT_EQ(estado(), "VeritabulA 1.5");
+}
+
+TEST_F(analisis, salir_cierra_la_ventana) {
+    elegir_menu(ventana, ventana->item_salir);
+    EXPECT_TRUE(wxPendingDelete.Member(ventana)) << "closed, and destroyed once idle";
+}
+
+TEST_F(analisis, seiscientos_sesenta_y_seis_muestra_666_cuadros) {
+    ventana->barra_estado->SetStatusText("antes");
+    registro_mensajes registro;
+    hacer("6 6 6");
+    ASSERT_EQ(registro.vistos.size(), 666u);
+    for (size_t i = 0; i < 665; ++i) {
+        const mensaje_visto& m = registro.vistos[i];
+        EXPECT_NE(std::find(ventana->lista_titulos.begin(), ventana->lista_titulos.end(),
+                            m.mensaje),
+                  ventana->lista_titulos.end());
+        EXPECT_EQ(m.titulo, registro.vistos[0].titulo);
+        EXPECT_TRUE(m.titulo.EndsWith(" "));
+        EXPECT_TRUE(m.estilo & wxICON_INFORMATION);
+    }
+    EXPECT_TRUE(registro.vistos[665].titulo.EndsWith("666/666"));
+    EXPECT_TRUE(registro.vistos[665].mensaje.EndsWith(" \\m/"));
+    EXPECT_EQ(estado(), "antes");
+    EXPECT_TRUE(muestra_pagina_inicial(ventana));
+}
+
+TEST_F(analisis, quenthol_muestra_los_creditos) {
+    mensaje_visto visto;
+    wxTEST_DIALOG(hacer("quenthol"), esperar_mensaje(&visto));
+    EXPECT_EQ(visto.titulo, "info");
+    EXPECT_TRUE(visto.mensaje.Contains("VeritabulA"));
+    EXPECT_TRUE(visto.estilo & wxICON_INFORMATION);
+}
+
+TEST_F(analisis, sudoku_abre_una_ventana_mas_cada_vez) {
+    auto sudokus = [&] {
+        int n = 0;
+        for (wxWindow* hija : ventana->GetChildren())
+            if (dynamic_cast<eventos_sudoku*>(hija) && hija->IsShown())
+                ++n;
+        return n;
+    };
+    hacer("sudoku");
+    hacer("sudoku");
+    EXPECT_EQ(sudokus(), 2);
+    EXPECT_EQ(estado(), "VeritabulA 1.5");
+}
