@@ -64,8 +64,7 @@ expansiones expandir_todas(const sentencia& s) {
 }
 
 int columnas(const sentencia& s) {
-    return std::clamp(std::min(s.num_columnas, s.tabla.columnas()), 0,
-                      sentencia::capacidad_celdas);
+    return std::clamp(std::min(s.num_columnas, s.tabla.columnas()), 0, sentencia::capacidad_celdas);
 }
 
 int filas(const sentencia& s) {

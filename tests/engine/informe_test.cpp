@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -29,13 +30,15 @@ std::string golden(const char* nombre) {
 
 // The milliseconds differ from run to run: their digits become one "#".
 std::string sin_tiempo(std::string t) {
-    for (const char* etiqueta : {"Tiempo de calculo:           ", "Tiempo empleado para calcular: "}) {
+    for (const char* etiqueta :
+         {"Tiempo de calculo:           ", "Tiempo empleado para calcular: "}) {
         const std::size_t i = t.find(etiqueta);
         if (i == std::string::npos)
             continue;
         const std::size_t desde = i + std::char_traits<char>::length(etiqueta);
         std::size_t hasta = desde;
-        while (hasta < t.size() && (std::isdigit(static_cast<unsigned char>(t[hasta])) || t[hasta] == '-'))
+        while (hasta < t.size() &&
+               (std::isdigit(static_cast<unsigned char>(t[hasta])) || t[hasta] == '-'))
             ++hasta;
         t.replace(desde, hasta - desde, "#");
     }
@@ -91,13 +94,15 @@ protected:
 };
 
 TEST_F(informe, de_errores) {
-    const std::vector<std::string> mayuscula_y_numero = errores_de_fase_1("aB1.b", simbolos_internos());
+    const std::vector<std::string> mayuscula_y_numero =
+        errores_de_fase_1("aB1.b", simbolos_internos());
     ASSERT_EQ(mayuscula_y_numero.size(), 4u);
     // Characters the user typed, quoted in the messages, must not become markup.
-    const std::vector<std::string> con_marcas = errores_de_fase_1("a<b\"c&d>e", simbolos_internos());
-    ASSERT_EQ(con_marcas, (std::vector<std::string>{"Simbolo no valido{ < }",
-                                                    "Simbolo no valido{ \" }",
-                                                    "Simbolo no valido{ & }"}));
+    const std::vector<std::string> con_marcas =
+        errores_de_fase_1("a<b\"c&d>e", simbolos_internos());
+    ASSERT_EQ(con_marcas,
+              (std::vector<std::string>{"Simbolo no valido{ < }", "Simbolo no valido{ \" }",
+                                        "Simbolo no valido{ & }"}));
     const struct {
         std::vector<std::string> errores;
         const char* esperado;

@@ -55,10 +55,12 @@ TEST(expandir, reconstruye_la_sentencia) {
         const std::string completa =
             s.num_subexpresiones == 0
                 ? s.expandir(s.texto_de_trabajo())
-                : s.expandir(s.subexpresiones[static_cast<std::size_t>(s.num_subexpresiones - 1)].letra);
+                : s.expandir(
+                      s.subexpresiones[static_cast<std::size_t>(s.num_subexpresiones - 1)].letra);
         EXPECT_EQ(completa, s.texto_de_trabajo());
         for (int k = 0; k < s.num_subexpresiones; ++k) {
-            const std::string e = s.expandir(s.subexpresiones[static_cast<std::size_t>(k)].expresion);
+            const std::string e =
+                s.expandir(s.subexpresiones[static_cast<std::size_t>(k)].expresion);
             EXPECT_EQ(e.find_first_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ"), std::string::npos) << e;
         }
     }
@@ -73,8 +75,9 @@ TEST(a_simbolos_usuario, escribe_los_simbolos_del_usuario) {
         {simbolos_con({{0, "&"}, {7, "~"}}), "-(a.b)", "~(a&b)"},
         {simbolos_con({{0, "&"}, {7, "~"}}), "-A|B", "~A|B"},
         // Every slot, in order.
-        {{"y", "ny", "o", "no", "ox", "->", "<->", "~"}, "a.b#c|d?e@f>g%h-i",
-         "ayb" "nyc" "od" "noe" "oxf" "->g" "<->h" "~i"},
+        {{"y", "ny", "o", "no", "ox", "->", "<->", "~"},
+         "a.b#c|d?e@f>g%h-i",
+         "aybnycodnoeoxf->g<->h~i"},
         // An inserted symbol is not read again: the ">" of "->" stays, and swapped internal
         // characters each keep their own operator.
         {simbolos_con({{5, "->"}}), "a>b", "a->b"},
