@@ -92,6 +92,21 @@ public:
     std::string clasificar() const;
     cuenta_operadores contar_operadores() const;
 
+    // Report writers. Each builds its whole file in memory and writes it in one go; false when
+    // the file cannot be opened (nothing is written) or the write fails (disk full). User text
+    // (the sentence, sub-expressions in the user's symbols, messages) is HTML-escaped in the
+    // HTML files and written as it is in the CSV.
+    // tipo 1: the analysis report of an analysed record, at most 8000 rows; any other tipo: the
+    // error report listing errores. The file is truncated.
+    bool escribir_informe(const std::string& nombre, int tipo,
+                          const std::vector<std::string>& errores) const;
+    bool exportar_html(const std::string& nombre) const; // the analysis report, longer labels
+    bool escribir_csv(const std::string& nombre) const;  // appended; every row, no limit
+    // The text with every sub-expression letter written out in full, in the internal alphabet.
+    std::string expandir(const std::string& texto) const;
+    // The text with every internal operator character replaced by the user's symbol.
+    std::string a_simbolos_usuario(const std::string& texto) const;
+
     // The steps of the decomposition, in the order analizar runs them: quitar_parentesis_simples,
     // recoger_variables, (the variable limit), reducir_negaciones, descomponer. They work on the
     // current text, pasos[num_subexpresiones], of length longitud_actual.

@@ -1,0 +1,89 @@
+#include "engine/informe_apoyo.h"
+
+#include "engine/alfabeto.h"
+#include "engine/sentencia.h"
+
+#include <algorithm>
+#include <fstream>
+
+namespace informe {
+
+void anadir_escapado(std::string& destino, const std::string& texto) {
+    std::size_t desde = 0;
+    for (;;) {
+        const std::size_t i = texto.find_first_of("&<>\"", desde);
+        destino.append(texto, desde, i == std::string::npos ? std::string::npos : i - desde);
+        if (i == std::string::npos)
+            return;
+        switch (texto[i]) {
+        case '&':
+            destino += "&amp;";
+            break;
+        case '<':
+            destino += "&lt;";
+            break;
+        case '>':
+            destino += "&gt;";
+            break;
+        default:
+            destino += "&quot;";
+            break;
+        }
+        desde = i + 1;
+    }
+}
+
+expansiones expandir_todas(const sentencia& s) {
+    expansiones e;
+    e.ranura.fill(-1);
+    const int n = std::clamp(s.num_subexpresiones, 0, sentencia::capacidad_subexpresiones);
+    e.textos.resize(static_cast<std::size_t>(n));
+    for (int k = 0; k < n; ++k) {
+        const subexpresion& sub = s.subexpresiones[static_cast<std::size_t>(k)];
+        std::string& t = e.textos[static_cast<std::size_t>(k)];
+        // A letter is known only once its own sub-expression is done, so a letter that names
+        // this or a later sub-expression stays as it is and the expansion always ends.
+        std::size_t largo = 0;
+        for (char ch : sub.expresion) {
+            const int j = e.ranura[static_cast<unsigned char>(ch)];
+            largo += j < 0 ? 1 : e.textos[static_cast<std::size_t>(j)].size();
+        }
+        t.reserve(largo);
+        for (char ch : sub.expresion) {
+            const int j = e.ranura[static_cast<unsigned char>(ch)];
+            if (j < 0)
+                t += ch;
+            else
+                t += e.textos[static_cast<std::size_t>(j)];
+        }
+        if (sub.letra.size() == 1 && alfabeto::es_mayuscula(sub.letra[0]) &&
+            e.ranura[static_cast<unsigned char>(sub.letra[0])] < 0)
+            e.ranura[static_cast<unsigned char>(sub.letra[0])] = k;
+    }
+    return e;
+}
+
+int columnas(const sentencia& s) {
+    return std::clamp(std::min(s.num_columnas, s.tabla.columnas()), 0, sentencia::capacidad_celdas);
+}
+
+int filas(const sentencia& s) {
+    return std::max(0, std::min(s.num_combinaciones, s.tabla.filas()));
+}
+
+int subexpresion_de_columna(const sentencia& s, int c) {
+    const int k = c - s.num_variables;
+    return k >= 0 && k < s.num_subexpresiones ? k : -1;
+}
+
+bool volcar(const std::string& nombre, const std::string& contenido, bool anadir) {
+    std::ofstream f(nombre, anadir ? std::ios::app : std::ios::trunc);
+    if (!f.is_open())
+        return false;
+    f.write(contenido.data(), static_cast<std::streamsize>(contenido.size()));
+    // A full disk may only show when the last buffered bytes are handed over at close.
+    f.close();
+    return !f.fail();
+}
+
+} // namespace informe

@@ -1,0 +1,40 @@
+#pragma once
+// Pieces shared by the report writers (informe_html.cpp, informe_csv.cpp, informe_textos.cpp);
+// not part of the record's interface.
+#include <array>
+#include <string>
+#include <vector>
+
+class sentencia;
+
+namespace informe {
+
+// Appends texto to destino with &, <, > and " written as entities. Everything the user controls
+// (the typed sentence, symbols read from a hand-editable settings file, characters quoted in
+// messages) goes through here on its way into an HTML file: the page shows the same text, and a
+// sentence cannot open markup in a page that may later be opened in a browser.
+void anadir_escapado(std::string& destino, const std::string& texto);
+
+// Every sub-expression written out in full, computed once in creation order: textos[k] is
+// expresion k with each earlier letter replaced by textos of that letter. ranura maps a letter
+// to its sub-expression, -1 for any other character. A decomposition consumes each letter once,
+// so all of textos together are at most one sentence long per sub-expression.
+struct expansiones {
+    std::array<int, 256> ranura;
+    std::vector<std::string> textos;
+};
+expansiones expandir_todas(const sentencia& s);
+
+// The shape both table writers print. The table and the counters agree after analizar; should
+// they not (a record reset after its analysis), the smaller wins so that no cell outside the
+// table is read and every row has as many cells as the header.
+int columnas(const sentencia& s);
+int filas(const sentencia& s);
+// The sub-expression that column c shows, or -1 for a variable column.
+int subexpresion_de_columna(const sentencia& s, int c);
+
+// Writes contenido to the file in one call, truncating it first or appending to it. False when
+// the file cannot be opened (nothing is written) or when the data did not all reach it.
+bool volcar(const std::string& nombre, const std::string& contenido, bool anadir);
+
+} // namespace informe

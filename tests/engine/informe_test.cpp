@@ -1,0 +1,267 @@
+// The report writers against committed files, byte for byte except the time taken.
+#include "engine/sentencia.h"
+#include "tests/engine/simbolos_prueba.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string leer(const fs::path& ruta) {
+    std::ifstream f(ruta, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+}
+
+std::string golden(const char* nombre) {
+    const fs::path ruta = fs::path(CARPETA_GOLDEN) / nombre;
+    EXPECT_TRUE(fs::exists(ruta)) << ruta;
+    return leer(ruta);
+}
+
+// The milliseconds differ from run to run: their digits become one "#".
+std::string sin_tiempo(std::string t) {
+    for (const char* etiqueta :
+         {"Tiempo de calculo:           ", "Tiempo empleado para calcular: "}) {
+        const std::size_t i = t.find(etiqueta);
+        if (i == std::string::npos)
+            continue;
+        const std::size_t desde = i + std::char_traits<char>::length(etiqueta);
+        std::size_t hasta = desde;
+        while (hasta < t.size() &&
+               (std::isdigit(static_cast<unsigned char>(t[hasta])) || t[hasta] == '-'))
+            ++hasta;
+        t.replace(desde, hasta - desde, "#");
+    }
+    return t;
+}
+
+// The whole chain a caller runs: both checks must pass, then analizar.
+sentencia analizada(const std::string& texto, const simbolos_usuario& simbolos,
+                    const std::string& usar = "") {
+    sentencia s(texto);
+    std::vector<std::string> errores;
+    EXPECT_FALSE(s.comprobar_simbolos(texto, errores, simbolos)) << texto;
+    s.traducir(simbolos);
+    EXPECT_TRUE(s.comprobar_sintaxis(errores)) << texto;
+    EXPECT_TRUE(s.analizar(usar)) << texto;
+    EXPECT_TRUE(errores.empty()) << errores.front();
+    return s;
+}
+
+std::vector<std::string> errores_de_fase_1(const std::string& texto,
+                                           const simbolos_usuario& simbolos) {
+    sentencia s(texto);
+    std::vector<std::string> errores;
+    s.comprobar_simbolos(texto, errores, simbolos);
+    return errores;
+}
+
+std::size_t contar(const std::string& t, const std::string& pieza) {
+    std::size_t n = 0;
+    for (std::size_t i = t.find(pieza); i != std::string::npos; i = t.find(pieza, i + 1))
+        ++n;
+    return n;
+}
+
+const simbolos_usuario y_tilde = simbolos_con({{0, "&"}, {7, "~"}});
+
+} // namespace
+
+class informe : public ::testing::Test {
+protected:
+    void SetUp() override {
+        carpeta = fs::temp_directory_path() /
+                  ("veritabula_informe_" + std::to_string(::getpid()) + "_" +
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(carpeta);
+        fs::create_directories(carpeta);
+    }
+    void TearDown() override { fs::remove_all(carpeta); }
+
+    std::string ruta(const std::string& nombre) const { return (carpeta / nombre).string(); }
+
+    fs::path carpeta;
+};
+
+TEST_F(informe, de_errores) {
+    const std::vector<std::string> mayuscula_y_numero =
+        errores_de_fase_1("aB1.b", simbolos_internos());
+    ASSERT_EQ(mayuscula_y_numero.size(), 4u);
+    // Characters the user typed, quoted in the messages, must not become markup.
+    const std::vector<std::string> con_marcas =
+        errores_de_fase_1("a<b\"c&d>e", simbolos_internos());
+    ASSERT_EQ(con_marcas,
+              (std::vector<std::string>{"Simbolo no valido{ < }", "Simbolo no valido{ \" }",
+                                        "Simbolo no valido{ & }"}));
+    const struct {
+        std::vector<std::string> errores;
+        const char* esperado;
+    } casos[] = {
+        {{}, "errores_vacio.html"},
+        {mayuscula_y_numero, "errores_mayuscula_y_numero.html"},
+        {con_marcas, "errores_escapados.html"},
+    };
+    // The error report prints the list it is given, whatever the record holds.
+    const sentencia s = analizada("a.b", simbolos_internos());
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.esperado);
+        const std::string archivo = ruta("anafile.html");
+        std::ofstream(archivo) << std::string(3000, 'x'); // an older, longer report
+        EXPECT_TRUE(s.escribir_informe(archivo, 0, caso.errores));
+        EXPECT_EQ(leer(archivo), golden(caso.esperado));
+    }
+}
+
+TEST_F(informe, de_analisis_y_exportacion) {
+    const struct {
+        const char* texto;
+        simbolos_usuario simbolos;
+        const char* usar;
+        bool exportar;
+        const char* esperado;
+    } casos[] = {
+        {"a", simbolos_internos(), "", false, "informe_a.html"},
+        {"~(a&b)", y_tilde, "0", false, "informe_negacion.html"},
+        {"~(a&b)", y_tilde, "1", true, "exportacion_negacion_ceros_y_unos.html"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.esperado);
+        const sentencia s = analizada(caso.texto, caso.simbolos, caso.usar);
+        const std::string archivo = ruta("informe.html");
+        std::ofstream(archivo) << std::string(3000, 'x');
+        EXPECT_TRUE(caso.exportar ? s.exportar_html(archivo)
+                                  : s.escribir_informe(archivo, 1, {"ignorado"}));
+        EXPECT_EQ(sin_tiempo(leer(archivo)), sin_tiempo(golden(caso.esperado)));
+    }
+}
+
+// The committed files cannot hold the time; it is written as a plain decimal number.
+TEST_F(informe, tiempo_de_calculo) {
+    sentencia s = analizada("a", simbolos_internos());
+    s.tiempo_de_calculo = 1234;
+    ASSERT_TRUE(s.escribir_informe(ruta("i.html"), 1, {}));
+    ASSERT_TRUE(s.exportar_html(ruta("e.html")));
+    EXPECT_NE(leer(ruta("i.html")).find("\nTiempo de calculo:           1234 milisegundos\n</pre>"),
+              std::string::npos);
+    EXPECT_NE(leer(ruta("e.html")).find("\nTiempo empleado para calcular: 1234 milisegundos\n"),
+              std::string::npos);
+}
+
+// Headers not expanded and in the user's symbols, a two-character symbol included; appended.
+TEST_F(informe, csv) {
+    const sentencia s = analizada("~(a&b)||c", simbolos_con({{0, "&"}, {2, "||"}, {7, "~"}}));
+    const std::string archivo = ruta("tabla.csv");
+    const std::string esperado = golden("tabla_negacion_disyuncion.csv");
+    ASSERT_TRUE(s.escribir_csv(archivo));
+    EXPECT_EQ(leer(archivo), esperado);
+    ASSERT_TRUE(s.escribir_csv(archivo));
+    EXPECT_EQ(leer(archivo), esperado + esperado);
+}
+
+TEST_F(informe, trece_variables_cortan_el_informe_y_no_la_tabla) {
+    const sentencia s = analizada("a.b.c.d.e.f.g.h.i.j.k.l.m", simbolos_internos());
+    ASSERT_EQ(s.num_combinaciones, 8192);
+    ASSERT_EQ(s.num_columnas, 25);
+
+    // The last row written is row 8000, read back cell by cell from the table.
+    std::string ultima = "<tr align=\"center\" >";
+    for (int c = 0; c < s.num_columnas; ++c)
+        ultima += std::string(c % 2 == 0 ? "<td >" : "<td BGCOLOR=\"#BDBDBD\">") + "\n" +
+                  s.tabla.celda(8000, c) + "</td>";
+    ultima += "</tr></table></body></html>\n";
+    const std::function<bool(const std::string&)> escritores[] = {
+        [&](const std::string& r) { return s.escribir_informe(r, 1, {}); },
+        [&](const std::string& r) { return s.exportar_html(r); },
+    };
+    for (const auto& escribir : escritores) {
+        ASSERT_TRUE(escribir(ruta("informe.html")));
+        const std::string html = leer(ruta("informe.html"));
+        EXPECT_NE(html.find("Cantidad de combinaciones: "), std::string::npos);
+        EXPECT_NE(html.find("8192\n"), std::string::npos);
+        EXPECT_EQ(contar(html, "<tr align=\"center\" >"), 8000u);
+        ASSERT_GE(html.size(), ultima.size());
+        EXPECT_EQ(html.substr(html.size() - ultima.size()), ultima);
+    }
+
+    ASSERT_TRUE(s.escribir_csv(ruta("tabla.csv")));
+    const std::string csv = leer(ruta("tabla.csv"));
+    EXPECT_EQ(contar(csv, "\n"), 8193u);
+    std::string todo_falso;
+    for (int c = 0; c < s.num_columnas; ++c)
+        todo_falso += "F,";
+    EXPECT_EQ(csv.substr(csv.size() - todo_falso.size() - 2), "\n" + todo_falso + "\n");
+}
+
+// Symbols from a hand-edited settings file can hold markup characters; so can the sentence.
+TEST_F(informe, escapa_lo_que_escribe_el_usuario) {
+    const sentencia s =
+        analizada("a<>b&c\"d", simbolos_con({{0, "&"}, {2, "\""}, {6, "<>"}, {7, "~"}}));
+    ASSERT_EQ(s.forma_interna, "a%b.c|d");
+    const std::string cabecera =
+        "<tr align=\"center\" BGCOLOR=\"#6E6E6E\"><td>a</td><td>b</td><td>c</td><td>d</td>"
+        "<td>b&amp;c</td><td>b&amp;c&quot;d</td><td>a&lt;&gt;b&amp;c&quot;d</td></tr>\n";
+    const struct {
+        std::function<bool(const std::string&)> escribir;
+        const char* sentencia;
+    } escritores[] = {
+        {[&](const std::string& r) { return s.escribir_informe(r, 1, {}); },
+         "<pre>Sentencia logica:            a&lt;&gt;b&amp;c&quot;d\n"},
+        {[&](const std::string& r) { return s.exportar_html(r); },
+         "<pre>Sentencia logica: a&lt;&gt;b&amp;c&quot;d\n"},
+    };
+    for (const auto& e : escritores) {
+        SCOPED_TRACE(e.sentencia);
+        ASSERT_TRUE(e.escribir(ruta("informe.html")));
+        std::string html = leer(ruta("informe.html"));
+        EXPECT_NE(html.find(e.sentencia), std::string::npos);
+        EXPECT_NE(html.find(cabecera), std::string::npos);
+        // Without the writer's own markup no markup character is left.
+        for (const char* marca :
+             {"<html>", "<head>", "<title>", "</title>", "</head>", "<body>", "<pre>", "</pre>",
+              "<table border=\"0\" >", "<tr align=\"center\" BGCOLOR=\"#6E6E6E\">",
+              "<tr align=\"center\" >", "<td BGCOLOR=\"#BDBDBD\">", "<td >", "<td>", "</td>",
+              "</tr>", "</table>", "</body>", "</html>"})
+            for (std::size_t i; (i = html.find(marca)) != std::string::npos;)
+                html.erase(i, std::char_traits<char>::length(marca));
+        EXPECT_EQ(html.find_first_of("<>\""), std::string::npos) << html;
+    }
+    // The CSV is plain text for a spreadsheet: written as typed.
+    ASSERT_TRUE(s.escribir_csv(ruta("tabla.csv")));
+    const std::string csv = leer(ruta("tabla.csv"));
+    EXPECT_EQ(csv.substr(0, csv.find('\n') + 1), "a,b,c,d,b&c,A\"d,a<>B,\n");
+}
+
+TEST_F(informe, archivo_que_no_se_puede_escribir) {
+    const sentencia s = analizada("a.b", simbolos_internos());
+    const struct {
+        const char* nombre;
+        std::function<bool(const std::string&)> escribir;
+    } escritores[] = {
+        {"errores", [&](const std::string& r) { return s.escribir_informe(r, 0, {"x"}); }},
+        {"analisis", [&](const std::string& r) { return s.escribir_informe(r, 1, {}); }},
+        {"html", [&](const std::string& r) { return s.exportar_html(r); }},
+        {"csv", [&](const std::string& r) { return s.escribir_csv(r); }},
+    };
+    for (const auto& e : escritores) {
+        SCOPED_TRACE(e.nombre);
+        // A folder that does not exist, and a folder in place of the file: nothing is written.
+        EXPECT_FALSE(e.escribir(ruta("no_existe/archivo")));
+        EXPECT_FALSE(fs::exists(carpeta / "no_existe"));
+        EXPECT_FALSE(e.escribir(carpeta.string()));
+        EXPECT_TRUE(fs::is_directory(carpeta));
+        EXPECT_FALSE(e.escribir(""));
+        // The file opens but the data does not fit: that is a failure too, not a success.
+        EXPECT_FALSE(e.escribir("/dev/full"));
+    }
+    EXPECT_TRUE(fs::is_empty(carpeta));
+}
