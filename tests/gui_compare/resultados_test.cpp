@@ -1,0 +1,221 @@
+// What "Hacer" writes into the result area, outcome by outcome, in both dialogs: the reports of
+// wrong sentences, different variables, analyses the engine could not complete, the two
+// verdicts, and the hidden pair of the equivalence dialog.
+#include <string>
+
+#include "tests/gui_compare/dialogo_comparacion.h"
+
+namespace {
+
+const std::string informe = "Informe de errores";
+const std::string informe_sintaxis = "Informe de errores de sintaxis";
+const std::string mismas_variables = "Utilice las mismas variables en ambas proposiciones";
+const std::string faltan_variables = "Error de sintaxis, pueden faltar variables";
+const std::string demasiadas_variables = "ANALISIS NO COMPLETADO, DEMASIADAS VARIABLES DISTINTAS!!";
+const std::string demasiadas_combinaciones = "ANALISIS NO COMPLETADO, DEMASIADAS COMBINACIONES!!";
+
+// The operands joined by the user's conjunction.
+std::string conjuncion(const std::string& operandos) {
+    std::string t;
+    for (char v : operandos)
+        t += (t.empty() ? "" : "&") + std::string(1, v);
+    return t;
+}
+
+} // namespace
+
+template <class D> using resultados = comparacion<D>;
+TYPED_TEST_SUITE(resultados, gemelos, nombre_gemelo);
+
+TYPED_TEST(resultados, los_errores_de_simbolos_informan_solo_de_la_primera_que_falla) {
+    this->comprobar({
+        {"", "", {informe, faltan_variables}},
+        {"a&b", "(a", {informe, "Falta cerrar un parentesis"}},
+        {"a)", "(a", {informe, "Falta abrir un parentesis"}},
+        {"a&B", "a&b", {informe, faltan_variables}},
+        // Whole messages go through the translation: the typed internal characters "#" and "%"
+        // come back as the symbols of their slots.
+        {"a&b", "a#b", {informe, "Operador desconocido o incompleto", "Simbolo no valido{ !& }"}},
+        {"c%d", "a$b", {informe, "Operador desconocido o incompleto", "Simbolo no valido{ <-> }"}},
+    });
+}
+
+TYPED_TEST(resultados, los_errores_de_sintaxis_informan_solo_de_la_primera_que_falla) {
+    this->comprobar({
+        // The engine reports the pair in internal characters; the user sees the negator "~".
+        {"a~b", "a&b", {informe_sintaxis, "operador unario fuera de rangoo { 'a~' }"}},
+        {"a~b", "b~a", {informe_sintaxis, "operador unario fuera de rangoo { 'a~' }"}},
+        {"a&b", "b~a", {informe_sintaxis, "operador unario fuera de rangoo { 'b~' }"}},
+        {"a&b", "a&&b", {informe_sintaxis, "variables seguidass { '&b' }"}},
+    });
+}
+
+TYPED_TEST(resultados, las_variables_deben_ser_las_mismas_en_ambas) {
+    this->comprobar({
+        {"a|~a", "b|~b", {mismas_variables}},
+        {"a&b", "a", {mismas_variables}},
+        {"a&b", "a&b&c", {mismas_variables}},
+    });
+    for (const caso& c : std::vector<caso>{{"a&b&a", "b|a", {}}, {"c->(b&a)", "a|b|c|a", {}}}) {
+        SCOPED_TRACE(c.t1);
+        const auto vistas = this->probar(c.t1, c.t2);
+        ASSERT_FALSE(vistas.empty());
+        EXPECT_NE(vistas[0], mismas_variables);
+    }
+}
+
+TYPED_TEST(resultados, un_analisis_incompleto_no_da_veredicto) {
+    const std::string diecisiete = conjuncion("abcdefghijklmnopq");
+    const std::string veintiocho_a = conjuncion(std::string(28, 'a')); // 27 operators
+    const std::string catorce_a = conjuncion(std::string(14, 'a'));    // 13 operators
+    this->comprobar({
+        {diecisiete, diecisiete, {demasiadas_variables}},
+        {"a", veintiocho_a, {demasiadas_combinaciones}},
+        {veintiocho_a, "a", {demasiadas_combinaciones}},
+        // Each sentence fits, their biconditional (13 + 13 + 1 operators) does not: its table
+        // would call two identical sentences "contingencia".
+        {catorce_a, catorce_a, {demasiadas_combinaciones}},
+        // Parentheses balanced in number but not in order pass both checks and cannot be
+        // decomposed.
+        {"b)->(a", "a->b", {mensaje_irreducible}},
+        {"a->b", "b)->(a", {mensaje_irreducible}},
+        // Each within the limit and together above it: the variables are what is wrong.
+        {conjuncion("abcdefghijklmnop"), conjuncion("bcdefghijklmnopq"), {mismas_variables}},
+    });
+}
+
+TYPED_TEST(resultados, hacer_quita_los_blancos_de_los_campos_sea_cual_sea_el_resultado) {
+    TypeParam* d = this->dialogo;
+    for (const caso& c : std::vector<caso>{{" a & b ", "b  &a", {"a&b", "b&a"}},
+                                           {"a $ b", " ( a", {"a$b", "(a"}},
+                                           {"a\t& b", "x", {"a\t&b", "x"}}}) {
+        SCOPED_TRACE(c.t1);
+        this->probar(c.t1, c.t2);
+        EXPECT_EQ(d->campo_sentencia1->GetValue().utf8_string(), c.lineas[0]);
+        EXPECT_EQ(d->campo_sentencia2->GetValue().utf8_string(), c.lineas[1]);
+    }
+    EXPECT_EQ(TypeParam::quitar_blancos(" a \t b\n "), "a\tb\n");
+}
+
+TYPED_TEST(resultados, cada_hacer_reescribe_el_area) {
+    EXPECT_EQ(this->probar("a", "").size(), 2u);
+    EXPECT_EQ(this->probar("a", "b"), std::vector<std::string>({mismas_variables}));
+}
+
+TYPED_TEST(resultados, traducir_a_usuario_cambia_cada_caracter_interno_una_sola_vez) {
+    TypeParam* d = this->dialogo;
+    EXPECT_EQ(d->traducir_a_usuario("faltan variables {...} "), "faltan variables {&&&} ");
+    EXPECT_EQ(d->traducir_a_usuario("(a.b)#c|d?e@f>g%-h"), "(a&b)!&c|d!|e^f->g<->~h");
+    EXPECT_EQ(d->traducir_a_usuario("sin operadores, ni (nada) {}"),
+              "sin operadores, ni (nada) {}");
+}
+
+TEST(traducir_a_usuario, no_vuelve_a_traducir_lo_insertado) {
+    // The conjunction written "-" and the negator "." swap the two internal characters.
+    simbolos_usuario cruzados = {"-", "#", "|", "?", "@", ">", "%", "."};
+    auto* d = new eventos_negacion(&cruzados, nullptr);
+    EXPECT_EQ(d->traducir_a_usuario("a.-b"), "a-.b");
+    d->Destroy();
+    dejar_correr_eventos();
+}
+
+TYPED_TEST(resultados, el_par_oculto_invertido_se_procesa_como_cualquier_otro) {
+    this->comprobar({{"thenumberofthebeast", "666", {informe, faltan_variables}}});
+}
+
+// The equivalence verdict.
+
+using equivalencia = comparacion<eventos_equiva>;
+
+TEST_F(equivalencia, veredictos) {
+    // Thirteen variables are the most whose biconditional (12 + 12 + 1 operators) the engine
+    // still decomposes whole.
+    const std::string trece = conjuncion("abcdefghijklm");
+    const std::string trece_al_reves = conjuncion("mlkjihgfedcba");
+    comprobar({
+        {"a->b", "a->b", {"Son logicamente Equivalentes", "ambos son contingencia"}},
+        {"a&b", "b&a", {"Son logicamente Equivalentes", "ambos son contingencia"}},
+        {"~(a&b)", "~a|~b", {"Son logicamente Equivalentes", "ambos son contingencia"}},
+        {"a->b", "~b->~a", {"Son logicamente Equivalentes", "ambos son contingencia"}},
+        {"a|~a", "~a|a", {"Son logicamente Equivalentes", "ambos son tautologia"}},
+        {"a&~a", "~(a|~a)", {"Son logicamente Equivalentes", "ambos son contradiccion"}},
+        {trece, trece_al_reves, {"Son logicamente Equivalentes", "ambos son contingencia"}},
+        {"a->b",
+         "~(a->b)",
+         {"Distinto valor logico", "a->b -->> contingencia", "~(a->b) -->> contingencia"}},
+        {"a|~a",
+         "a&~a",
+         {"Distinto valor logico", "a|~a -->> tautologia", "a&~a -->> contradiccion"}},
+        // Parentheses around one character do not show; all others do.
+        {"(a)&((b))",
+         "(a|b)",
+         {"Distinto valor logico", "a&b -->> contingencia", "(a|b) -->> contingencia"}},
+        {"(a)->~(b)",
+         "a<->(b)",
+         {"Distinto valor logico", "a->~b -->> contingencia", "a<->b -->> contingencia"}},
+        {"a!&b",
+         "a!|b",
+         {"Distinto valor logico", "a!&b -->> contingencia", "a!|b -->> contingencia"}},
+    });
+}
+
+TEST_F(equivalencia, el_par_oculto_escribe_el_verso_y_muestra_su_mensaje) {
+    for (const caso& c : std::vector<caso>{{"666", "thenumberofthebeast", {}},
+                                           {" 6 6 6", "the number of the beast ", {}}}) {
+        SCOPED_TRACE(c.t2);
+        mensaje_visto visto;
+        dialogo->campo_sentencia1->ChangeValue(c.t1);
+        dialogo->campo_sentencia2->ChangeValue(c.t2);
+        wxTEST_DIALOG(pulsar(dialogo->boton_hacer), esperar_mensaje(&visto));
+        EXPECT_EQ(lineas(dialogo->area_resultado),
+                  std::vector<std::string>(eventos_equiva::verso_oculto.begin(),
+                                           eventos_equiva::verso_oculto.end()));
+        EXPECT_EQ(visto.mensaje, eventos_equiva::mensaje_oculto);
+        EXPECT_EQ(visto.titulo, eventos_equiva::titulo_oculto);
+        EXPECT_TRUE(visto.estilo & wxICON_INFORMATION);
+        EXPECT_EQ(dialogo->campo_sentencia1->GetValue(), "666");
+    }
+    for (const char* texto : eventos_equiva::verso_oculto)
+        EXPECT_GT(std::string(texto).size(), 10u);
+    EXPECT_STRNE(eventos_equiva::mensaje_oculto, "");
+    EXPECT_STRNE(eventos_equiva::titulo_oculto, "");
+}
+
+// The negation verdict.
+
+using negacion = comparacion<eventos_negacion>;
+
+TEST_F(negacion, veredictos) {
+    comprobar({
+        {"a->b",
+         "~(a->b)",
+         {"Valor logico inverso", "la primera es contingencia y la segunda contingencia"}},
+        {"a^b",
+         "a<->b",
+         {"Valor logico inverso", "la primera es contingencia y la segunda contingencia"}},
+        {"(a)&(b)",
+         "~a|~(b)",
+         {"Valor logico inverso", "la primera es contingencia y la segunda contingencia"}},
+        {"a|~a",
+         "a&~a",
+         {"Valor logico inverso", "la primera es tautologia y la segunda contradiccion"}},
+        {"a&~a",
+         "a|~a",
+         {"Valor logico inverso", "la primera es contradiccion y la segunda tautologia"}},
+        {"a->b",
+         "a->b",
+         {"Distinto valor logico", "a->b -->> contingencia", "a->b -->> contingencia"}},
+        {"a|~a", "~a|a", {"Distinto valor logico", "a|~a -->> tautologia", "~a|a -->> tautologia"}},
+        {"a&~a",
+         "~a&a",
+         {"Distinto valor logico", "a&~a -->> contradiccion", "~a&a -->> contradiccion"}},
+        {"(a)&((b))",
+         "(a|b)",
+         {"Distinto valor logico", "a&b -->> contingencia", "(a|b) -->> contingencia"}},
+    });
+}
+
+TEST_F(negacion, no_tiene_par_oculto) {
+    // An unexpected message box would fail the test through the run's dialog guard.
+    comprobar({{"666", "thenumberofthebeast", {informe, faltan_variables}}});
+}

@@ -1,0 +1,88 @@
+#include "ui/compare/controles_comparacion.h"
+
+#include <wx/sizer.h>
+
+namespace {
+
+// One sentence's row: the list of a file's records, the field and the file picker.
+wxBoxSizer* fila_de_sentencia(wxDialog* dialogo, wxChoice*& lista, wxTextCtrl*& campo,
+                              wxFilePickerCtrl*& archivo) {
+    auto* fila = new wxBoxSizer(wxHORIZONTAL);
+    lista = new wxChoice(dialogo, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0, nullptr, 0);
+    lista->Disable();
+    fila->Add(lista, 0, wxALL, 5);
+    campo = new wxTextCtrl(dialogo, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize, 0);
+    fila->Add(campo, 1, wxALL, 5);
+    archivo = new wxFilePickerCtrl(dialogo, wxID_ANY, wxEmptyString, "Select a file", "*.vpl",
+                                   wxDefaultPosition, wxDefaultSize, 0);
+    fila->Add(archivo, 0, wxALL, 5);
+    return fila;
+}
+
+wxStaticText* etiqueta(wxDialog* dialogo, const wxString& texto) {
+    auto* e = new wxStaticText(dialogo, wxID_ANY, texto, wxDefaultPosition, wxDefaultSize, 0);
+    e->Wrap(-1);
+    return e;
+}
+
+} // namespace
+
+void controles_comparacion::crear_controles(wxDialog* dialogo, int banderas_fila1,
+                                            int banderas_fila2) {
+    dialogo->SetSizeHints(wxDefaultSize, wxDefaultSize);
+    auto* vertical = new wxBoxSizer(wxVERTICAL);
+
+    etiqueta_sentencia1 = etiqueta(dialogo, "Sentencia 1");
+    vertical->Add(etiqueta_sentencia1, 0, wxALL, 5);
+    vertical->Add(
+        fila_de_sentencia(dialogo, lista_importadas1, campo_sentencia1, archivo_sentencia1), 0,
+        banderas_fila1, 5);
+
+    etiqueta_sentencia2 = etiqueta(dialogo, "Sentencia 2");
+    vertical->Add(etiqueta_sentencia2, 0, wxALL, 5);
+    vertical->Add(
+        fila_de_sentencia(dialogo, lista_importadas2, campo_sentencia2, archivo_sentencia2), 0,
+        banderas_fila2, 5);
+
+    auto* fila_area = new wxBoxSizer(wxHORIZONTAL);
+    area_resultado = new wxRichTextCtrl(
+        dialogo, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
+        wxRE_READONLY | wxVSCROLL | wxHSCROLL | wxSUNKEN_BORDER | wxNO_BORDER | wxWANTS_CHARS);
+    fila_area->Add(area_resultado, 1, wxEXPAND | wxALL, 5);
+    vertical->Add(fila_area, 1, wxEXPAND, 5);
+
+    auto* fila_botones = new wxBoxSizer(wxHORIZONTAL);
+    boton_borrar = new wxButton(dialogo, wxID_ANY, "Borrar");
+    fila_botones->Add(boton_borrar, 0, wxALL, 5);
+    boton_hacer = new wxButton(dialogo, wxID_ANY, "Hacer");
+    fila_botones->Add(boton_hacer, 0, wxALL, 5);
+    boton_cerrar = new wxButton(dialogo, wxID_ANY, "Cerrar");
+    fila_botones->Add(boton_cerrar, 0, wxALL, 5);
+    vertical->Add(fila_botones, 0, wxALIGN_CENTER_HORIZONTAL, 5);
+
+    dialogo->SetSizer(vertical);
+    dialogo->Layout();
+}
+
+void controles_comparacion::enlazar_eventos(const manejadores_comparacion& m, wxEvtHandler* destino,
+                                            bool conectar) {
+    const struct {
+        wxEvtHandler* control;
+        wxEventType tipo;
+        wxObjectEventFunction manejador;
+    } enlaces[] = {
+        {lista_importadas1, wxEVT_COMMAND_CHOICE_SELECTED, m.elegir_importada1},
+        {archivo_sentencia1, wxEVT_COMMAND_FILEPICKER_CHANGED, m.cargar_archivo1},
+        {lista_importadas2, wxEVT_COMMAND_CHOICE_SELECTED, m.elegir_importada2},
+        {archivo_sentencia2, wxEVT_COMMAND_FILEPICKER_CHANGED, m.cargar_archivo2},
+        {boton_borrar, wxEVT_COMMAND_BUTTON_CLICKED, m.borrar},
+        {boton_hacer, wxEVT_COMMAND_BUTTON_CLICKED, m.hacer},
+        {boton_cerrar, wxEVT_COMMAND_BUTTON_CLICKED, m.cerrar},
+    };
+    for (const auto& e : enlaces) {
+        if (conectar)
+            e.control->Connect(e.tipo, e.manejador, nullptr, destino);
+        else
+            e.control->Disconnect(e.tipo, e.manejador, nullptr, destino);
+    }
+}
