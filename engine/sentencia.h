@@ -42,7 +42,7 @@ class sentencia {
 public:
     static constexpr int capacidad_pasos = 56;
     static constexpr int capacidad_subexpresiones = 55;
-    static constexpr int capacidad_celdas = 55;
+    static constexpr int capacidad_celdas = 55; // cells of a report row; the rest read ""
 
     // Empty record: all texts empty, all counts 0, flags false, no table. siguiente_letra is 'A'
     // as in every record without sub-expressions.
@@ -134,7 +134,10 @@ public:
     std::string texto;                              // as typed, in the user's symbols
     std::string forma_interna;                      // after traducir
     std::array<std::string, capacidad_pasos> pasos; // [0] working text, [k] after reduction k
-    std::array<subexpresion, capacidad_subexpresiones> subexpresiones;
+    std::array<subexpresion, capacidad_subexpresiones> subexpresiones; // [0, num_subexpresiones)
+    // The truth table of the last analizar: read it through its own interface
+    // (engine/tabla_de_verdad.h). reiniciar zeroes num_columnas and num_combinaciones but keeps
+    // the table, so readers go by tabla.columnas() and tabla.filas().
     tabla_de_verdad tabla;
     int siguiente_letra = 'A'; // code of the next sub-expression letter
     int num_subexpresiones = 0;

@@ -22,16 +22,6 @@ const std::string& tabla_de_verdad::cabecera(int columna) const {
     return cabeceras_[static_cast<std::size_t>(columna)];
 }
 
-char tabla_de_verdad::caracter(int fila, int columna) const {
-    if (fila == 0) {
-        const std::string& c = cabecera(columna);
-        return c.empty() ? '\0' : c[0];
-    }
-    if (fila < 0 || fila > filas_ || columna < 0 || columna >= columnas_)
-        return '\0';
-    return caracter_de(valor(fila, columna));
-}
-
 const std::string& tabla_de_verdad::celda(int fila, int columna) const {
     if (fila == 0)
         return cabecera(columna);

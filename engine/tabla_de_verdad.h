@@ -60,8 +60,17 @@ public:
     char caracter_de(bool v) const { return ceros_y_unos_ ? (v ? '1' : '0') : (v ? 'V' : 'F'); }
     const std::string& texto_de(bool v) const;
 
-    const std::string& cabecera(int columna) const;        // "" outside the table
-    char caracter(int fila, int columna) const;            // '\0' outside the table
+    const std::string& cabecera(int columna) const; // "" outside the table
+    // '\0' outside the table.
+    char caracter(int fila, int columna) const {
+        if (columna < 0 || columna >= columnas_ || fila < 0 || fila > filas_)
+            return '\0';
+        if (fila == 0) {
+            const std::string& c = cabeceras_[static_cast<std::size_t>(columna)];
+            return c.empty() ? '\0' : c[0];
+        }
+        return caracter_de(valor(fila, columna));
+    }
     const std::string& celda(int fila, int columna) const; // "" outside the table
 
 private:

@@ -43,6 +43,28 @@ const std::string tres = "(a>b).(b>c)>(a>c)";
 
 } // namespace
 
+// Reading a whole 65,536-row table cell by cell, as a report writer would: one text with a
+// separator after every cell and a line end after every row.
+void leer_tabla(benchmark::State& estado) {
+    sentencia s = traducida(dieciseis);
+    s.analizar("1");
+    const tabla_de_verdad& t = s.tabla;
+    std::string salida;
+    for (auto _ : estado) {
+        salida.clear();
+        for (int f = 0; f <= t.filas(); ++f) {
+            for (int c = 0; c < t.columnas(); ++c) {
+                salida += t.caracter(f, c);
+                salida += ';';
+            }
+            salida += '\n';
+        }
+        benchmark::DoNotOptimize(salida.data());
+    }
+    estado.counters["bytes"] = static_cast<double>(salida.size());
+}
+BENCHMARK(leer_tabla)->Unit(benchmark::kMillisecond);
+
 BENCHMARK_CAPTURE(medir, 16_variables_26_subexpresiones, dieciseis, 16, 26)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(medir, 10_variables, diez, 10, 9)->Unit(benchmark::kMicrosecond);
