@@ -8,6 +8,8 @@
 
 #include "engine/sentencia.h"
 #include "tests/support/dialogos.h"
+#include "ui/compare/eventos_equiva.h"
+#include "ui/compare/eventos_negacion.h"
 #include "ui/sudoku/eventos_sudoku.h"
 #include "ventana_principal.h"
 
@@ -270,5 +272,21 @@ TEST_F(analisis, sudoku_abre_una_ventana_mas_cada_vez) {
     hacer("sudoku");
     hacer("sudoku");
     EXPECT_EQ(sudokus(), 2);
+    EXPECT_EQ(estado(), "VeritabulA 1.5");
+}
+
+TEST_F(analisis, los_menus_de_herramientas_abren_los_dialogos_con_los_simbolos) {
+    wxTEST_DIALOG(elegir_menu(ventana, ventana->item_probar_equivalentes),
+                  esperar_dialogo<eventos_equiva>([&](eventos_equiva* d) {
+                      EXPECT_EQ(d->GetParent(), ventana);
+                      EXPECT_EQ(d->simbolos, ventana->tabla_simbolos.simbolos);
+                      return 0;
+                  }));
+    wxTEST_DIALOG(elegir_menu(ventana, ventana->item_probar_negacion),
+                  esperar_dialogo<eventos_negacion>([&](eventos_negacion* d) {
+                      EXPECT_EQ(d->GetParent(), ventana);
+                      EXPECT_EQ(d->simbolos, ventana->tabla_simbolos.simbolos);
+                      return wxID_CANCEL;
+                  }));
     EXPECT_EQ(estado(), "VeritabulA 1.5");
 }

@@ -71,6 +71,8 @@ protected:
     void hacer(wxCommandEvent& event) override;
     void texto_enter(wxCommandEvent& event) override;
     void revisar_sintaxis(wxCommandEvent& event) override;
+    void probar_equivalentes(wxCommandEvent& event) override;
+    void probar_negacion(wxCommandEvent& event) override;
     void elegir_importada(wxCommandEvent& event) override;
     void cerrar_binario(wxCommandEvent& event) override;
 

@@ -1,0 +1,15 @@
+// The menu items that open the two-sentence comparison dialogs. Each gets a copy of the current
+// symbols; nothing flows back to the main window.
+#include "ui/compare/eventos_equiva.h"
+#include "ui/compare/eventos_negacion.h"
+#include "ui/main/eventos.h"
+
+void eventos::probar_equivalentes(wxCommandEvent&) {
+    eventos_equiva dialogo(&tabla_simbolos.simbolos, this);
+    dialogo.ShowModal();
+}
+
+void eventos::probar_negacion(wxCommandEvent&) {
+    eventos_negacion dialogo(&tabla_simbolos.simbolos, this);
+    dialogo.ShowModal();
+}
