@@ -34,6 +34,16 @@ public:
     bool ejecutar_palabra_oculta(const wxString& texto);
     void abrir_sudoku();
 
+    // Proposition files. Status texts of exports that wrote nothing say why.
+    enum class tipo_archivo { binario, web, csv };
+    wxString pedir_nombre_archivo(tipo_archivo tipo, bool para_leer);
+    static constexpr const char* no_escrito = "Archivo no exportado: no se pudo escribir el archivo";
+    static constexpr const char* no_exportado_cancelado = "Archivo no exportado: accion cancelada";
+    static constexpr const char* no_exportado_existe =
+        "Archivo no exportado: ya existe un archivo con ese nombre";
+    static constexpr const char* no_exportado_sin_analisis =
+        "Archivo no exportado: la sentencia no se pudo analizar";
+
 protected:
     void modificar_simbologia(wxCommandEvent& event) override;
     void salir(wxCommandEvent& event) override;
@@ -50,7 +60,13 @@ protected:
     void insertar_letra(wxCommandEvent& event) override;
     void texto_cambiado(wxCommandEvent& event) override;
     void borrar(wxCommandEvent& event) override;
+    void exportar_binario(wxCommandEvent& event) override;
+    void elegir_importada(wxCommandEvent& event) override;
+    void cerrar_binario(wxCommandEvent& event) override;
 
 private:
     void insertar_simbolo(int ranura);
+    // Shows "Escriba una sentencia logica" and returns true when the sentence field is empty.
+    bool campo_vacio_avisado();
+    void cerrar_importado();
 };

@@ -4,6 +4,7 @@
 #include <wx/msgdlg.h>
 
 #include "ui/main/eventos.h"
+#include "ui/sudoku/eventos_sudoku.h"
 
 namespace {
 
@@ -40,4 +41,5 @@ bool eventos::ejecutar_palabra_oculta(const wxString& texto) {
     return false;
 }
 
-void eventos::abrir_sudoku() {}
+// Modeless, owned by the main window: every "sudoku" opens one more, each with its own puzzle.
+void eventos::abrir_sudoku() { (new eventos_sudoku(this))->Show(true); }

@@ -3,6 +3,8 @@
 #include <wx/sizer.h>
 #include <wx/valtext.h>
 
+#include "ui/comun/tamano.h"
+
 const char* const selector_simboloes::caracteres_admitidos = "!$%=/&?*`^\\;,.-_:[]{@|}#~>";
 
 selector_simboloes::selector_simboloes(wxWindow* parent, wxWindowID id, const wxString& title,
@@ -56,13 +58,8 @@ selector_simboloes::selector_simboloes(wxWindow* parent, wxWindowID id, const wx
     exterior->Add(boton_listo, 0, wxALIGN_RIGHT | wxALL, 5);
 
     SetSizer(exterior);
-    // GTK's text fields are taller than the fixed size allows for: grow until every row shows,
-    // or the ones-and-zeros row is squeezed out of sight.
-    const wxSize minimo = ClientToWindowSize(exterior->GetMinSize());
-    SetMinSize(minimo);
-    wxSize tamano = GetSize();
-    tamano.IncTo(minimo);
-    SetSize(tamano);
+    // Without this the ones-and-zeros row is squeezed out of sight under GTK.
+    crecer_hasta_el_contenido(this);
     Layout();
     Centre(wxBOTH);
 

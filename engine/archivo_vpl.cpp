@@ -1,0 +1,29 @@
+#include "engine/archivo_vpl.h"
+
+#include <algorithm>
+
+std::vector<std::string> leer_registros_vpl(const std::string& bytes) {
+    std::vector<std::string> registros;
+    std::string actual;
+    const char* p = bytes.data();
+    const char* const fin = p + bytes.size();
+    while (p < fin) {
+        // Copy the stretch up to the next brace in one go.
+        const char* llave = p;
+        while (llave < fin && *llave != '{' && *llave != '}')
+            ++llave;
+        actual.append(p, llave);
+        if (llave == fin)
+            break;
+        if (*llave == '}') {
+            registros.push_back(std::move(actual));
+            actual.clear();
+        }
+        p = llave + 1;
+    }
+    return registros;
+}
+
+std::size_t contar_aperturas(const std::string& bytes) {
+    return static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '{'));
+}

@@ -1,0 +1,128 @@
+// The whole chain a sentence goes through, on any bytes and any eight symbols.
+//
+// Input: when it holds at least eight line ends, its first eight lines are the symbols (slot
+// order) and the rest is the sentence; otherwise the symbols are the internal characters and the
+// whole input is the sentence. Besides crashes and sanitizer reports, the target stops on:
+//  - a result that disagrees with the record (return values, flags, table shape);
+//  - with the internal symbols, a well-formed sentence left irreducible, or a complete table
+//    whose last column disagrees with a direct evaluation of the sentence.
+#include "engine/sentencia.h"
+#include "tests/engine/evaluador_directo.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+const simbolos_usuario internos = {".", "#", "|", "?", "@", ">", "%", "-"};
+
+void exigir(bool condicion, const char* que) {
+    if (!condicion) {
+        std::fprintf(stderr, "falla: %s\n", que);
+        std::abort();
+    }
+}
+
+void comprobar_tabla(const sentencia& s) {
+    const tabla_de_verdad& t = s.tabla;
+    exigir(s.analizada && !s.irreducible, "analizar true sin tabla");
+    exigir(s.num_variables <= 16, "mas de 16 variables con tabla");
+    exigir(s.num_columnas == s.num_variables + s.num_subexpresiones, "num_columnas");
+    exigir(t.columnas() == s.num_columnas && t.filas() == s.num_combinaciones, "forma de la tabla");
+    exigir(t.filas() == 1 << s.num_variables, "num_combinaciones");
+    exigir(s.num_subexpresiones <= 26, "mas de 26 letras");
+    if (!s.desbordada && s.num_subexpresiones > 0) {
+        const std::string& final = s.pasos[static_cast<std::size_t>(s.num_subexpresiones)];
+        exigir(final == s.subexpresiones[static_cast<std::size_t>(s.num_subexpresiones - 1)].letra,
+               "la ultima letra no es la sentencia entera");
+    }
+    const std::string c = s.clasificar();
+    exigir(c == "tautologia" || c == "contradiccion" || c == "contingencia", "clasificar");
+}
+
+// The last column against the grammar's evaluator, on every row when that is cheap and on 64
+// rows spread over the table otherwise.
+void comparar_con_evaluador(const sentencia& s) {
+    evaluador_directo directo;
+    if (s.forma_interna.size() > 4096 || !directo.preparar(s.forma_interna, 500))
+        return;
+    const int filas = s.tabla.filas();
+    const int paso =
+        static_cast<long long>(filas) * static_cast<long long>(s.forma_interna.size()) <= (1 << 20)
+            ? 1
+            : std::max(1, filas / 64);
+    const int n = s.num_variables;
+    for (int f = 1; f <= filas; f += paso) {
+        std::array<bool, 26> v{};
+        for (int c = 0; c < n; ++c)
+            v[static_cast<std::size_t>(s.variables[static_cast<std::size_t>(c)] - 'a')] =
+                (((f - 1) >> (n - 1 - c)) & 1) == 0;
+        exigir(s.tabla.valor(f, s.num_columnas - 1) == directo.valor(v),
+               "la ultima columna no coincide con el evaluador directo");
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t tam) {
+    const std::string entrada(reinterpret_cast<const char*>(datos), tam);
+    simbolos_usuario simbolos = internos;
+    std::string frase = entrada;
+    bool con_internos = true;
+    std::size_t saltos = 0;
+    for (char c : entrada)
+        saltos += c == '\n';
+    if (saltos >= 8) {
+        std::size_t desde = 0;
+        for (std::string& simbolo : simbolos) {
+            const std::size_t hasta = entrada.find('\n', desde);
+            simbolo = entrada.substr(desde, hasta - desde);
+            desde = hasta + 1;
+        }
+        frase = entrada.substr(desde);
+        con_internos = simbolos == internos;
+    }
+
+    // The chain in the callers' order.
+    sentencia s(frase);
+    std::vector<std::string> errores;
+    const bool fase1 = s.comprobar_simbolos(frase, errores, simbolos);
+    exigir(fase1 == !errores.empty(), "resultado de comprobar_simbolos");
+    if (!fase1) {
+        s.traducir(simbolos);
+        exigir(s.forma_interna == s.pasos[0], "forma_interna");
+        const bool fase2 = s.comprobar_sintaxis(errores);
+        exigir(fase2 == errores.empty(), "resultado de comprobar_sintaxis");
+        if (fase2) {
+            evaluador_directo bien_formada;
+            const bool gramatical = con_internos && s.forma_interna.size() <= 4096 &&
+                                    bien_formada.preparar(s.forma_interna, 500);
+            if (s.analizar("1")) {
+                comprobar_tabla(s);
+                if (con_internos && !s.desbordada)
+                    comparar_con_evaluador(s);
+            } else {
+                exigir(s.irreducible ? s.tabla.vacia() && !s.analizada : s.num_variables > 16,
+                       "analizar false sin motivo");
+                exigir(!(gramatical && s.irreducible), "sentencia bien formada irreducible");
+            }
+        }
+    }
+    s.contar_operadores();
+
+    // The same steps with no check in between: nothing may fault on text the checks refuse.
+    sentencia cruda(frase);
+    cruda.traducir(simbolos);
+    std::vector<std::string> mas;
+    cruda.comprobar_sintaxis(mas);
+    if (cruda.analizar(""))
+        comprobar_tabla(cruda);
+    cruda.clasificar();
+    cruda.contar_operadores();
+    return 0;
+}

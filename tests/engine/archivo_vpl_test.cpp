@@ -1,0 +1,52 @@
+#include "engine/archivo_vpl.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using registros = std::vector<std::string>;
+
+TEST(archivo_vpl, registros) {
+    using namespace std::string_literals;
+    const std::pair<std::string, registros> casos[] = {
+        {"", {}},
+        {"{a.b}", {"a.b"}},
+        {"{a.b}{-c}{(p>q).p>q}", {"a.b", "-c", "(p>q).p>q"}},
+        {"{}", {""}},
+        {"{}{}", {"", ""}},
+        // Bytes between records and line ends belong to the next record.
+        {"{a}\n{b}\r\n", {"a", "\nb"}},
+        // Whatever follows the last "}" is dropped, a record never closed included.
+        {"{a}{b", {"a"}},
+        {"{a", {}},
+        // No validation: stray braces only split and vanish.
+        {"a}b}", {"a", "b"}},
+        {"{{a}}", {"a", ""}},
+        {"x{y{z}", {"xyz"}},
+        {"{a\0b}"s, {"a\0b"s}},
+        {"{\xe1\xff}", {"\xe1\xff"}},
+    };
+    for (const auto& [bytes, esperados] : casos) {
+        SCOPED_TRACE(bytes);
+        EXPECT_EQ(leer_registros_vpl(bytes), esperados);
+    }
+}
+
+TEST(archivo_vpl, aperturas) {
+    EXPECT_EQ(contar_aperturas(""), 0u);
+    EXPECT_EQ(contar_aperturas("{a}"), 1u);
+    EXPECT_EQ(contar_aperturas("{a}{b}"), 2u);
+    EXPECT_EQ(contar_aperturas("{{a}"), 2u);
+    EXPECT_EQ(contar_aperturas("a}b}"), 0u);
+}
+
+TEST(archivo_vpl, archivo_grande) {
+    std::string bytes;
+    for (int i = 0; i < 100000; ++i)
+        bytes += "{a.b|-c}";
+    const registros r = leer_registros_vpl(bytes);
+    ASSERT_EQ(r.size(), 100000u);
+    EXPECT_EQ(r.front(), "a.b|-c");
+    EXPECT_EQ(r.back(), "a.b|-c");
+}

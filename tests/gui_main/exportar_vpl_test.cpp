@@ -1,0 +1,120 @@
+// ".vpl" export through the real window: the file selector and the confirmation answered as a
+// user would.
+#include <fstream>
+#include <sstream>
+
+#include "tests/support/dialogos.h"
+#include "ui/main/confirmar_bin.h"
+#include "ventana_principal.h"
+
+namespace {
+
+std::string leer(const wxString& ruta) {
+    std::ifstream f(ruta.utf8_string(), std::ios::binary);
+    std::ostringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+esperar_dialogo<eventos_confirmar_bin> responder(int codigo) {
+    return esperar_dialogo<eventos_confirmar_bin>([codigo](eventos_confirmar_bin* d) {
+        EXPECT_EQ(d->GetTitle(), "Confirmar accion");
+        return codigo;
+    });
+}
+
+}  // namespace
+
+class exportar_vpl : public ventana_principal {
+protected:
+    void exportar(const wxString& sentencia, const wxString& nombre) {
+        ventana->campo_sentencia->ChangeValue(sentencia);
+        wxTEST_DIALOG(elegir_menu(ventana, ventana->item_exportar_binario),
+                      esperar_archivo(carpeta.archivo(nombre)));
+    }
+    template <class E>
+    void exportar(const wxString& sentencia, const wxString& nombre, E confirmacion) {
+        ventana->campo_sentencia->ChangeValue(sentencia);
+        wxTEST_DIALOG(elegir_menu(ventana, ventana->item_exportar_binario),
+                      esperar_archivo(carpeta.archivo(nombre)), confirmacion);
+    }
+    wxString estado() const { return ventana->barra_estado->GetStatusText(); }
+};
+
+TEST_F(exportar_vpl, un_nombre_nuevo_recibe_la_extension_y_un_registro) {
+    exportar("a|b", "x");
+    EXPECT_EQ(leer(carpeta.archivo("x.vpl")), "{a|b}");
+    EXPECT_EQ(estado(), "Archivo Exportado con exito!");
+    EXPECT_EQ(ventana->campo_sentencia->GetValue(), "a|b") << "the field is not touched";
+
+    // "x" alone still names no file, so x.vpl is replaced without a question.
+    exportar("c.d", "x");
+    EXPECT_EQ(leer(carpeta.archivo("x.vpl")), "{c.d}");
+
+    // A new name typed with its extension gets it a second time.
+    exportar(" a > b ", "y.vpl");
+    EXPECT_EQ(leer(carpeta.archivo("y.vpl.vpl")), "{ a > b }") << "blanks are kept";
+}
+
+TEST_F(exportar_vpl, un_archivo_existente_se_sobreescribe_o_se_le_anade) {
+    exportar("a|b", "x");
+    exportar("c", "x.vpl", responder(respuesta_anadir));
+    exportar("-d", "x.vpl", responder(respuesta_anadir));
+    EXPECT_EQ(leer(carpeta.archivo("x.vpl")), "{a|b}{c}{-d}");
+    EXPECT_EQ(estado(), "Archivo Exportado con exito!");
+
+    exportar("e", "x.vpl", responder(respuesta_sobreescribir));
+    EXPECT_EQ(leer(carpeta.archivo("x.vpl")), "{e}");
+}
+
+TEST_F(exportar_vpl, cancelar_o_cerrar_la_confirmacion_no_escribe_ni_dice_exito) {
+    exportar("a|b", "x");
+    for (int codigo : {static_cast<int>(respuesta_cancelar), static_cast<int>(wxID_CANCEL)}) {
+        ventana->barra_estado->SetStatusText("");
+        exportar("zzz", "x.vpl", responder(codigo));
+        EXPECT_EQ(leer(carpeta.archivo("x.vpl")), "{a|b}");
+        EXPECT_EQ(estado(), eventos::no_exportado_cancelado);
+    }
+}
+
+TEST_F(exportar_vpl, un_archivo_que_no_se_puede_escribir_no_es_un_exito) {
+    wxMkdir(carpeta.archivo("x.vpl"));  // a folder where the file should go
+    exportar("a|b", "x");
+    EXPECT_EQ(estado(), eventos::no_escrito);
+}
+
+TEST_F(exportar_vpl, campo_vacio_pide_una_sentencia) {
+    mensaje_visto visto;
+    wxTEST_DIALOG(elegir_menu(ventana, ventana->item_exportar_binario), esperar_mensaje(&visto));
+    EXPECT_EQ(visto.mensaje, "Escriba una sentencia logica");
+    EXPECT_EQ(visto.titulo, "Message");
+}
+
+TEST_F(exportar_vpl, cancelar_el_selector_no_hace_nada) {
+    ventana->campo_sentencia->ChangeValue("a");
+    wxTEST_DIALOG(elegir_menu(ventana, ventana->item_exportar_binario), esperar_archivo(""));
+    EXPECT_EQ(estado(), "VeritabulA 1.5");
+}
+
+TEST(confirmar_bin, cada_boton_termina_con_su_codigo) {
+    const wxString anadir = wxString::FromUTF8("Añadir");
+    struct caso {
+        wxButton* eventos_confirmar_bin::*boton;
+        int codigo;
+    };
+    const caso casos[] = {{&eventos_confirmar_bin::boton_sobreescribir, 0},
+                          {&eventos_confirmar_bin::boton_anadir, 1},
+                          {&eventos_confirmar_bin::boton_cancelar, 2}};
+    for (const caso& c : casos) {
+        dialogo_en_vivo<eventos_confirmar_bin> en_vivo([&](eventos_confirmar_bin* d) {
+            EXPECT_EQ(d->texto_aviso->GetLabel(), "El nombre seleccionado ya existe!");
+            EXPECT_EQ(d->boton_sobreescribir->GetLabel(), "Sobreescribir");
+            EXPECT_EQ(d->boton_anadir->GetLabel(), anadir);
+            EXPECT_EQ(d->boton_cancelar->GetLabel(), "cancelar");
+            EXPECT_TRUE(d->HasFlag(wxCLOSE_BOX));
+            pulsar(d->*c.boton);
+        });
+        eventos_confirmar_bin dialogo(nullptr);
+        EXPECT_EQ(dialogo.ShowModal(), c.codigo);
+    }
+}

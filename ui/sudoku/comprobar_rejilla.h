@@ -1,0 +1,17 @@
+#pragma once
+// The check behind "Comprobar": judges the texts the grid holds now, not the generated solution.
+#include <array>
+
+#include <wx/string.h>
+
+// The 81 cell texts in row-major order.
+using textos_sudoku = std::array<wxString, 81>;
+
+namespace sudoku {
+
+// True exactly when every row and every column holds the texts "1" to "9" once each. A text
+// counts only when it is one of those nine exactly: " 5", "5 ", "05" or an empty cell make the
+// grid wrong. The nine 3 by 3 blocks are not examined.
+bool rejilla_correcta(const textos_sudoku& textos);
+
+}  // namespace sudoku
