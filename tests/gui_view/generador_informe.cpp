@@ -8,17 +8,26 @@ std::string escapar(const std::string& texto) {
     std::string salida;
     for (char c : texto) {
         switch (c) {
-        case '&': salida += "&amp;"; break;
-        case '<': salida += "&lt;"; break;
-        case '>': salida += "&gt;"; break;
-        case '"': salida += "&quot;"; break;
-        default: salida += c;
+        case '&':
+            salida += "&amp;";
+            break;
+        case '<':
+            salida += "&lt;";
+            break;
+        case '>':
+            salida += "&gt;";
+            break;
+        case '"':
+            salida += "&quot;";
+            break;
+        default:
+            salida += c;
         }
     }
     return salida;
 }
 
-}  // namespace
+} // namespace
 
 long filas_de(const forma_informe& forma) {
     if (forma.filas >= 0)

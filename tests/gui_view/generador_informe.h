@@ -5,10 +5,10 @@
 #include <vector>
 
 struct forma_informe {
-    int variables = 3;                        // first columns, headed "a", "b", ...
-    std::vector<std::string> subexpresiones;  // further headers, unescaped (the writer escapes)
-    long filas = -1;                          // -1: 2^variables, cut after row 8000
-    bool ceros_y_unos = false;                // "1"/"0" instead of "V"/"F"
+    int variables = 3;                       // first columns, headed "a", "b", ...
+    std::vector<std::string> subexpresiones; // further headers, unescaped (the writer escapes)
+    long filas = -1;                         // -1: 2^variables, cut after row 8000
+    bool ceros_y_unos = false;               // "1"/"0" instead of "V"/"F"
 };
 
 // The number of data rows the report of `forma` holds.

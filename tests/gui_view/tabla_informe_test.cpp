@@ -43,7 +43,7 @@ tabla_informe leer(const std::string& html, bool* leida = nullptr) {
     return tabla;
 }
 
-}  // namespace
+} // namespace
 
 TEST(tabla_informe, lee_filas_columnas_y_textos_del_informe) {
     const struct {
@@ -134,8 +134,7 @@ TEST(tabla_informe, deja_al_codigo_comun_lo_que_no_es_la_tabla_del_informe) {
         {"celda de mas", cambiar("</tr>", "<td >\nV</td></tr>", segunda_fila)},
         {"celda de menos", sin_ultima_celda},
         {"etiqueta dentro de una celda", cambiar("\nF</td>", "\n<b>F</b></td>")},
-        {"sombra en otra columna",
-         cambiar("<td >", "<td BGCOLOR=\"#BDBDBD\">", segunda_fila)},
+        {"sombra en otra columna", cambiar("<td >", "<td BGCOLOR=\"#BDBDBD\">", segunda_fila)},
         {"fila sin cerrar", cambiar("</tr></table>", "</table>")},
         {"tabla sin cerrar", cambiar("</table>", "")},
         {"cabecera vacia", "<table border=\"0\" ><tr align=\"center\" BGCOLOR=\"#6E6E6E\"></tr>"
@@ -181,7 +180,7 @@ TEST(tabla_informe_compacta, guarda_y_recupera_la_misma_tabla) {
         celdas.push_back(2);
     }
     original.celdas = celdas;
-    original.valores.push_back("");  // index 2: an empty cell
+    original.valores.push_back(""); // index 2: an empty cell
 
     const std::string elemento = compactar_tabla(original);
     const std::string abre = "<veritabula_tabla>", cierra = "</veritabula_tabla>";

@@ -24,7 +24,9 @@ forma_informe forma(int variables, std::vector<std::string> subexpresiones, long
     return f;
 }
 
-forma_informe informe_grande() { return forma(16, subexpresiones_de_prueba(26, 16)); }
+forma_informe informe_grande() {
+    return forma(16, subexpresiones_de_prueba(26, 16));
+}
 
 // Keeps a picture for a person to look at, when VERITABULA_CAPTURAS names a folder.
 void guardar_captura(const wxImage& imagen, const std::string& nombre) {
@@ -68,7 +70,7 @@ int primera_linea_con(const wxImage& imagen, unsigned char gris) {
 constexpr unsigned char gris_cabecera = 0x6E;
 constexpr unsigned char gris_sombra = 0xBD;
 
-}  // namespace
+} // namespace
 
 class vista_informe : public ::testing::Test {
 protected:
@@ -216,5 +218,4 @@ TEST_F(vista_informe, un_informe_grande_responde_al_teclado_y_a_la_barra) {
     EXPECT_EQ(arriba_visible(), mitad);
     EXPECT_GT(celda->primera_fila_dibujada(), 3900u);
     EXPECT_LT(celda->fin_filas_dibujadas(), 4100u);
-
 }

@@ -1,8 +1,8 @@
 #include "vista_prueba.h"
 
-#include <wx/dcmemory.h>
 #include <gtest/gtest.h>
 #include <wx/app.h>
+#include <wx/dcmemory.h>
 #include <wx/sizer.h>
 #include <wx/utils.h>
 
@@ -11,20 +11,19 @@
 
 namespace {
 
-template <class F>
-void recorrer(const wxHtmlCell* celda, F&& visitar) {
+template <class F> void recorrer(const wxHtmlCell* celda, F&& visitar) {
     for (; celda; celda = celda->GetNext()) {
         visitar(celda);
         recorrer(celda->GetFirstChild(), visitar);
     }
 }
 
-}  // namespace
+} // namespace
 
 ventana_vista::ventana_vista(bool preparada, wxSize tamano) {
     marco_ = new wxFrame(nullptr, wxID_ANY, "vista", wxDefaultPosition, tamano);
-    vista_ = new wxHtmlWindow(marco_, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                              wxHW_SCROLLBAR_AUTO);
+    vista_ =
+        new wxHtmlWindow(marco_, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxHW_SCROLLBAR_AUTO);
     auto* caja = new wxBoxSizer(wxVERTICAL);
     caja->Add(vista_, 1, wxEXPAND);
     marco_->SetSizer(caja);

@@ -15,9 +15,13 @@ constexpr std::string_view celda_clara = "<td >";
 constexpr std::string_view celda_sombreada = "<td BGCOLOR=\"#BDBDBD\">";
 constexpr std::string_view cierra_celda = "</td>";
 
-bool es_blanco(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t' || c == '\f'; }
+bool es_blanco(char c) {
+    return c == ' ' || c == '\n' || c == '\r' || c == '\t' || c == '\f';
+}
 
-char minuscula(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+char minuscula(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 // Walks the markup; every step either consumes what it expects or leaves the position alone.
 class lector {
@@ -135,7 +139,7 @@ bool leer_fila(lector& l, tabla_informe& tabla, bool primera) {
     }
 }
 
-}  // namespace
+} // namespace
 
 std::size_t buscar_tabla_informe(std::string_view html, std::size_t desde) {
     return html.find(abre_tabla, desde);

@@ -9,10 +9,10 @@
 #include <vector>
 
 struct tabla_informe {
-    std::vector<std::string> cabeceras;  // one per column, as shown (8-bit text)
-    std::vector<bool> sombreadas;        // per column: its data cells sit on "#BDBDBD"
-    std::vector<std::string> valores;    // the distinct data-cell texts, first seen first
-    std::vector<unsigned char> celdas;   // row after row, the index in `valores` of each cell
+    std::vector<std::string> cabeceras; // one per column, as shown (8-bit text)
+    std::vector<bool> sombreadas;       // per column: its data cells sit on "#BDBDBD"
+    std::vector<std::string> valores;   // the distinct data-cell texts, first seen first
+    std::vector<unsigned char> celdas;  // row after row, the index in `valores` of each cell
 
     std::size_t columnas() const { return cabeceras.size(); }
     std::size_t filas() const { return cabeceras.empty() ? 0 : celdas.size() / cabeceras.size(); }

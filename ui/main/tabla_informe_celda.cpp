@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 
 #include <wx/dc.h>
 
@@ -9,11 +10,8 @@
 
 celda_tabla_informe::celda_tabla_informe(tabla_informe tabla, wxDC& dc, const wxFont& letra,
                                          const wxColour& color_texto, double escala)
-    : tabla_(std::move(tabla)),
-      letra_(letra),
-      color_texto_(color_texto),
-      espacio_(static_cast<int>(2 * escala)),
-      relleno_(static_cast<int>(3 * escala)) {
+    : tabla_(std::move(tabla)), letra_(letra), color_texto_(color_texto),
+      espacio_(static_cast<int>(2 * escala)), relleno_(static_cast<int>(3 * escala)) {
     wxDCFontChanger con_letra(dc, letra_);
     const std::size_t columnas = tabla_.columnas();
     const std::size_t distintos = tabla_.valores.size();
@@ -84,12 +82,22 @@ void celda_tabla_informe::Draw(wxDC& dc, int x, int y, int view_y1, int view_y2,
     wxDCPenChanger sin_borde(dc, *wxTRANSPARENT_PEN);
     wxDCBrushChanger con_fondo(dc, *wxTRANSPARENT_BRUSH);
 
+    // only the columns inside the DC's visible width; a page drawn whole into a bitmap has
+    // them all
+    const wxCoord izquierda_visible = dc.DeviceToLogicalX(0);
+    const wxCoord derecha_visible = dc.DeviceToLogicalX(dc.GetSize().x);
+    std::size_t c_desde = 0, c_hasta = columnas;
+    while (c_desde < columnas && x0 + izquierda_[c_desde] + ancho_[c_desde] <= izquierda_visible)
+        ++c_desde;
+    while (c_hasta > c_desde && x0 + izquierda_[c_hasta - 1] >= derecha_visible)
+        --c_hasta;
+
     const int y_cabecera = y0 + espacio_;
     if (y_cabecera <= view_y2 && y_cabecera + alto_cabecera_ > view_y1) {
         dc.SetBrush(wxBrush(wxColour(0x6E, 0x6E, 0x6E)));
-        for (std::size_t c = 0; c < columnas; ++c)
+        for (std::size_t c = c_desde; c < c_hasta; ++c)
             dc.DrawRectangle(x0 + izquierda_[c], y_cabecera, ancho_[c], alto_cabecera_);
-        for (std::size_t c = 0; c < columnas; ++c)
+        for (std::size_t c = c_desde; c < c_hasta; ++c)
             dc.DrawText(cabeceras_[c], x0 + x_cabecera_[c], y_cabecera + relleno_);
     }
 
@@ -105,11 +113,11 @@ void celda_tabla_informe::Draw(wxDC& dc, int x, int y, int view_y1, int view_y2,
     dc.SetBrush(wxBrush(wxColour(0xBD, 0xBD, 0xBD)));
     for (long r = desde; r < hasta; ++r) {
         const int y_fila = y_datos + static_cast<int>(r) * paso;
-        for (std::size_t c = 0; c < columnas; ++c)
+        for (std::size_t c = c_desde; c < c_hasta; ++c)
             if (tabla_.sombreadas[c])
                 dc.DrawRectangle(x0 + izquierda_[c], y_fila, ancho_[c], alto_fila_);
         const unsigned char* celda = &tabla_.celdas[static_cast<std::size_t>(r) * columnas];
-        for (std::size_t c = 0; c < columnas; ++c)
+        for (std::size_t c = c_desde; c < c_hasta; ++c)
             dc.DrawText(valores_[celda[c]], x0 + x_valor_[c * distintos + celda[c]],
                         y_fila + relleno_);
     }

@@ -21,8 +21,7 @@ public:
     celda_tabla_informe(tabla_informe tabla, wxDC& dc, const wxFont& letra,
                         const wxColour& color_texto, double escala);
 
-    void Draw(wxDC& dc, int x, int y, int view_y1, int view_y2,
-              wxHtmlRenderingInfo& info) override;
+    void Draw(wxDC& dc, int x, int y, int view_y1, int view_y2, wxHtmlRenderingInfo& info) override;
 
     const tabla_informe& tabla() const { return tabla_; }
 
@@ -39,14 +38,14 @@ private:
     tabla_informe tabla_;
     wxFont letra_;
     wxColour color_texto_;
-    int espacio_;  // between cells and around them
-    int relleno_;  // inside each cell
+    int espacio_; // between cells and around them
+    int relleno_; // inside each cell
     std::vector<wxString> cabeceras_;
     std::vector<wxString> valores_;
-    std::vector<int> izquierda_;      // per column, its left edge
-    std::vector<int> ancho_;          // per column, its width with the padding
-    std::vector<int> x_cabecera_;     // per column, the left edge of its header text
-    std::vector<int> x_valor_;        // per column and distinct value, its text's left edge
+    std::vector<int> izquierda_;  // per column, its left edge
+    std::vector<int> ancho_;      // per column, its width with the padding
+    std::vector<int> x_cabecera_; // per column, the left edge of its header text
+    std::vector<int> x_valor_;    // per column and distinct value, its text's left edge
     int alto_cabecera_ = 0;
     int alto_fila_ = 0;
     std::size_t dibujadas_desde_ = 0;

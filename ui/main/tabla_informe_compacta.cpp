@@ -101,7 +101,7 @@ bool leer_lista(std::string_view linea, char marca, std::vector<std::string>& te
     }
 }
 
-}  // namespace
+} // namespace
 
 std::string compactar_tabla(const tabla_informe& tabla) {
     std::string salida;

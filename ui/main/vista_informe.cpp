@@ -13,8 +13,8 @@
 #include <wx/mstream.h>
 
 #include "tabla_informe_celda.h"
-#include "ui/comun/texto_gui.h"
 #include "tabla_informe_compacta.h"
+#include "ui/comun/texto_gui.h"
 
 namespace {
 
@@ -50,7 +50,10 @@ public:
         if (!abrir_informe(ubicacion, archivo, ruta))
             return nullptr;
         archivo.seekg(0, std::ios::end);
-        std::string bytes(static_cast<std::size_t>(archivo.tellg()), '\0');
+        const std::streamoff tamano = archivo.tellg();
+        if (tamano < 0)
+            return nullptr;
+        std::string bytes(static_cast<std::size_t>(tamano), '\0');
         archivo.seekg(0);
         if (!archivo.read(&bytes[0], static_cast<std::streamsize>(bytes.size())))
             return nullptr;
@@ -100,7 +103,7 @@ public:
     }
 };
 
-}  // namespace
+} // namespace
 
 void preparar_vista_informe(wxHtmlWindow* vista) {
     // wxFileSystem tries the handlers added last first, and owns them from here on.

@@ -5,5 +5,8 @@
 class wxHtmlWindow;
 
 // Readies `vista` for the report. Call once, right after creating the view and before loading
-// a report into it. Other pages and other tables keep the stock HTML handling.
+// a report into it. The first call also registers, for the whole program, the wxFileSystem
+// handler that opens report pages with their table compacted (tabla_informe_compacta.h); only a
+// readied view can show such a page's table. Other pages and other tables keep the stock HTML
+// handling.
 void preparar_vista_informe(wxHtmlWindow* vista);
