@@ -11,6 +11,7 @@
 // idle program just before it (freed heap returned first).
 #include <malloc.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -110,15 +111,21 @@ void cargar(benchmark::State& estado, bool preparada) {
         return;
     }
     ventana v(preparada);
-    double pico = 0;
+    double pico = 0, carga_ms = 0, pintado_ms = 0;
+    using reloj = std::chrono::steady_clock;
     for (auto _ : estado) {
         const long base = empezar_pico();
+        const auto inicio = reloj::now();
         v.vista()->LoadPage("anafile.html");
+        const auto cargada = reloj::now();
         if (!v.pintar()) {
             estado.SkipWithError("the view was not painted");
             return;
         }
+        const auto pintada = reloj::now();
         estado.PauseTiming();
+        carga_ms += std::chrono::duration<double, std::milli>(cargada - inicio).count();
+        pintado_ms += std::chrono::duration<double, std::milli>(pintada - cargada).count();
         pico = std::max(pico, pico_mib(base));
         const bool comun = v.vista()->GetParser()->GetSource()->Find("<table") != wxNOT_FOUND;
         if (comun == preparada) {
@@ -132,6 +139,10 @@ void cargar(benchmark::State& estado, bool preparada) {
     }
     estado.counters["filas"] = static_cast<double>(filas);
     estado.counters["pico_MB"] = pico;
+    // LoadPage (reading, parsing, layout) and then the paint, each per iteration
+    estado.counters["carga_ms"] = benchmark::Counter(carga_ms, benchmark::Counter::kAvgIterations);
+    estado.counters["pintado_ms"] =
+        benchmark::Counter(pintado_ms, benchmark::Counter::kAvgIterations);
 }
 
 void carga_comun(benchmark::State& estado) {

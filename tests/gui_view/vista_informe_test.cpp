@@ -1,6 +1,7 @@
 // The report in an HTML view readied for it, against the stock view of the same file.
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -178,6 +179,16 @@ TEST_F(vista_informe, se_ve_como_la_tabla_comun) {
         for (long i = 0; i < total * 3; ++i)
             distintos += nuestra.GetData()[i] != suya.GetData()[i];
         EXPECT_LE(distintos, total * 3 / 200) << distintos << " of " << total * 3;
+
+        // a view scrolled into the table paints only what it shows, and paints it the same
+        for (int x = 0; x + 150 <= nuestra.GetWidth(); x += 61) {
+            const wxRect zona(x, fila + 10, 150, 60);
+            const wxImage parte = dibujar_zona(preparada.vista(), zona).ConvertToImage();
+            ASSERT_EQ(std::memcmp(parte.GetData(), nuestra.GetSubImage(zona).GetData(),
+                                  static_cast<std::size_t>(zona.width) * zona.height * 3),
+                      0)
+                << "scrolled to x=" << x;
+        }
     }
 }
 

@@ -72,17 +72,22 @@ void ventana_vista::pintar() {
     EXPECT_GT(pintadas_, antes) << "the view was never painted";
 }
 
-wxBitmap dibujar_pagina(wxHtmlWindow* vista) {
-    wxHtmlContainerCell* raiz = vista->GetInternalRepresentation();
-    wxBitmap imagen(raiz->GetWidth(), raiz->GetHeight(), 24);
+wxBitmap dibujar_zona(wxHtmlWindow* vista, const wxRect& zona) {
+    wxBitmap imagen(zona.width, zona.height, 24);
     wxMemoryDC dc(imagen);
     dc.SetBackground(*wxWHITE_BRUSH);
     dc.Clear();
+    dc.SetDeviceOrigin(-zona.x, -zona.y);
     dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
     wxHtmlRenderingInfo info;
     wxDefaultHtmlRenderingStyle estilo(vista);
     info.SetStyle(&estilo);
-    raiz->Draw(dc, 0, 0, 0, raiz->GetHeight(), info);
+    vista->GetInternalRepresentation()->Draw(dc, 0, 0, zona.y, zona.GetBottom(), info);
     dc.SelectObject(wxNullBitmap);
     return imagen;
+}
+
+wxBitmap dibujar_pagina(wxHtmlWindow* vista) {
+    const wxHtmlContainerCell* raiz = vista->GetInternalRepresentation();
+    return dibujar_zona(vista, wxRect(0, 0, raiz->GetWidth(), raiz->GetHeight()));
 }

@@ -31,3 +31,5 @@ private:
 
 // The whole laid-out page of `vista`, drawn into a bitmap on white.
 wxBitmap dibujar_pagina(wxHtmlWindow* vista);
+// Only the part `zona` of the page, drawn as a view scrolled there paints it.
+wxBitmap dibujar_zona(wxHtmlWindow* vista, const wxRect& zona);
