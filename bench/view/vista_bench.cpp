@@ -1,0 +1,286 @@
+// The analysis report shown in an HTML view: the stock wxHtmlWindow against the view readied by
+// preparar_vista_informe, side by side in one run, from LoadPage to the page painted; the whole
+// " Hacer " road for 16 variables; and jumps to the end of an 8000-row report.
+//
+//   xvfb-run -a -s '-screen 0 1280x1024x24' build/bench/view/view_bench
+//
+// The stock cases run first, before anything readies a view: the file handler that readies
+// report pages serves every view in the process once it is registered.
+//
+// Memory: pico_MB is the peak resident size during one iteration above the resident size of the
+// idle program just before it (freed heap returned first).
+#include <malloc.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+#include <benchmark/benchmark.h>
+#include <wx/app.h>
+#include <wx/frame.h>
+#include <wx/html/htmlwin.h>
+#include <wx/init.h>
+#include <wx/log.h>
+#include <wx/sizer.h>
+
+#include "engine/sentencia.h"
+#include "tests/gui_view/generador_informe.h"
+#include "ui/main/vista_informe.h"
+
+namespace {
+
+long leer_kib(const char* clave) {
+    std::ifstream estado("/proc/self/status");
+    std::string linea;
+    const std::string prefijo = std::string(clave) + ":";
+    while (std::getline(estado, linea))
+        if (linea.compare(0, prefijo.size(), prefijo) == 0)
+            return std::stol(linea.substr(prefijo.size()));
+    return 0;
+}
+
+// Starts a peak measurement: returns the resident size (KiB) the peak is measured against.
+long empezar_pico() {
+    malloc_trim(0);
+    std::ofstream("/proc/self/clear_refs") << "5"; // the peak starts again from here
+    return leer_kib("VmRSS");
+}
+
+double pico_mib(long base) {
+    return static_cast<double>(leer_kib("VmHWM") - base) / 1024;
+}
+
+// A frame with one HTML view, shown, as the main window holds it.
+class ventana {
+public:
+    explicit ventana(bool preparada) {
+        marco_ = new wxFrame(nullptr, wxID_ANY, "VeritabulA", wxDefaultPosition, wxSize(1000, 700));
+        vista_ = new wxHtmlWindow(marco_, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                  wxHW_SCROLLBAR_AUTO);
+        auto* caja = new wxBoxSizer(wxVERTICAL);
+        caja->Add(vista_, 1, wxEXPAND);
+        marco_->SetSizer(caja);
+        if (preparada)
+            preparar_vista_informe(vista_);
+        vista_->Bind(wxEVT_PAINT, [this](wxPaintEvent& ev) {
+            ++pintadas_;
+            ev.Skip();
+        });
+        marco_->Show();
+        vista_->SetPage("<html><body>VeritabulA 1.5</body></html>");
+        pintar();
+    }
+    ~ventana() {
+        marco_->Destroy();
+        wxTheApp->ProcessPendingEvents();
+        wxTheApp->ProcessIdle();
+    }
+
+    wxHtmlWindow* vista() const { return vista_; }
+
+    // Waits until the view has painted what it shows now; GTK paints from the event loop.
+    bool pintar() {
+        const int antes = pintadas_;
+        vista_->Refresh();
+        const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (pintadas_ == antes && std::chrono::steady_clock::now() < limite)
+            wxTheApp->Yield(true);
+        return pintadas_ != antes;
+    }
+
+private:
+    wxFrame* marco_;
+    wxHtmlWindow* vista_;
+    int pintadas_ = 0;
+};
+
+forma_informe forma_de(long filas) {
+    forma_informe f;
+    f.variables = 16;
+    f.subexpresiones = subexpresiones_de_prueba(26, 16);
+    f.filas = filas;
+    return f;
+}
+
+void cargar(benchmark::State& estado, bool preparada) {
+    const long filas = estado.range(0);
+    if (!escribir_archivo("anafile.html", generar_informe(forma_de(filas)))) {
+        estado.SkipWithError("cannot write anafile.html");
+        return;
+    }
+    ventana v(preparada);
+    double pico = 0, carga_ms = 0, pintado_ms = 0;
+    using reloj = std::chrono::steady_clock;
+    for (auto _ : estado) {
+        const long base = empezar_pico();
+        const auto inicio = reloj::now();
+        v.vista()->LoadPage("anafile.html");
+        const auto cargada = reloj::now();
+        if (!v.pintar()) {
+            estado.SkipWithError("the view was not painted");
+            return;
+        }
+        const auto pintada = reloj::now();
+        estado.PauseTiming();
+        carga_ms += std::chrono::duration<double, std::milli>(cargada - inicio).count();
+        pintado_ms += std::chrono::duration<double, std::milli>(pintada - cargada).count();
+        pico = std::max(pico, pico_mib(base));
+        const bool comun = v.vista()->GetParser()->GetSource()->Find("<table") != wxNOT_FOUND;
+        if (comun == preparada) {
+            estado.SkipWithError(comun ? "the report was not compacted"
+                                       : "the stock view was served a compacted report: run "
+                                         "the stock cases first");
+            return;
+        }
+        v.vista()->SetPage("<html><body></body></html>");
+        estado.ResumeTiming();
+    }
+    estado.counters["filas"] = static_cast<double>(filas);
+    estado.counters["pico_MB"] = pico;
+    // LoadPage (reading, parsing, layout) and then the paint, each per iteration
+    estado.counters["carga_ms"] = benchmark::Counter(carga_ms, benchmark::Counter::kAvgIterations);
+    estado.counters["pintado_ms"] =
+        benchmark::Counter(pintado_ms, benchmark::Counter::kAvgIterations);
+}
+
+void carga_comun(benchmark::State& estado) {
+    cargar(estado, false);
+}
+void carga_preparada(benchmark::State& estado) {
+    cargar(estado, true);
+}
+
+// A sub-expression written out in full: every letter replaced by what it stands for.
+std::string expandir(const sentencia& s, std::string texto) {
+    for (bool cambio = true; cambio;) {
+        cambio = false;
+        for (int k = 0; k < s.num_subexpresiones; ++k) {
+            const std::size_t p = texto.find(s.subexpresiones[k].letra);
+            if (p != std::string::npos) {
+                texto.replace(p, 1, s.subexpresiones[k].expresion);
+                cambio = true;
+            }
+        }
+    }
+    return texto;
+}
+
+// The analysis report as the writer lays it out, from an analysed record. The report writer is
+// not part of this program yet; this one follows the same layout.
+std::string informe_de(const sentencia& s) {
+    forma_informe f;
+    f.variables = s.num_variables;
+    f.filas = std::min(s.tabla.filas(), 8000);
+    for (int c = s.num_variables; c < s.tabla.columnas(); ++c)
+        f.subexpresiones.push_back(expandir(s, s.subexpresiones[c - s.num_variables].expresion));
+    std::string html = generar_informe(f);
+    // the values of the record, in place of the generator's
+    std::size_t p = html.find("<tr align=\"center\" >");
+    for (int r = 1; r <= f.filas; ++r)
+        for (int c = 0; c < s.tabla.columnas(); ++c) {
+            p = html.find(">\n", p) + 2;
+            html[p] = s.tabla.caracter(r, c);
+        }
+    return html;
+}
+
+// " Hacer " on a 16-variable sentence with 26 sub-expressions: the checks, the analysis, the
+// report written, loaded and painted.
+void hacer_16_variables(benchmark::State& estado) {
+    const std::string texto =
+        "(-(-(a.b)|-(c#d)).-(-(e|f)@-(g?h)))|(-(-(i@j)>-(k>l))#(-(m%n)%-(o.p)))";
+    const simbolos_usuario simbolos = {".", "#", "|", "?", "@", ">", "%", "-"};
+    ventana v(true);
+    double pico = 0;
+    for (auto _ : estado) {
+        const long base = empezar_pico();
+        sentencia s(texto);
+        std::vector<std::string> errores;
+        if (s.comprobar_simbolos(texto, errores, simbolos)) {
+            estado.SkipWithError("phase 1 failed");
+            return;
+        }
+        s.traducir(simbolos);
+        if (!s.comprobar_sintaxis(errores) || !s.analizar("") || s.num_columnas != 42) {
+            estado.SkipWithError("the sentence does not have the intended shape");
+            return;
+        }
+        escribir_archivo("anafile.html", informe_de(s));
+        v.vista()->LoadPage("anafile.html");
+        if (!v.pintar()) {
+            estado.SkipWithError("the view was not painted");
+            return;
+        }
+        estado.PauseTiming();
+        pico = std::max(pico, pico_mib(base));
+        v.vista()->SetPage("<html><body></body></html>");
+        estado.ResumeTiming();
+    }
+    estado.counters["pico_MB"] = pico;
+}
+
+// Jumps between the top and the end of the 8000-row report, each painted.
+void salto_al_final(benchmark::State& estado) {
+    if (!escribir_archivo("anafile.html", generar_informe(forma_de(8000)))) {
+        estado.SkipWithError("cannot write anafile.html");
+        return;
+    }
+    ventana v(true);
+    v.vista()->LoadPage("anafile.html");
+    v.pintar();
+    int fin_x = 0, fin_y = 0;
+    v.vista()->GetVirtualSize(&fin_x, &fin_y);
+    int unidad = 1;
+    v.vista()->GetScrollPixelsPerUnit(nullptr, &unidad);
+    bool al_final = false;
+    for (auto _ : estado) {
+        al_final = !al_final;
+        v.vista()->Scroll(0, al_final ? fin_y / unidad : 0);
+        if (!v.pintar()) {
+            estado.SkipWithError("the view was not painted");
+            return;
+        }
+    }
+}
+
+} // namespace
+
+BENCHMARK(carga_comun)
+    ->Arg(1000)
+    ->Arg(8000)
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(carga_preparada)
+    ->Arg(1000)
+    ->Arg(8000)
+    ->Repetitions(3)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(hacer_16_variables)->Repetitions(5)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(salto_al_final)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+namespace {
+class aplicacion_bench : public wxApp {
+public:
+    bool OnInit() override { return true; }
+};
+} // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    delete wxLog::SetActiveTarget(new wxLogStderr);
+    wxApp::SetInstance(new aplicacion_bench);
+    if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit()) {
+        std::fprintf(stderr, "cannot start wxWidgets: no DISPLAY? (run under xvfb-run)\n");
+        return 2;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    wxTheApp->OnExit();
+    wxEntryCleanup();
+    return 0;
+}

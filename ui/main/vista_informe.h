@@ -1,0 +1,12 @@
+#pragma once
+// The main window's HTML view showing the analysis report "anafile.html" as quickly for 8000
+// rows as for eight: the report's truth table becomes one cell that draws only its visible
+// rows (tabla_informe_celda.h), while the view keeps loading the file with LoadPage.
+class wxHtmlWindow;
+
+// Readies `vista` for the report. Call once, right after creating the view and before loading
+// a report into it. The first call also registers, for the whole program, the wxFileSystem
+// handler that opens report pages with their table compacted (tabla_informe_compacta.h); only a
+// readied view can show such a page's table. Other pages and other tables keep the stock HTML
+// handling.
+void preparar_vista_informe(wxHtmlWindow* vista);
