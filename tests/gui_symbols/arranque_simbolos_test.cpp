@@ -44,7 +44,7 @@ protected:
 TEST_F(arranque, sin_simbologia_los_botones_quedan_vacios_y_no_insertan_nada) {
     arrancar_sin_tocar_el_selector();
     for (int k = 0; k < 8; ++k)
-        EXPECT_EQ(botones(ventana)[k]->GetLabel(), etiquetas_vacias[k]);
+        EXPECT_EQ(botones(ventana)[k]->GetLabelText(), etiquetas_vacias[k]);
     EXPECT_EQ(ventana->opcion_ceros_y_unos, "1");
     for (const std::string& s : ventana->tabla_simbolos.simbolos)
         EXPECT_EQ(s, "");
@@ -53,11 +53,11 @@ TEST_F(arranque, sin_simbologia_los_botones_quedan_vacios_y_no_insertan_nada) {
 TEST_F(arranque, las_etiquetas_llevan_los_simbolos_del_archivo) {
     std::ofstream("simbologia") << "&&\n#\n|\n?\n@\n->\n%\n~\n0\n";
     arrancar_sin_tocar_el_selector();
-    EXPECT_EQ(ventana->boton_conjuncion->GetLabel(), "Conjuncion (&&)");
-    EXPECT_EQ(ventana->boton_conjuncion_negativa->GetLabel(), "  Conjuncion \n Negativa (#)");
-    EXPECT_EQ(ventana->boton_disjuncion_exclusiva->GetLabel(), "   Dinjuncion \n Exclusiva (@)");
-    EXPECT_EQ(ventana->boton_implicacion->GetLabel(), "Implicacion (->)");
-    EXPECT_EQ(ventana->boton_negacion->GetLabel(), "Negacion (~)");
+    EXPECT_EQ(ventana->boton_conjuncion->GetLabelText(), "Conjuncion (&&)");
+    EXPECT_EQ(ventana->boton_conjuncion_negativa->GetLabelText(), "  Conjuncion \n Negativa (#)");
+    EXPECT_EQ(ventana->boton_disjuncion_exclusiva->GetLabelText(), "   Dinjuncion \n Exclusiva (@)");
+    EXPECT_EQ(ventana->boton_implicacion->GetLabelText(), "Implicacion (->)");
+    EXPECT_EQ(ventana->boton_negacion->GetLabelText(), "Negacion (~)");
     EXPECT_EQ(ventana->opcion_ceros_y_unos, "0");
     EXPECT_EQ(ventana->tabla_simbolos.simbolos[5], "->");
 }
@@ -74,8 +74,8 @@ TEST_F(arranque, en_una_carpeta_nueva_el_selector_guarda_lo_elegido) {
     });
     ventana = new eventos();
     EXPECT_TRUE(en_vivo.usado);
-    EXPECT_EQ(ventana->boton_conjuncion->GetLabel(), "Conjuncion (&)");
-    EXPECT_EQ(ventana->boton_negacion->GetLabel(), "Negacion (~)");
+    EXPECT_EQ(ventana->boton_conjuncion->GetLabelText(), "Conjuncion (&)");
+    EXPECT_EQ(ventana->boton_negacion->GetLabelText(), "Negacion (~)");
     EXPECT_EQ(ventana->opcion_ceros_y_unos, "1");
     EXPECT_EQ(ventana->lista_titulos.size(), 51u) << "start-up goes on after the selector";
 }
@@ -85,13 +85,13 @@ TEST_F(arranque, modificar_simbologia_recarga_aunque_no_se_guarde) {
     arrancar_sin_tocar_el_selector();
     // Another program changes the file; the labels follow only after the menu item.
     std::ofstream("simbologia") << "*\n";
-    EXPECT_EQ(ventana->boton_conjuncion->GetLabel(), "Conjuncion (&)");
+    EXPECT_EQ(ventana->boton_conjuncion->GetLabelText(), "Conjuncion (&)");
     wxTEST_DIALOG(elegir_menu(ventana, ventana->item_modificar_simbologia),
                   esperar_dialogo<eventos_selector>([](eventos_selector* d) {
                       EXPECT_EQ(d->campo_negacion->GetValue(), "*");
                       return wxID_CANCEL;
                   }));
-    EXPECT_EQ(ventana->boton_conjuncion->GetLabel(), "Conjuncion (*)");
-    EXPECT_EQ(ventana->boton_disjuncion->GetLabel(), "Disjuncion (|)");
+    EXPECT_EQ(ventana->boton_conjuncion->GetLabelText(), "Conjuncion (*)");
+    EXPECT_EQ(ventana->boton_disjuncion->GetLabelText(), "Disjuncion (|)");
     EXPECT_EQ(ventana->opcion_ceros_y_unos, "1");
 }

@@ -1,5 +1,7 @@
 #include "ui/main/wxprincipal.h"
 
+#include "ui/main/vista_informe.h"
+
 wxprincipal::wxprincipal(wxWindow* parent, wxWindowID id, const wxString& title,
                          const wxPoint& pos, const wxSize& size, long style)
     : wxFrame(parent, id, title, pos, size, style) {
@@ -92,6 +94,7 @@ void wxprincipal::crear_controles() {
     auto* fila_vista = new wxBoxSizer(wxVERTICAL);
     vista_html = new wxHtmlWindow(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                                   wxHW_SCROLLBAR_AUTO);
+    preparar_vista_informe(vista_html);
     fila_vista->Add(vista_html, 1, wxEXPAND | wxALL, 5);
     principal->Add(fila_vista, 1, wxEXPAND, 5);
 

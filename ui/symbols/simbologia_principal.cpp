@@ -22,8 +22,10 @@ void eventos::rotular_operadores() {
                                   boton_disjuncion,          boton_disjuncion_negativa,
                                   boton_disjuncion_exclusiva, boton_implicacion,
                                   boton_bicondicional,       boton_negacion};
+    // SetLabelText, not SetLabel: GTK takes "&" in a label as a mnemonic marker and hides it,
+    // and "&" is a common conjunction symbol.
     for (int k = 0; k < 8; ++k)
-        botones[k]->SetLabel(prefijos[k] + tabla_simbolos.etiquetas[k] + ")");
+        botones[k]->SetLabelText(prefijos[k] + tabla_simbolos.etiquetas[k] + ")");
     Layout();
 }
 

@@ -1,0 +1,111 @@
+// HTML and CSV exports through the real window.
+#include <fstream>
+#include <sstream>
+
+#include "tests/support/dialogos.h"
+#include "ventana_principal.h"
+
+namespace {
+
+std::string leer(const wxString& ruta) {
+    std::ifstream f(ruta.utf8_string(), std::ios::binary);
+    std::ostringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+bool contiene(const std::string& texto, const std::string& parte) {
+    return texto.find(parte) != std::string::npos;
+}
+
+}  // namespace
+
+class exportar_analisis : public ventana_principal {
+protected:
+    void exportar(wxMenuItem* item, const wxString& nombre) {
+        wxTEST_DIALOG(elegir_menu(ventana, item), esperar_archivo(carpeta.archivo(nombre)));
+    }
+    wxString estado() const { return ventana->barra_estado->GetStatusText(); }
+};
+
+TEST_F(exportar_analisis, csv_analiza_si_hace_falta_y_no_pisa_un_archivo_existente) {
+    ventana->campo_sentencia->ChangeValue("a . b");
+    exportar(ventana->item_exportar_csv, "t");
+    EXPECT_EQ(ventana->campo_sentencia->GetValue(), "a.b") << "the export ran the analysis";
+    EXPECT_EQ(leer(carpeta.archivo("t.csv")), "a,b,a.b,\nV,V,V,\nV,F,F,\nF,V,F,\nF,F,F,\n");
+    EXPECT_EQ(estado(), "Archivo Exportado con exito!");
+
+    ventana->campo_sentencia->ChangeValue("a|b");
+    exportar(ventana->item_exportar_csv, "t");
+    EXPECT_EQ(leer(carpeta.archivo("t.csv")), "a,b,a.b,\nV,V,V,\nV,F,F,\nF,V,F,\nF,F,F,\n");
+    EXPECT_EQ(estado(), eventos::no_exportado_existe);
+}
+
+TEST_F(exportar_analisis, html_sobreescribe_y_lleva_la_sentencia_del_campo) {
+    std::ofstream(carpeta.archivo("p.html").utf8_string()) << std::string(100000, 'x');
+    ventana->campo_sentencia->ChangeValue("a>b");
+    exportar(ventana->item_exportar_web, "p");
+    const std::string pagina = leer(carpeta.archivo("p.html"));
+    EXPECT_EQ(pagina.rfind("<html>", 0), 0u);
+    EXPECT_TRUE(contiene(pagina, "Sentencia logica: a&gt;b"));
+    EXPECT_TRUE(contiene(pagina, "Cantidad de operadores binarios: 1"));
+    EXPECT_EQ(pagina.find('x'), std::string::npos) << "the old content is gone";
+}
+
+TEST_F(exportar_analisis, nunca_exporta_la_tabla_de_otra_sentencia) {
+    ventana->campo_sentencia->SetValue("a.b");
+    pulsar(ventana->boton_hacer);
+    ASSERT_TRUE(ventana->sentencia_actual.analizada);
+
+    struct caso {
+        const char* sentencia;
+        wxMenuItem* eventos::*item;
+        const char* archivo;
+    };
+    const caso casos[] = {
+        {"a..b", &eventos::item_exportar_web, "e.html"},
+        {"ab", &eventos::item_exportar_csv, "e.csv"},
+        {"b)>(a", &eventos::item_exportar_web, "e.html"},
+    };
+    for (const caso& c : casos) {
+        SCOPED_TRACE(c.sentencia);
+        ventana->campo_sentencia->ChangeValue(c.sentencia);
+        ventana->sentencia_actual.analizada = false;
+        exportar(ventana->*c.item, "e");
+        EXPECT_FALSE(wxFileExists(carpeta.archivo(c.archivo)));
+        EXPECT_EQ(estado(), eventos::no_exportado_sin_analisis);
+    }
+}
+
+TEST_F(exportar_analisis, un_archivo_que_no_se_puede_escribir_se_dice) {
+    ventana->campo_sentencia->ChangeValue("a");
+    wxMkdir(carpeta.archivo("d.html"));
+    exportar(ventana->item_exportar_web, "d");
+    EXPECT_EQ(estado(), eventos::no_escrito);
+}
+
+TEST_F(exportar_analisis, campo_vacio_pide_una_sentencia_en_cada_exportacion) {
+    for (wxMenuItem* item : {ventana->item_exportar_web, ventana->item_exportar_csv}) {
+        mensaje_visto visto;
+        wxTEST_DIALOG(elegir_menu(ventana, item), esperar_mensaje(&visto));
+        EXPECT_EQ(visto.mensaje, "Escriba una sentencia logica");
+        EXPECT_EQ(visto.titulo, "Message");
+    }
+}
+
+TEST_F(exportar_analisis, con_666_en_el_campo_la_exportacion_ejecuta_la_palabra_oculta) {
+    ventana->campo_sentencia->ChangeValue("666");
+    size_t cuadros = 0;
+    // The box recorder registers inside, so it answers the boxes before wxTEST_DIALOG's hook.
+    wxTEST_DIALOG(
+        {
+            registro_mensajes registro;
+            elegir_menu(ventana, ventana->item_exportar_csv);
+            cuadros = registro.vistos.size();
+        },
+        esperar_archivo(carpeta.archivo("s")));
+    // Once before the file selector and once more after it, as the analysis runs again.
+    EXPECT_EQ(cuadros, 2u * 666u);
+    EXPECT_FALSE(wxFileExists(carpeta.archivo("s.csv")));
+    EXPECT_EQ(estado(), eventos::no_exportado_sin_analisis);
+}
