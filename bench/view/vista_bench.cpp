@@ -10,6 +10,7 @@
 // Memory: pico_MB is the peak resident size during one iteration above the resident size of the
 // idle program just before it (freed heap returned first).
 #include <malloc.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -23,10 +24,12 @@
 #include <wx/html/htmlwin.h>
 #include <wx/init.h>
 #include <wx/log.h>
+#include <wx/modalhook.h>
 #include <wx/sizer.h>
 
 #include "engine/sentencia.h"
 #include "tests/gui_view/generador_informe.h"
+#include "ui/main/eventos.h"
 #include "ui/main/vista_informe.h"
 
 namespace {
@@ -152,73 +155,70 @@ void carga_preparada(benchmark::State& estado) {
     cargar(estado, true);
 }
 
-// A sub-expression written out in full: every letter replaced by what it stands for.
-std::string expandir(const sentencia& s, std::string texto) {
-    for (bool cambio = true; cambio;) {
-        cambio = false;
-        for (int k = 0; k < s.num_subexpresiones; ++k) {
-            const std::size_t p = texto.find(s.subexpresiones[k].letra);
-            if (p != std::string::npos) {
-                texto.replace(p, 1, s.subexpresiones[k].expresion);
-                cambio = true;
-            }
-        }
-    }
-    return texto;
+// Answers the start-up symbol selector of the main window as if "Listo!" kept the file.
+class selector_aceptado : public wxModalDialogHook {
+public:
+    selector_aceptado() { Register(); }
+    ~selector_aceptado() override { Unregister(); }
+
+protected:
+    int Enter(wxDialog*) override { return wxID_OK; }
+    void Exit(wxDialog*) override {}
+};
+
+// Waits until `vista` has painted what it shows now; GTK paints from the event loop.
+bool pintar(wxWindow* vista, const int& pintadas) {
+    const int antes = pintadas;
+    vista->Refresh();
+    const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (pintadas == antes && std::chrono::steady_clock::now() < limite)
+        wxTheApp->Yield(true);
+    return pintadas != antes;
 }
 
-// The analysis report as the writer lays it out, from an analysed record. The report writer is
-// not part of this program yet; this one follows the same layout.
-std::string informe_de(const sentencia& s) {
-    forma_informe f;
-    f.variables = s.num_variables;
-    f.filas = std::min(s.tabla.filas(), 8000);
-    for (int c = s.num_variables; c < s.tabla.columnas(); ++c)
-        f.subexpresiones.push_back(expandir(s, s.subexpresiones[c - s.num_variables].expresion));
-    std::string html = generar_informe(f);
-    // the values of the record, in place of the generator's
-    std::size_t p = html.find("<tr align=\"center\" >");
-    for (int r = 1; r <= f.filas; ++r)
-        for (int c = 0; c < s.tabla.columnas(); ++c) {
-            p = html.find(">\n", p) + 2;
-            html[p] = s.tabla.caracter(r, c);
-        }
-    return html;
-}
-
-// " Hacer " on a 16-variable sentence with 26 sub-expressions: the checks, the analysis, the
-// report written, loaded and painted.
+// " Hacer " in the real main window on a 16-variable sentence with 26 sub-expressions: the
+// checks, the analysis, "anafile.html" written, loaded and painted.
 void hacer_16_variables(benchmark::State& estado) {
-    const std::string texto =
+    const char* const texto =
         "(-(-(a.b)|-(c#d)).-(-(e|f)@-(g?h)))|(-(-(i@j)>-(k>l))#(-(m%n)%-(o.p)))";
-    const simbolos_usuario simbolos = {".", "#", "|", "?", "@", ">", "%", "-"};
-    ventana v(true);
+    std::ofstream("simbologia") << ".\n#\n|\n?\n@\n>\n%\n-\n0\n";
+    eventos* principal = nullptr;
+    {
+        selector_aceptado aceptar;
+        principal = new eventos();
+    }
+    int pintadas = 0;
+    principal->vista_html->Bind(wxEVT_PAINT, [&pintadas](wxPaintEvent& ev) {
+        ++pintadas;
+        ev.Skip();
+    });
+    pintar(principal->vista_html, pintadas);
     double pico = 0;
     for (auto _ : estado) {
+        estado.PauseTiming();
+        principal->campo_sentencia->ChangeValue(texto);
         const long base = empezar_pico();
-        sentencia s(texto);
-        std::vector<std::string> errores;
-        if (s.comprobar_simbolos(texto, errores, simbolos)) {
-            estado.SkipWithError("phase 1 failed");
-            return;
-        }
-        s.traducir(simbolos);
-        if (!s.comprobar_sintaxis(errores) || !s.analizar("") || s.num_columnas != 42) {
+        estado.ResumeTiming();
+        wxCommandEvent pulsado(wxEVT_BUTTON, principal->boton_hacer->GetId());
+        pulsado.SetEventObject(principal->boton_hacer);
+        principal->boton_hacer->ProcessWindowEvent(pulsado);
+        if (principal->sentencia_actual.num_columnas != 42 ||
+            principal->barra_estado->GetStatusText() != "listo!") {
             estado.SkipWithError("the sentence does not have the intended shape");
-            return;
+            break;
         }
-        escribir_archivo("anafile.html", informe_de(s));
-        v.vista()->LoadPage("anafile.html");
-        if (!v.pintar()) {
+        if (!pintar(principal->vista_html, pintadas)) {
             estado.SkipWithError("the view was not painted");
-            return;
+            break;
         }
         estado.PauseTiming();
         pico = std::max(pico, pico_mib(base));
-        v.vista()->SetPage("<html><body></body></html>");
         estado.ResumeTiming();
     }
     estado.counters["pico_MB"] = pico;
+    principal->Destroy();
+    wxTheApp->ProcessPendingEvents();
+    wxTheApp->ProcessIdle();
 }
 
 // Jumps between the top and the end of the 8000-row report, each painted.
@@ -276,6 +276,12 @@ int main(int argc, char** argv) {
     wxApp::SetInstance(new aplicacion_bench);
     if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit()) {
         std::fprintf(stderr, "cannot start wxWidgets: no DISPLAY? (run under xvfb-run)\n");
+        return 2;
+    }
+    // The reports and "simbologia" are written into the working folder: use a fresh one.
+    char carpeta[] = "/tmp/veritabula_bench_XXXXXX";
+    if (!mkdtemp(carpeta) || chdir(carpeta) != 0) {
+        std::fprintf(stderr, "cannot make a working folder\n");
         return 2;
     }
     benchmark::RunSpecifiedBenchmarks();
