@@ -4,6 +4,7 @@
 #include "engine/sentencia.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <fstream>
 
 namespace informe {
@@ -84,6 +85,27 @@ bool volcar(const std::string& nombre, const std::string& contenido, bool anadir
     // A full disk may only show when the last buffered bytes are handed over at close.
     f.close();
     return !f.fail();
+}
+
+void anadir_filas(std::string& destino, const sentencia& s, const plantilla_fila& plantilla,
+                  int columnas, int filas) {
+    std::array<const std::uint64_t*, sentencia::capacidad_celdas> bits{};
+    for (int c = 0; c < columnas; ++c)
+        bits[static_cast<std::size_t>(c)] = s.tabla.bits(c);
+    destino.reserve(destino.size() + static_cast<std::size_t>(filas) * plantilla.texto.size());
+    const char verdadero = s.tabla.caracter_de(true);
+    const char falso = s.tabla.caracter_de(false);
+    for (int i = 0; i < filas; ++i) {
+        const std::size_t inicio = destino.size();
+        destino += plantilla.texto;
+        char* fila = &destino[inicio];
+        const unsigned palabra = static_cast<unsigned>(i) >> 6;
+        const unsigned desplazamiento = static_cast<unsigned>(i) & 63u;
+        for (int c = 0; c < columnas; ++c) {
+            const bool v = (bits[static_cast<std::size_t>(c)][palabra] >> desplazamiento) & 1u;
+            fila[plantilla.hueco[static_cast<std::size_t>(c)]] = v ? verdadero : falso;
+        }
+    }
 }
 
 } // namespace informe

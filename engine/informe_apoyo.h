@@ -33,6 +33,17 @@ int filas(const sentencia& s);
 // The sub-expression that column c shows, or -1 for a variable column.
 int subexpresion_de_columna(const sentencia& s, int c);
 
+// A table row laid out once with a placeholder for each value: hueco[c] is the position of
+// column c's value in texto.
+struct plantilla_fila {
+    std::string texto;
+    std::array<std::size_t, 55> hueco{};
+};
+// Appends rows 1 to filas of the table, each a copy of the template with its value characters
+// filled in straight from the packed columns: nothing is allocated or formatted per cell.
+void anadir_filas(std::string& destino, const sentencia& s, const plantilla_fila& plantilla,
+                  int columnas, int filas);
+
 // Writes contenido to the file in one call, truncating it first or appending to it. False when
 // the file cannot be opened (nothing is written) or when the data did not all reach it.
 bool volcar(const std::string& nombre, const std::string& contenido, bool anadir);

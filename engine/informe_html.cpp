@@ -88,35 +88,18 @@ std::string informe_de_analisis(const sentencia& s, const etiquetas& et) {
     }
     b += "</tr>\n";
 
-    // Every row has the same markup and differs only in one character per cell: the row is
-    // laid out once, then copied and its value characters filled in from the packed columns.
-    std::string plantilla = "<tr align=\"center\" >";
-    std::array<std::size_t, sentencia::capacidad_celdas> hueco{};
-    std::array<const std::uint64_t*, sentencia::capacidad_celdas> bits{};
+    // Every row has the same markup and differs only in one character per cell.
+    informe::plantilla_fila plantilla;
+    plantilla.texto = "<tr align=\"center\" >";
     for (int c = 0; c < columnas; ++c) {
-        plantilla += c % 2 == 0 ? "<td >\n" : "<td BGCOLOR=\"#BDBDBD\">\n";
-        hueco[static_cast<std::size_t>(c)] = plantilla.size();
-        plantilla += " </td>";
-        bits[static_cast<std::size_t>(c)] = s.tabla.bits(c);
+        plantilla.texto += c % 2 == 0 ? "<td >\n" : "<td BGCOLOR=\"#BDBDBD\">\n";
+        plantilla.hueco[static_cast<std::size_t>(c)] = plantilla.texto.size();
+        plantilla.texto += " </td>";
     }
-    plantilla += "</tr>";
+    plantilla.texto += "</tr>";
 
     const char cierre[] = "</table></body></html>\n";
-    const int filas = std::min(informe::filas(s), max_filas_informe);
-    b.reserve(b.size() + static_cast<std::size_t>(filas) * plantilla.size() + sizeof cierre);
-    const char verdadero = s.tabla.caracter_de(true);
-    const char falso = s.tabla.caracter_de(false);
-    for (int i = 0; i < filas; ++i) {
-        const std::size_t inicio = b.size();
-        b += plantilla;
-        char* fila = &b[inicio];
-        const unsigned palabra = static_cast<unsigned>(i) >> 6;
-        const unsigned desplazamiento = static_cast<unsigned>(i) & 63u;
-        for (int c = 0; c < columnas; ++c) {
-            const bool v = (bits[static_cast<std::size_t>(c)][palabra] >> desplazamiento) & 1u;
-            fila[hueco[static_cast<std::size_t>(c)]] = v ? verdadero : falso;
-        }
-    }
+    informe::anadir_filas(b, s, plantilla, columnas, std::min(informe::filas(s), max_filas_informe));
     b += cierre;
     return b;
 }

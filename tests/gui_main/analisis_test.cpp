@@ -15,13 +15,6 @@
 
 namespace {
 
-std::string leer(const std::string& ruta) {
-    std::ifstream f(ruta, std::ios::binary);
-    std::ostringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
-
 // n distinct variables joined by conjunctions: a.b.c...
 wxString conjuncion_de_variables(int n) {
     wxString s;
@@ -63,7 +56,7 @@ TEST_F(analisis, hacer_y_enter_analizan_una_sentencia_correcta) {
     EXPECT_TRUE(informe_mostrado());
     EXPECT_TRUE(ventana->sentencia_actual.analizada);
     EXPECT_EQ(ventana->sentencia_actual.texto, "a.b");
-    EXPECT_FALSE(leer("anafile.html").empty());
+    EXPECT_FALSE(leer_archivo("anafile.html").empty());
 
     ventana->campo_sentencia->SetValue("a|-a");
     ventana->barra_estado->SetStatusText("");
@@ -93,14 +86,14 @@ TEST_F(analisis, los_errores_se_informan_con_su_estado) {
         EXPECT_EQ(estado(), c.estado);
         EXPECT_TRUE(informe_mostrado());
         EXPECT_FALSE(ventana->sentencia_actual.analizada);
-        EXPECT_NE(leer("anafile.html").find(c.mensaje), std::string::npos);
+        EXPECT_NE(leer_archivo("anafile.html").find(c.mensaje), std::string::npos);
     }
 }
 
 TEST_F(analisis, un_caracter_fuera_del_texto_de_8_bits_se_informa_como_no_valido) {
     hacer(wxString::FromUTF8("a\xE2\x88\xA7" "b"));  // a∧b
     EXPECT_EQ(estado(), "Errores!");
-    EXPECT_NE(leer("anafile.html").find("Simbolo no valido{ \xBF }"), std::string::npos);
+    EXPECT_NE(leer_archivo("anafile.html").find("Simbolo no valido{ \xBF }"), std::string::npos);
     EXPECT_EQ(ventana->sentencia_actual.texto, "a\xBF" "b");
 }
 
@@ -164,7 +157,7 @@ TEST_F(analisis, comprobar_sintaxis_mira_el_texto_tal_cual) {
     ventana->campo_sentencia->ChangeValue("b)>(a");
     elegir_menu(ventana, ventana->item_comprobar_sintaxis);
     EXPECT_EQ(estado(), "Errores de sintaxis");
-    EXPECT_NE(leer("anafile.html").find(mensaje_irreducible), std::string::npos);
+    EXPECT_NE(leer_archivo("anafile.html").find(mensaje_irreducible), std::string::npos);
 
     ventana->campo_sentencia->ChangeValue("a>b");
     mensaje_visto visto;

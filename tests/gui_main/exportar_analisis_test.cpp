@@ -7,13 +7,6 @@
 
 namespace {
 
-std::string leer(const wxString& ruta) {
-    std::ifstream f(ruta.utf8_string(), std::ios::binary);
-    std::ostringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
-
 bool contiene(const std::string& texto, const std::string& parte) {
     return texto.find(parte) != std::string::npos;
 }
@@ -32,12 +25,12 @@ TEST_F(exportar_analisis, csv_analiza_si_hace_falta_y_no_pisa_un_archivo_existen
     ventana->campo_sentencia->ChangeValue("a . b");
     exportar(ventana->item_exportar_csv, "t");
     EXPECT_EQ(ventana->campo_sentencia->GetValue(), "a.b") << "the export ran the analysis";
-    EXPECT_EQ(leer(carpeta.archivo("t.csv")), "a,b,a.b,\nV,V,V,\nV,F,F,\nF,V,F,\nF,F,F,\n");
+    EXPECT_EQ(leer_archivo(carpeta.archivo("t.csv")), "a,b,a.b,\nV,V,V,\nV,F,F,\nF,V,F,\nF,F,F,\n");
     EXPECT_EQ(estado(), "Archivo Exportado con exito!");
 
     ventana->campo_sentencia->ChangeValue("a|b");
     exportar(ventana->item_exportar_csv, "t");
-    EXPECT_EQ(leer(carpeta.archivo("t.csv")), "a,b,a.b,\nV,V,V,\nV,F,F,\nF,V,F,\nF,F,F,\n");
+    EXPECT_EQ(leer_archivo(carpeta.archivo("t.csv")), "a,b,a.b,\nV,V,V,\nV,F,F,\nF,V,F,\nF,F,F,\n");
     EXPECT_EQ(estado(), eventos::no_exportado_existe);
 }
 
@@ -45,7 +38,7 @@ TEST_F(exportar_analisis, html_sobreescribe_y_lleva_la_sentencia_del_campo) {
     std::ofstream(carpeta.archivo("p.html").utf8_string()) << std::string(100000, 'x');
     ventana->campo_sentencia->ChangeValue("a>b");
     exportar(ventana->item_exportar_web, "p");
-    const std::string pagina = leer(carpeta.archivo("p.html"));
+    const std::string pagina = leer_archivo(carpeta.archivo("p.html"));
     EXPECT_EQ(pagina.rfind("<html>", 0), 0u);
     EXPECT_TRUE(contiene(pagina, "Sentencia logica: a&gt;b"));
     EXPECT_TRUE(contiene(pagina, "Cantidad de operadores binarios: 1"));

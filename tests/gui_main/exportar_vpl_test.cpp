@@ -9,13 +9,6 @@
 
 namespace {
 
-std::string leer(const wxString& ruta) {
-    std::ifstream f(ruta.utf8_string(), std::ios::binary);
-    std::ostringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
-
 esperar_dialogo<eventos_confirmar_bin> responder(int codigo) {
     return esperar_dialogo<eventos_confirmar_bin>([codigo](eventos_confirmar_bin* d) {
         EXPECT_EQ(d->GetTitle(), "Confirmar accion");
@@ -43,28 +36,28 @@ protected:
 
 TEST_F(exportar_vpl, un_nombre_nuevo_recibe_la_extension_y_un_registro) {
     exportar("a|b", "x");
-    EXPECT_EQ(leer(carpeta.archivo("x.vpl")), "{a|b}");
+    EXPECT_EQ(leer_archivo(carpeta.archivo("x.vpl")), "{a|b}");
     EXPECT_EQ(estado(), "Archivo Exportado con exito!");
     EXPECT_EQ(ventana->campo_sentencia->GetValue(), "a|b") << "the field is not touched";
 
     // "x" alone still names no file, so x.vpl is replaced without a question.
     exportar("c.d", "x");
-    EXPECT_EQ(leer(carpeta.archivo("x.vpl")), "{c.d}");
+    EXPECT_EQ(leer_archivo(carpeta.archivo("x.vpl")), "{c.d}");
 
     // A new name typed with its extension gets it a second time.
     exportar(" a > b ", "y.vpl");
-    EXPECT_EQ(leer(carpeta.archivo("y.vpl.vpl")), "{ a > b }") << "blanks are kept";
+    EXPECT_EQ(leer_archivo(carpeta.archivo("y.vpl.vpl")), "{ a > b }") << "blanks are kept";
 }
 
 TEST_F(exportar_vpl, un_archivo_existente_se_sobreescribe_o_se_le_anade) {
     exportar("a|b", "x");
     exportar("c", "x.vpl", responder(respuesta_anadir));
     exportar("-d", "x.vpl", responder(respuesta_anadir));
-    EXPECT_EQ(leer(carpeta.archivo("x.vpl")), "{a|b}{c}{-d}");
+    EXPECT_EQ(leer_archivo(carpeta.archivo("x.vpl")), "{a|b}{c}{-d}");
     EXPECT_EQ(estado(), "Archivo Exportado con exito!");
 
     exportar("e", "x.vpl", responder(respuesta_sobreescribir));
-    EXPECT_EQ(leer(carpeta.archivo("x.vpl")), "{e}");
+    EXPECT_EQ(leer_archivo(carpeta.archivo("x.vpl")), "{e}");
 }
 
 TEST_F(exportar_vpl, cancelar_o_cerrar_la_confirmacion_no_escribe_ni_dice_exito) {
@@ -72,7 +65,7 @@ TEST_F(exportar_vpl, cancelar_o_cerrar_la_confirmacion_no_escribe_ni_dice_exito)
     for (int codigo : {static_cast<int>(respuesta_cancelar), static_cast<int>(wxID_CANCEL)}) {
         ventana->barra_estado->SetStatusText("");
         exportar("zzz", "x.vpl", responder(codigo));
-        EXPECT_EQ(leer(carpeta.archivo("x.vpl")), "{a|b}");
+        EXPECT_EQ(leer_archivo(carpeta.archivo("x.vpl")), "{a|b}");
         EXPECT_EQ(estado(), eventos::no_exportado_cancelado);
     }
 }

@@ -13,13 +13,6 @@ namespace {
 
 void escribir(const std::string& contenido) { std::ofstream("simbologia") << contenido; }
 
-std::string leer(const std::string& ruta) {
-    std::ifstream f(ruta, std::ios::binary);
-    std::ostringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
-
 const simbolos_usuario previos = {"a0", "a1", "a2", "a3", "a4", "a5", "a6", "a7"};
 
 }  // namespace
@@ -108,7 +101,7 @@ TEST(guardar_simbologia, escribe_nueve_lineas_y_no_deja_temporales) {
     carpeta_temporal carpeta;
     escribir("viejo\n");
     ASSERT_TRUE(guardar_simbologia("simbologia", {"&", "#", "|", "?", "@", "->", "%", "~"}, "1"));
-    EXPECT_EQ(leer("simbologia"), "&\n#\n|\n?\n@\n->\n%\n~\n1\n");
+    EXPECT_EQ(leer_archivo("simbologia"), "&\n#\n|\n?\n@\n->\n%\n~\n1\n");
     wxArrayString archivos;
     EXPECT_EQ(wxDir::GetAllFiles(carpeta.ruta(), &archivos), 1u);
 }

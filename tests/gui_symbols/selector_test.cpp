@@ -13,13 +13,6 @@
 
 namespace {
 
-std::string leer(const std::string& ruta) {
-    std::ifstream f(ruta, std::ios::binary);
-    std::ostringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
-
 void rellenar(eventos_selector* d, const std::array<const char*, 8>& textos) {
     const auto campos = d->campos();
     for (size_t k = 0; k < 8; ++k)
@@ -109,7 +102,7 @@ TEST_F(selector, listo_guarda_el_archivo_y_cierra) {
             d->casilla_ceros_y_unos->SetValue(ceros_y_unos);
             pulsar(d->boton_listo);
         });
-        EXPECT_EQ(leer("simbologia"), std::string("&\n#\n|\n?\n@\n->\n%\n~\n") +
+        EXPECT_EQ(leer_archivo("simbologia"), std::string("&\n#\n|\n?\n@\n->\n%\n~\n") +
                                           (ceros_y_unos ? "1\n" : "0\n"));
     }
 }
@@ -138,7 +131,7 @@ TEST_F(selector, una_entrada_rechazada_avisa_y_deja_el_archivo_intacto) {
             EXPECT_EQ(visto.titulo, "Message");
             EXPECT_EQ(visto.estilo & (wxOK | wxCENTRE), wxOK | wxCENTRE);
             EXPECT_TRUE(d->IsModal()) << "the dialog must stay open";
-            EXPECT_EQ(leer("simbologia"), previo);
+            EXPECT_EQ(leer_archivo("simbologia"), previo);
             d->EndModal(wxID_CANCEL);
         });
     }
@@ -157,7 +150,7 @@ TEST_F(selector, si_no_puede_guardar_lo_dice_y_sigue_abierto) {
         wxRmdir("simbologia");
         pulsar(d->boton_listo);
     });
-    EXPECT_EQ(leer("simbologia"), "&\n#\n|\n?\n@\n>\n%\n~\n0\n");
+    EXPECT_EQ(leer_archivo("simbologia"), "&\n#\n|\n?\n@\n>\n%\n~\n0\n");
 }
 
 TEST_F(selector, todas_las_filas_se_ven) {

@@ -1,5 +1,8 @@
 #include "tests/support/gui.h"
 
+#include <fstream>
+#include <sstream>
+
 #include <wx/app.h>
 #include <wx/dir.h>
 #include <wx/filefn.h>
@@ -32,6 +35,13 @@ void elegir_menu(wxFrame* ventana, wxMenuItem* item) {
     wxCommandEvent ev(wxEVT_MENU, item->GetId());
     ev.SetEventObject(ventana);
     ventana->ProcessWindowEvent(ev);
+}
+
+std::string leer_archivo(const wxString& ruta) {
+    std::ifstream f(ruta.utf8_string(), std::ios::binary);
+    std::ostringstream s;
+    s << f.rdbuf();
+    return s.str();
 }
 
 void dejar_correr_eventos() {

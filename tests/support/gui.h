@@ -1,5 +1,7 @@
 #pragma once
 // Drives real windows through real events, as a user's clicks and keys would.
+#include <string>
+
 #include <wx/button.h>
 #include <wx/choice.h>
 #include <wx/frame.h>
@@ -10,6 +12,9 @@ void pulsar(wxButton* boton);
 void elegir(wxChoice* lista, int indice);
 void pulsar_enter(wxTextCtrl* campo);
 void elegir_menu(wxFrame* ventana, wxMenuItem* item);
+// The whole file as bytes; empty when it cannot be read.
+std::string leer_archivo(const wxString& ruta);
+
 // Runs pending events and idle handlers, e.g. after a window was destroyed.
 void dejar_correr_eventos();
 
