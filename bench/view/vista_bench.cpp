@@ -55,6 +55,16 @@ double pico_mib(long base) {
     return static_cast<double>(leer_kib("VmHWM") - base) / 1024;
 }
 
+// Waits until `vista` has painted what it shows now; GTK paints from the event loop.
+bool pintar(wxWindow* vista, const int& pintadas) {
+    const int antes = pintadas;
+    vista->Refresh();
+    const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (pintadas == antes && std::chrono::steady_clock::now() < limite)
+        wxTheApp->Yield(true);
+    return pintadas != antes;
+}
+
 // A frame with one HTML view, shown, as the main window holds it.
 class ventana {
 public:
@@ -83,15 +93,7 @@ public:
 
     wxHtmlWindow* vista() const { return vista_; }
 
-    // Waits until the view has painted what it shows now; GTK paints from the event loop.
-    bool pintar() {
-        const int antes = pintadas_;
-        vista_->Refresh();
-        const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (pintadas_ == antes && std::chrono::steady_clock::now() < limite)
-            wxTheApp->Yield(true);
-        return pintadas_ != antes;
-    }
+    bool pintar() { return ::pintar(vista_, pintadas_); }
 
 private:
     wxFrame* marco_;
@@ -165,16 +167,6 @@ protected:
     int Enter(wxDialog*) override { return wxID_OK; }
     void Exit(wxDialog*) override {}
 };
-
-// Waits until `vista` has painted what it shows now; GTK paints from the event loop.
-bool pintar(wxWindow* vista, const int& pintadas) {
-    const int antes = pintadas;
-    vista->Refresh();
-    const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (pintadas == antes && std::chrono::steady_clock::now() < limite)
-        wxTheApp->Yield(true);
-    return pintadas != antes;
-}
 
 // " Hacer " in the real main window on a 16-variable sentence with 26 sub-expressions: the
 // checks, the analysis, "anafile.html" written, loaded and painted.
