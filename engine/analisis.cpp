@@ -52,6 +52,18 @@ bool sentencia::analizar(const std::string& usar) {
     return true;
 }
 
+bool sentencia::comprobar_descomposicion(std::vector<std::string>& errores) {
+    invalidar();
+    irreducible = false;
+    quitar();
+    negaciones();
+    descomponer_texto();
+    if (!irreducible)
+        return true;
+    errores.emplace_back(mensaje_irreducible);
+    return false;
+}
+
 void sentencia::construir_tabla() {
     const int nv = std::clamp(num_variables, 0, static_cast<int>(variables.size()));
     const int ns = std::clamp(num_subexpresiones, 0, capacidad_subexpresiones);

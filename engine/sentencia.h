@@ -87,6 +87,11 @@ public:
     //    sub-expressions found so far stay in subexpresiones. Report mensaje_irreducible.
     // Call it once per sentence, on a record fresh from construction or asignar.
     bool analizar(const std::string& usar);
+    // The syntax check's last word, for a check without analysis: decomposes the translated
+    // sentence without building a table, whatever its number of variables, and appends
+    // mensaje_irreducible when it cannot be decomposed. Returns true when it could (the sense of
+    // comprobar_sintaxis). It uses the record up: run it on a record of its own.
+    bool comprobar_descomposicion(std::vector<std::string>& errores);
     // "tautologia", "contradiccion" or "contingencia" from the last column of the table; without
     // a table, "contingencia", which claims nothing about the sentence.
     std::string clasificar() const;

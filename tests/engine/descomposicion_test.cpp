@@ -240,3 +240,29 @@ TEST(descomponer, variables_en_orden_de_aparicion) {
     EXPECT_EQ(s.lista_de_variables(), (std::vector<char>{'c', 'a', 'b'}));
     EXPECT_EQ(s.num_variables, 3);
 }
+
+TEST(descomponer, comprobar_descomposicion_sin_limite_de_variables) {
+    struct caso_descomposicion {
+        std::string interna;
+        bool descompuesta;
+    };
+    const caso_descomposicion casos[] = {
+        {"a.b", true},
+        {"b)>(a", false},
+        // Seventeen variables: analizar refuses before decomposing; this check does not.
+        {"b)>(a.c.d.e.f.g.h.i.j.k.l.m.n.o.p.q", false},
+        {"(a.b.c.d.e.f.g.h.i.j.k.l.m.n.o.p.q)", true},
+        {cadena(30), true},  // too many sub-expressions is no syntax error
+    };
+    for (const caso_descomposicion& c : casos) {
+        SCOPED_TRACE(c.interna);
+        sentencia s(c.interna);
+        std::vector<std::string> errores;
+        ASSERT_FALSE(s.comprobar_simbolos(c.interna, errores, simbolos_internos()));
+        s.traducir(simbolos_internos());
+        ASSERT_TRUE(s.comprobar_sintaxis(errores));
+        EXPECT_EQ(s.comprobar_descomposicion(errores), c.descompuesta);
+        EXPECT_EQ(errores, c.descompuesta ? std::vector<std::string>{}
+                                          : std::vector<std::string>{mensaje_irreducible});
+    }
+}

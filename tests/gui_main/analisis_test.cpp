@@ -154,10 +154,12 @@ TEST_F(analisis, comprobar_sintaxis_mira_el_texto_tal_cual) {
     elegir_menu(ventana, ventana->item_comprobar_sintaxis);
     EXPECT_EQ(estado(), "Errores de sintaxis");
 
-    ventana->campo_sentencia->ChangeValue("b)>(a");
-    elegir_menu(ventana, ventana->item_comprobar_sintaxis);
-    EXPECT_EQ(estado(), "Errores de sintaxis");
-    EXPECT_NE(leer_archivo("anafile.html").find(mensaje_irreducible), std::string::npos);
+    for (const wxString& desordenada : {wxString("b)>(a"), "b)>(a." + conjuncion_de_variables(17)}) {
+        ventana->campo_sentencia->ChangeValue(desordenada);
+        elegir_menu(ventana, ventana->item_comprobar_sintaxis);
+        EXPECT_EQ(estado(), "Errores de sintaxis");
+        EXPECT_NE(leer_archivo("anafile.html").find(mensaje_irreducible), std::string::npos);
+    }
 
     ventana->campo_sentencia->ChangeValue("a>b");
     mensaje_visto visto;
@@ -240,7 +242,8 @@ TEST_F(analisis, seiscientos_sesenta_y_seis_muestra_666_cuadros) {
         EXPECT_TRUE(m.titulo.EndsWith(" "));
         EXPECT_TRUE(m.estilo & wxICON_INFORMATION);
     }
-    EXPECT_TRUE(registro.vistos[665].titulo.EndsWith("666/666"));
+    const wxString lema = registro.vistos[0].titulo.substr(0, registro.vistos[0].titulo.length() - 1);
+    EXPECT_EQ(registro.vistos[665].titulo, lema + "! 666/666");
     EXPECT_TRUE(registro.vistos[665].mensaje.EndsWith(" \\m/"));
     EXPECT_EQ(estado(), "antes");
     EXPECT_TRUE(muestra_pagina_inicial(ventana));
@@ -250,7 +253,8 @@ TEST_F(analisis, quenthol_muestra_los_creditos) {
     mensaje_visto visto;
     wxTEST_DIALOG(hacer("quenthol"), esperar_mensaje(&visto));
     EXPECT_EQ(visto.titulo, "info");
-    EXPECT_TRUE(visto.mensaje.Contains("VeritabulA"));
+    EXPECT_EQ(wxSplit(visto.mensaje, '\n').size(), 3u) << "name, alias and e-mail";
+    EXPECT_TRUE(visto.mensaje.Contains("quenthol"));
     EXPECT_TRUE(visto.estilo & wxICON_INFORMATION);
 }
 
@@ -282,4 +286,19 @@ TEST_F(analisis, los_menus_de_herramientas_abren_los_dialogos_con_los_simbolos) 
                       return wxID_CANCEL;
                   }));
     EXPECT_EQ(estado(), "VeritabulA 1.5");
+}
+
+TEST_F(analisis, cada_analisis_relee_la_simbologia) {
+    std::ofstream("simbologia") << "&\n#\n|\n?\n@\n->\n%\n~\n1\n";
+    hacer("~a->a&a");
+    EXPECT_EQ(estado(), "listo!");
+    EXPECT_TRUE(ventana->sentencia_actual.tabla.ceros_y_unos());
+    EXPECT_EQ(ventana->opcion_ceros_y_unos, "1");
+    EXPECT_EQ(ventana->boton_conjuncion->GetLabelText(), "Conjuncion (.)")
+        << "the labels change only through the selector";
+
+    // Loaded with the sentence: the symbol buttons insert the new symbols, whole.
+    ventana->campo_sentencia->Clear();
+    pulsar(ventana->boton_implicacion);
+    EXPECT_EQ(ventana->campo_sentencia->GetValue(), "->");
 }

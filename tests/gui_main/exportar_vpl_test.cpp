@@ -1,5 +1,8 @@
 // ".vpl" export through the real window: the file selector and the confirmation answered as a
 // user would.
+#include <dlfcn.h>
+
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -14,6 +17,20 @@ esperar_dialogo<eventos_confirmar_bin> responder(int codigo) {
         EXPECT_EQ(d->GetTitle(), "Confirmar accion");
         return codigo;
     });
+}
+
+// The name GTK's save selector shows in its name field, asked of GTK itself: wxWidgets reports
+// the default name it was given, not what the user sees.
+std::string nombre_en_el_selector(wxFileDialog* d) {
+    using nombre_actual = char* (*)(void*);
+    auto leer_nombre =
+        reinterpret_cast<nombre_actual>(dlsym(RTLD_DEFAULT, "gtk_file_chooser_get_current_name"));
+    if (!leer_nombre)
+        return "(GTK not found)";
+    char* nombre = leer_nombre(d->GetHandle());
+    std::string texto = nombre ? nombre : "";
+    std::free(nombre);
+    return texto;
 }
 
 }  // namespace
@@ -109,5 +126,25 @@ TEST(confirmar_bin, cada_boton_termina_con_su_codigo) {
         });
         eventos_confirmar_bin dialogo(nullptr);
         EXPECT_EQ(dialogo.ShowModal(), c.codigo);
+    }
+    // Its close box gives the toolkit's cancel code, which the export takes as "cancelar".
+    dialogo_en_vivo<eventos_confirmar_bin> cerrado([](eventos_confirmar_bin* d) { d->Close(); });
+    eventos_confirmar_bin dialogo(nullptr);
+    EXPECT_EQ(dialogo.ShowModal(), wxID_CANCEL);
+}
+
+TEST_F(exportar_vpl, el_selector_propone_el_nombre_por_defecto_sin_extension) {
+    ventana->campo_sentencia->ChangeValue("a");
+    for (wxMenuItem* item : {ventana->item_exportar_binario, ventana->item_exportar_web,
+                             ventana->item_exportar_csv}) {
+        wxTEST_DIALOG(elegir_menu(ventana, item),
+                      esperar_dialogo<wxFileDialog>([](wxFileDialog* d) {
+                          EXPECT_EQ(d->GetMessage(), "Selecciona un nombre de archivo");
+                          EXPECT_EQ(d->GetFilename(), "Veritabula_");
+                          EXPECT_EQ(nombre_en_el_selector(d), "Veritabula_");
+                          EXPECT_TRUE(d->GetWildcard() == "*.vpl" || d->GetWildcard() == "*.html" ||
+                                      d->GetWildcard() == "*.csv");
+                          return wxID_CANCEL;
+                      }));
     }
 }

@@ -127,7 +127,7 @@ TEST_F(importar_vpl, un_archivo_enorme_muestra_sus_primeras_entradas_y_guarda_to
 }
 
 TEST_F(importar_vpl, una_sentencia_mayor_que_el_campo_no_se_corta_en_silencio) {
-    importar("{" + std::string(70000, 'a') + "}");
-    EXPECT_TRUE(ventana->barra_estado->GetStatusText().StartsWith(
-        "Sentencia incompleta: tiene 70000 caracteres"));
+    importar("{" + std::string(70002, 'a') + "}");
+    EXPECT_EQ(ventana->barra_estado->GetStatusText(),
+              "Sentencia incompleta: el campo no puede mostrar los 70002 caracteres de la sentencia");
 }

@@ -25,11 +25,9 @@ void eventos::mostrar_informe() {
     vista_html->LoadPage(wxFileName(informe).GetAbsolutePath());
 }
 
-void eventos::mostrar_errores(const sentencia& s, const std::vector<std::string>& errores,
-                              const char* estado) {
+void eventos::mostrar_errores(const sentencia& s, const std::vector<std::string>& errores) {
     s.escribir_informe(informe, 0, errores);
     mostrar_informe();
-    barra_estado->SetStatusText(estado);
 }
 
 void eventos::ejecutar_hacer() {
@@ -46,12 +44,14 @@ void eventos::ejecutar_hacer() {
     sentencia_actual.asignar(sentencia(texto));
     std::vector<std::string> errores;
     if (sentencia_actual.comprobar_simbolos(texto, errores, tabla_simbolos.simbolos)) {
-        mostrar_errores(sentencia_actual, errores, "Errores!");
+        barra_estado->SetStatusText("Errores!");
+        mostrar_errores(sentencia_actual, errores);
         return;
     }
     sentencia_actual.traducir(tabla_simbolos.simbolos);
     if (!sentencia_actual.comprobar_sintaxis(errores)) {
-        mostrar_errores(sentencia_actual, errores, "Errores de sintaxis");
+        mostrar_errores(sentencia_actual, errores);
+        barra_estado->SetStatusText("Errores de sintaxis");
         return;
     }
     if (!sentencia_actual.analizar(opcion_ceros_y_unos)) {
@@ -59,7 +59,8 @@ void eventos::ejecutar_hacer() {
             // Parentheses in the wrong order pass both checks but cannot be decomposed: an error
             // of the sentence, never the table of a half-reduced one.
             errores.push_back(mensaje_irreducible);
-            mostrar_errores(sentencia_actual, errores, "Errores de sintaxis");
+            mostrar_errores(sentencia_actual, errores);
+        barra_estado->SetStatusText("Errores de sintaxis");
             return;
         }
         barra_estado->SetStatusText(demasiadas_variables);
@@ -82,17 +83,14 @@ void eventos::revisar_sintaxis(wxCommandEvent&) {
     sentencia revisada(texto);
     std::vector<std::string> errores;
     if (revisada.comprobar_simbolos(texto, errores, tabla_simbolos.simbolos)) {
-        mostrar_errores(revisada, errores, "Errores");
+        mostrar_errores(revisada, errores);
+        barra_estado->SetStatusText("Errores");
         return;
     }
     revisada.traducir(tabla_simbolos.simbolos);
-    // The decomposition is the last judge of the syntax: parentheses that balance in number but
-    // not in order pass both phases, and only an attempt to decompose finds them out.
-    if (!revisada.comprobar_sintaxis(errores) ||
-        (!revisada.analizar("") && revisada.irreducible)) {
-        if (revisada.irreducible)
-            errores.push_back(mensaje_irreducible);
-        mostrar_errores(revisada, errores, "Errores de sintaxis");
+    if (!revisada.comprobar_sintaxis(errores) || !revisada.comprobar_descomposicion(errores)) {
+        mostrar_errores(revisada, errores);
+        barra_estado->SetStatusText("Errores de sintaxis");
         return;
     }
     mostrar_pagina_inicial();

@@ -23,8 +23,12 @@ wxString eventos::pedir_nombre_archivo(tipo_archivo tipo, bool para_leer) {
     const char* comodin = tipo == tipo_archivo::binario ? "*.vpl"
                           : tipo == tipo_archivo::web   ? "*.html"
                                                         : "*.csv";
-    return wxFileSelector("Selecciona un nombre de archivo", "", "Veritabula_", comodin, comodin,
-                          para_leer ? wxFD_OPEN | wxFD_FILE_MUST_EXIST : wxFD_SAVE, nullptr);
+    wxFileDialog selector(nullptr, "Selecciona un nombre de archivo", "", "Veritabula_", comodin,
+                          para_leer ? wxFD_OPEN | wxFD_FILE_MUST_EXIST : wxFD_SAVE);
+    // GTK's save selector gives the default name the filter's extension, and the export adds
+    // it once more: "Veritabula_.vpl.vpl". Put the bare default name back.
+    selector.SetFilename("Veritabula_");
+    return selector.ShowModal() == wxID_OK ? selector.GetPath() : wxString();
 }
 
 bool eventos::campo_vacio_avisado() {
@@ -111,10 +115,11 @@ bool eventos::poner_en_campo(const std::string& texto) {
     return campo_sentencia->GetLastPosition() == static_cast<long>(texto.size());
 }
 
-// GTK's one-line field holds at most 65535 characters and silently cuts a longer text.
+// GTK's one-line field silently cuts a text longer than 65535 characters, or at a NUL byte.
 wxString eventos::campo_insuficiente(const std::string& texto) {
-    return wxString::Format("Sentencia incompleta: tiene %zu caracteres y el campo solo admite %ld",
-                            texto.size(), campo_sentencia->GetLastPosition());
+    return wxString::Format(
+        "Sentencia incompleta: el campo no puede mostrar los %zu caracteres de la sentencia",
+        texto.size());
 }
 
 void eventos::cerrar_binario(wxCommandEvent&) { cerrar_importado(); }

@@ -88,6 +88,5 @@ private:
     // in the field could not be analysed.
     bool analisis_al_dia();
     void mostrar_informe();
-    void mostrar_errores(const sentencia& s, const std::vector<std::string>& errores,
-                         const char* estado);
+    void mostrar_errores(const sentencia& s, const std::vector<std::string>& errores);
 };

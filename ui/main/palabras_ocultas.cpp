@@ -10,10 +10,11 @@ namespace {
 
 const char* const lema = "Larga vida al metal";
 const char* const cancion_final = "Himno de la tabla infernal";
+// Name, alias and e-mail, one per line.
 const char* const creditos =
-    "VeritabulA 1.5\n\n"
-    "Analizador de logica proposicional para estudiantes.\n"
-    "Idea original de quenthol; escrito de nuevo por el equipo de VeritabulA.";
+    "Equipo de desarrollo de VeritabulA\n"
+    "quenthol\n"
+    "veritabula@example.org";
 
 void seiscientos_sesenta_y_seis(const std::vector<wxString>& titulos) {
     const wxString titulo = wxString(lema) + " ";
