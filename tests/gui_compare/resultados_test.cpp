@@ -37,6 +37,7 @@ TYPED_TEST(resultados, los_errores_de_simbolos_informan_solo_de_la_primera_que_f
         // come back as the symbols of their slots.
         {"a&b", "a#b", {informe, "Operador desconocido o incompleto", "Simbolo no valido{ !& }"}},
         {"c%d", "a$b", {informe, "Operador desconocido o incompleto", "Simbolo no valido{ <-> }"}},
+        {"a\u2227b", "a", {informe, "Simbolo no valido{ \u00bf }"}},
     });
 }
 
@@ -88,9 +89,11 @@ TYPED_TEST(resultados, hacer_quita_los_blancos_de_los_campos_sea_cual_sea_el_res
     TypeParam* d = this->dialogo;
     for (const caso& c : std::vector<caso>{{" a & b ", "b  &a", {"a&b", "b&a"}},
                                            {"a $ b", " ( a", {"a$b", "(a"}},
-                                           {"a\t& b", "x", {"a\t&b", "x"}}}) {
+                                           {"a\t& b", "x", {"a\t&b", "x"}},
+                                           // a character 8-bit text cannot hold stays as typed
+                                           {"a \u2227 b", "b", {"a\u2227b", "b"}}}) {
         SCOPED_TRACE(c.t1);
-        this->probar(c.t1, c.t2);
+        this->probar(wxString::FromUTF8(c.t1), wxString::FromUTF8(c.t2));
         EXPECT_EQ(d->campo_sentencia1->GetValue().utf8_string(), c.lineas[0]);
         EXPECT_EQ(d->campo_sentencia2->GetValue().utf8_string(), c.lineas[1]);
     }

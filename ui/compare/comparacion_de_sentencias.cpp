@@ -34,13 +34,8 @@ comparacion_de_sentencias::comparacion_de_sentencias(controles_comparacion& cont
                                                      const simbolos_usuario* simbolos)
     : simbolos(*simbolos), controles_(controles) {}
 
-std::string comparacion_de_sentencias::quitar_blancos(const std::string& texto) {
-    std::string sin_blancos;
-    sin_blancos.reserve(texto.size());
-    for (char c : texto)
-        if (c != ' ')
-            sin_blancos.push_back(c);
-    return sin_blancos;
+wxString comparacion_de_sentencias::quitar_blancos(const wxString& texto) {
+    return ::quitar_blancos(texto);
 }
 
 std::string comparacion_de_sentencias::traducir_a_usuario(const std::string& texto) const {
@@ -116,9 +111,9 @@ void comparacion_de_sentencias::borrar_campos() {
 comparacion_de_sentencias::textos_comparados comparacion_de_sentencias::tomar_campos() {
     controles_.area_resultado->Clear();
     auto tomar = [](wxTextCtrl* campo) {
-        std::string t = quitar_blancos(a_texto_motor(campo->GetValue()));
-        campo->SetValue(desde_texto_motor(t));
-        return t;
+        const wxString sin_blancos = quitar_blancos(campo->GetValue());
+        campo->SetValue(sin_blancos);
+        return a_texto_motor(sin_blancos);
     };
     textos_comparados textos;
     textos.t1 = tomar(controles_.campo_sentencia1);

@@ -19,7 +19,7 @@ public:
     comparacion_de_sentencias(controles_comparacion& controles, const simbolos_usuario* simbolos);
 
     // The text without any blank (the character 32); tabs and line ends stay.
-    static std::string quitar_blancos(const std::string& texto);
+    static wxString quitar_blancos(const wxString& texto);
     // Every internal operator character becomes the user's symbol of its slot; an inserted
     // symbol is never translated again. Other characters stay.
     std::string traducir_a_usuario(const std::string& texto) const;

@@ -14,6 +14,15 @@ wxString desde_texto_motor(const std::string& texto) {
     return wxString(texto.data(), wxConvISO8859_1, texto.size());
 }
 
+wxString quitar_blancos(const wxString& texto) {
+    wxString sin_blancos;
+    sin_blancos.reserve(texto.length());
+    for (wxUniChar c : texto)
+        if (c != ' ')
+            sin_blancos += c;
+    return sin_blancos;
+}
+
 std::string a_ruta(const wxString& ruta) { return ruta.utf8_string(); }
 
 wxString desde_ruta(const std::string& ruta) { return wxString::FromUTF8(ruta); }

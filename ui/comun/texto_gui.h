@@ -15,6 +15,11 @@ std::string a_texto_motor(const wxString& texto);
 // Engine text (Latin-1 bytes) to a toolkit string.
 wxString desde_texto_motor(const std::string& texto);
 
+// The text with every blank (" ", code 32) removed; tabs and other characters stay. Works on
+// the typed text itself, so that writing it back into a field keeps every character the user
+// typed.
+wxString quitar_blancos(const wxString& texto);
+
 // A path chosen in a dialog, as the bytes the file system expects (UTF-8 on this platform).
 std::string a_ruta(const wxString& ruta);
 wxString desde_ruta(const std::string& ruta);

@@ -1,5 +1,7 @@
 #include "ui/main/eventos.h"
 
+#include "ui/comun/texto_gui.h"
+
 #include <wx/icon.h>
 
 #include "ui/main/icono.xpm"
@@ -18,14 +20,7 @@ void eventos::mostrar_pagina_inicial() { vista_html->SetPage(pagina_inicial); }
 
 void eventos::insertar_texto(const wxString& texto) { campo_sentencia->WriteText(texto); }
 
-wxString eventos::quitar_blancos(const wxString& texto) {
-    wxString sin_blancos;
-    sin_blancos.reserve(texto.length());
-    for (wxUniChar c : texto)
-        if (c != ' ')
-            sin_blancos += c;
-    return sin_blancos;
-}
+wxString eventos::quitar_blancos(const wxString& texto) { return ::quitar_blancos(texto); }
 
 void eventos::texto_cambiado(wxCommandEvent&) { sentencia_actual.analizada = false; }
 
