@@ -99,6 +99,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t tam
         const bool fase2 = s.comprobar_sintaxis(errores);
         exigir(fase2 == errores.empty(), "resultado de comprobar_sintaxis");
         if (fase2) {
+            // The syntax check's own decomposition agrees with analizar's on whether the
+            // sentence can be decomposed.
+            sentencia revisada(s);
+            std::vector<std::string> de_revision;
+            const bool descompuesta = revisada.comprobar_descomposicion(de_revision);
             evaluador_directo bien_formada;
             const bool gramatical = con_internos && s.forma_interna.size() <= 4096 &&
                                     bien_formada.preparar(s.forma_interna, 500);
@@ -111,6 +116,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t tam
                        "analizar false sin motivo");
                 exigir(!(gramatical && s.irreducible), "sentencia bien formada irreducible");
             }
+            if (s.num_variables <= 16)
+                exigir(descompuesta == !s.irreducible, "comprobar_descomposicion y analizar");
         }
     }
     s.contar_operadores();
