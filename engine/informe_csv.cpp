@@ -2,7 +2,6 @@
 #include "engine/informe_apoyo.h"
 #include "engine/sentencia.h"
 
-
 bool sentencia::escribir_csv(const std::string& nombre) const {
     const int columnas = informe::columnas(*this);
     std::string b;

@@ -99,7 +99,8 @@ std::string informe_de_analisis(const sentencia& s, const etiquetas& et) {
     plantilla.texto += "</tr>";
 
     const char cierre[] = "</table></body></html>\n";
-    informe::anadir_filas(b, s, plantilla, columnas, std::min(informe::filas(s), max_filas_informe));
+    informe::anadir_filas(b, s, plantilla, columnas,
+                          std::min(informe::filas(s), max_filas_informe));
     b += cierre;
     return b;
 }

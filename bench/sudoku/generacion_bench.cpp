@@ -21,8 +21,8 @@ void mil_puzzles(benchmark::State& estado) {
             benchmark::DoNotOptimize(tablero);
         }
     }
-    estado.counters["puzzles"] = benchmark::Counter(1000.0 * estado.iterations(),
-                                                    benchmark::Counter::kIsRate);
+    estado.counters["puzzles"] =
+        benchmark::Counter(1000.0 * estado.iterations(), benchmark::Counter::kIsRate);
 }
 BENCHMARK(mil_puzzles)->Unit(benchmark::kMillisecond);
 
@@ -53,6 +53,6 @@ void peor_solucion(benchmark::State& estado) {
 }
 BENCHMARK(peor_solucion)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-}  // namespace
+} // namespace
 
 BENCHMARK_MAIN();

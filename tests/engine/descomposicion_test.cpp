@@ -252,7 +252,7 @@ TEST(descomponer, comprobar_descomposicion_sin_limite_de_variables) {
         // Seventeen variables: analizar refuses before decomposing; this check does not.
         {"b)>(a.c.d.e.f.g.h.i.j.k.l.m.n.o.p.q", false},
         {"(a.b.c.d.e.f.g.h.i.j.k.l.m.n.o.p.q)", true},
-        {cadena(30), true},  // too many sub-expressions is no syntax error
+        {cadena(30), true}, // too many sub-expressions is no syntax error
     };
     for (const caso_descomposicion& c : casos) {
         SCOPED_TRACE(c.interna);

@@ -34,9 +34,11 @@ wxString cadena_de_operaciones(int operaciones) {
     return s;
 }
 
-bool muestra_pagina_inicial(eventos* v) { return v->vista_html->ToText().Contains("10052014"); }
+bool muestra_pagina_inicial(eventos* v) {
+    return v->vista_html->ToText().Contains("10052014");
+}
 
-}  // namespace
+} // namespace
 
 class analisis : public ventana_principal {
 protected:
@@ -91,10 +93,12 @@ TEST_F(analisis, los_errores_se_informan_con_su_estado) {
 }
 
 TEST_F(analisis, un_caracter_fuera_del_texto_de_8_bits_se_informa_como_no_valido) {
-    hacer(wxString::FromUTF8("a\xE2\x88\xA7" "b"));  // a∧b
+    hacer(wxString::FromUTF8("a\xE2\x88\xA7"
+                             "b")); // a∧b
     EXPECT_EQ(estado(), "Errores!");
     EXPECT_NE(leer_archivo("anafile.html").find("Simbolo no valido{ \xBF }"), std::string::npos);
-    EXPECT_EQ(ventana->sentencia_actual.texto, "a\xBF" "b");
+    EXPECT_EQ(ventana->sentencia_actual.texto, "a\xBF"
+                                               "b");
 }
 
 TEST_F(analisis, diecisiete_variables_avisan_y_dejan_la_pagina_inicial) {
@@ -133,8 +137,8 @@ TEST_F(analisis, hacer_quita_los_blancos_y_los_escribe_en_el_campo) {
 }
 
 TEST_F(analisis, una_sentencia_larga_se_analiza_entera) {
-    const wxString larga = cadena_de_operaciones(20) + "|" + wxString('(', 300) + "b" +
-                           wxString(')', 300);
+    const wxString larga =
+        cadena_de_operaciones(20) + "|" + wxString('(', 300) + "b" + wxString(')', 300);
     ASSERT_GT(larga.length(), 499u);
     hacer(larga);
     EXPECT_EQ(estado(), "listo!");
@@ -154,7 +158,8 @@ TEST_F(analisis, comprobar_sintaxis_mira_el_texto_tal_cual) {
     elegir_menu(ventana, ventana->item_comprobar_sintaxis);
     EXPECT_EQ(estado(), "Errores de sintaxis");
 
-    for (const wxString& desordenada : {wxString("b)>(a"), "b)>(a." + conjuncion_de_variables(17)}) {
+    for (const wxString& desordenada :
+         {wxString("b)>(a"), "b)>(a." + conjuncion_de_variables(17)}) {
         ventana->campo_sentencia->ChangeValue(desordenada);
         elegir_menu(ventana, ventana->item_comprobar_sintaxis);
         EXPECT_EQ(estado(), "Errores de sintaxis");
@@ -193,7 +198,8 @@ TEST_F(analisis, los_botones_insertan_en_el_punto_de_insercion) {
     const struct {
         wxButton* eventos::*boton;
         const char* simbolo;
-    } botones[] = {{&eventos::boton_conjuncion_negativa, "#"}, {&eventos::boton_disjuncion, "|"},
+    } botones[] = {{&eventos::boton_conjuncion_negativa, "#"},
+                   {&eventos::boton_disjuncion, "|"},
                    {&eventos::boton_disjuncion_negativa, "?"},
                    {&eventos::boton_disjuncion_exclusiva, "@"},
                    {&eventos::boton_bicondicional, "%"}};
@@ -235,14 +241,15 @@ TEST_F(analisis, seiscientos_sesenta_y_seis_muestra_666_cuadros) {
     ASSERT_EQ(registro.vistos.size(), 666u);
     for (size_t i = 0; i < 665; ++i) {
         const mensaje_visto& m = registro.vistos[i];
-        EXPECT_NE(std::find(ventana->lista_titulos.begin(), ventana->lista_titulos.end(),
-                            m.mensaje),
-                  ventana->lista_titulos.end());
+        EXPECT_NE(
+            std::find(ventana->lista_titulos.begin(), ventana->lista_titulos.end(), m.mensaje),
+            ventana->lista_titulos.end());
         EXPECT_EQ(m.titulo, registro.vistos[0].titulo);
         EXPECT_TRUE(m.titulo.EndsWith(" "));
         EXPECT_TRUE(m.estilo & wxICON_INFORMATION);
     }
-    const wxString lema = registro.vistos[0].titulo.substr(0, registro.vistos[0].titulo.length() - 1);
+    const wxString lema =
+        registro.vistos[0].titulo.substr(0, registro.vistos[0].titulo.length() - 1);
     EXPECT_EQ(registro.vistos[665].titulo, lema + "! 666/666");
     EXPECT_TRUE(registro.vistos[665].mensaje.EndsWith(" \\m/"));
     EXPECT_EQ(estado(), "antes");

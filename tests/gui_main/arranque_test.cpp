@@ -29,9 +29,9 @@ TEST_F(ventana_principal, tiene_los_botones_y_menus_con_sus_textos) {
     EXPECT_EQ(ventana->boton_cierra->GetLabel(), ")");
     EXPECT_EQ(ventana->boton_hacer->GetLabel(), " Hacer ");
     EXPECT_EQ(ventana->boton_borrar->GetLabel(), " Borrar ");
-    for (wxButton* b : {ventana->boton_abre, ventana->boton_cierra, ventana->boton_hacer,
-                        ventana->boton_borrar, ventana->boton_negacion, ventana->boton_conjuncion,
-                        ventana->boton_bicondicional})
+    for (wxButton* b :
+         {ventana->boton_abre, ventana->boton_cierra, ventana->boton_hacer, ventana->boton_borrar,
+          ventana->boton_negacion, ventana->boton_conjuncion, ventana->boton_bicondicional})
         EXPECT_TRUE(b->HasFlag(wxBU_EXACTFIT)) << b->GetLabel();
 
     wxMenuBar* barra = ventana->GetMenuBar();

@@ -11,7 +11,7 @@ bool contiene(const std::string& texto, const std::string& parte) {
     return texto.find(parte) != std::string::npos;
 }
 
-}  // namespace
+} // namespace
 
 class exportar_analisis : public ventana_principal {
 protected:

@@ -33,7 +33,7 @@ std::string nombre_en_el_selector(wxFileDialog* d) {
     return texto;
 }
 
-}  // namespace
+} // namespace
 
 class exportar_vpl : public ventana_principal {
 protected:
@@ -88,7 +88,7 @@ TEST_F(exportar_vpl, cancelar_o_cerrar_la_confirmacion_no_escribe_ni_dice_exito)
 }
 
 TEST_F(exportar_vpl, un_archivo_que_no_se_puede_escribir_no_es_un_exito) {
-    wxMkdir(carpeta.archivo("x.vpl"));  // a folder where the file should go
+    wxMkdir(carpeta.archivo("x.vpl")); // a folder where the file should go
     exportar("a|b", "x");
     EXPECT_EQ(estado(), eventos::no_escrito);
 }
@@ -135,8 +135,8 @@ TEST(confirmar_bin, cada_boton_termina_con_su_codigo) {
 
 TEST_F(exportar_vpl, el_selector_propone_el_nombre_por_defecto_sin_extension) {
     ventana->campo_sentencia->ChangeValue("a");
-    for (wxMenuItem* item : {ventana->item_exportar_binario, ventana->item_exportar_web,
-                             ventana->item_exportar_csv}) {
+    for (wxMenuItem* item :
+         {ventana->item_exportar_binario, ventana->item_exportar_web, ventana->item_exportar_csv}) {
         wxTEST_DIALOG(elegir_menu(ventana, item),
                       esperar_dialogo<wxFileDialog>([](wxFileDialog* d) {
                           EXPECT_EQ(d->GetMessage(), "Selecciona un nombre de archivo");

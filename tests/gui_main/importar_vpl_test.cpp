@@ -32,8 +32,8 @@ TEST_F(importar_vpl, separa_los_registros_por_la_regla_de_lectura) {
         {"{a|b}{c}{-d}", {"a|b", "c", "-d"}, true},
         {"{a|b}", {"a|b"}, false},
         {"", {}, false},
-        {"{a.b}\n{c}\r\n", {"a.b", "\nc"}, true},  // line ends between records belong to the next
-        {"{a{b}c}", {"ab", "c"}, true},            // "{" is dropped, "}" ends the record early
+        {"{a.b}\n{c}\r\n", {"a.b", "\nc"}, true}, // line ends between records belong to the next
+        {"{a{b}c}", {"ab", "c"}, true},           // "{" is dropped, "}" ends the record early
         {"sin marcas", {}, false},
         {"a}b}", {"a", "b"}, false},
         {"{}{x", {""}, true},
@@ -96,9 +96,13 @@ TEST_F(importar_vpl, cerrar_binario_vuelve_al_primer_estado) {
 }
 
 TEST_F(importar_vpl, bytes_que_no_son_texto_llegan_tal_cual) {
-    importar(std::string("{a\xF1\x01" "b}", 6));
+    importar(std::string("{a\xF1\x01"
+                         "b}",
+                         6));
     ASSERT_EQ(ventana->sentencias_importadas.size(), 1u);
-    EXPECT_EQ(ventana->sentencias_importadas[0], std::string("a\xF1\x01" "b", 4));
+    EXPECT_EQ(ventana->sentencias_importadas[0], std::string("a\xF1\x01"
+                                                             "b",
+                                                             4));
 }
 
 TEST(leer_archivo_completo, una_carpeta_o_un_archivo_ausente_no_se_leen) {
@@ -128,6 +132,7 @@ TEST_F(importar_vpl, un_archivo_enorme_muestra_sus_primeras_entradas_y_guarda_to
 
 TEST_F(importar_vpl, una_sentencia_mayor_que_el_campo_no_se_corta_en_silencio) {
     importar("{" + std::string(70002, 'a') + "}");
-    EXPECT_EQ(ventana->barra_estado->GetStatusText(),
-              "Sentencia incompleta: el campo no puede mostrar los 70002 caracteres de la sentencia");
+    EXPECT_EQ(
+        ventana->barra_estado->GetStatusText(),
+        "Sentencia incompleta: el campo no puede mostrar los 70002 caracteres de la sentencia");
 }

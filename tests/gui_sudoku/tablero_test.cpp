@@ -34,7 +34,7 @@ namespace {
     return ::testing::AssertionSuccess();
 }
 
-}  // namespace
+} // namespace
 
 TEST(generar_solucion, da_una_rejilla_valida_con_cualquier_semilla) {
     for (unsigned semilla = 0; semilla < 300; ++semilla) {
@@ -71,7 +71,7 @@ TEST(elegir_fijas, marca_28_sorteos_de_fila_y_luego_columna) {
         SCOPED_TRACE(semilla);
         tablero_de_sudoku t{};
         for (celda_sudoku& c : t)
-            c.fija = true;  // left from an earlier puzzle: must all be cleared
+            c.fija = true; // left from an earlier puzzle: must all be cleared
         std::srand(semilla);
         sudoku::elegir_fijas(t);
 
@@ -97,11 +97,15 @@ textos_sudoku rejilla(int (*digito)(int fila, int columna)) {
 }
 
 // A true sudoku: row f is 1..9 shifted by 3 * (f % 3) + f / 3.
-int sudoku_verdadero(int f, int c) { return (c + 3 * (f % 3) + f / 3) % 9 + 1; }
+int sudoku_verdadero(int f, int c) {
+    return (c + 3 * (f % 3) + f / 3) % 9 + 1;
+}
 // Rows and columns hold 1..9 once, blocks repeat digits.
-int filas_desplazadas(int f, int c) { return (f + c) % 9 + 1; }
+int filas_desplazadas(int f, int c) {
+    return (f + c) % 9 + 1;
+}
 
-}  // namespace
+} // namespace
 
 TEST(rejilla_correcta, juzga_filas_y_columnas_y_no_bloques) {
     tablero_de_sudoku generado{};
@@ -126,16 +130,11 @@ TEST(rejilla_correcta, solo_admite_el_texto_exacto_de_un_digito) {
     const textos_sudoku buena = rejilla(filas_desplazadas);
     ASSERT_EQ(buena[4 * 9 + 6], "2");
     const std::pair<const char*, wxString> casos[] = {
-        {"blank before", " 2"},
-        {"blank after", "2 "},
-        {"leading zero", "02"},
-        {"empty", ""},
-        {"tab", "2\t"},
-        {"two digits", "22"},
-        {"sign", "+2"},
-        {"full-width two", wxString::FromUTF8("\xef\xbc\x92")},
-        {"another digit", "3"},
-        {"zero", "0"},
+        {"blank before", " 2"}, {"blank after", "2 "},
+        {"leading zero", "02"}, {"empty", ""},
+        {"tab", "2\t"},         {"two digits", "22"},
+        {"sign", "+2"},         {"full-width two", wxString::FromUTF8("\xef\xbc\x92")},
+        {"another digit", "3"}, {"zero", "0"},
     };
     for (const auto& [que, texto] : casos) {
         SCOPED_TRACE(que);

@@ -8,9 +8,11 @@
 
 namespace {
 
-wxString digito(int valor) { return wxString::Format("%d", valor); }
+wxString digito(int valor) {
+    return wxString::Format("%d", valor);
+}
 
-}  // namespace
+} // namespace
 
 TEST_F(ventana_sudoku, tiene_su_marco_su_rejilla_y_sus_botones) {
     EXPECT_TRUE(ventana->IsShown());
@@ -49,8 +51,8 @@ TEST_F(ventana_sudoku, tiene_su_marco_su_rejilla_y_sus_botones) {
     ASSERT_TRUE(exterior[1]->IsSizer());
     const wxSizerItemList& columna = exterior[1]->GetSizer()->GetChildren();
     const std::pair<wxButton*, const char*> botones[] = {
-        {ventana->boton_limpiar, "Limpiar"}, {ventana->boton_comprobar, "Comprobar"},
-        {ventana->boton_nuevo, "Nuevo"},     {ventana->boton_salir, "Salir"},
+        {ventana->boton_limpiar, "Limpiar"},  {ventana->boton_comprobar, "Comprobar"},
+        {ventana->boton_nuevo, "Nuevo"},      {ventana->boton_salir, "Salir"},
         {ventana->boton_felicitacion, "..."},
     };
     ASSERT_EQ(columna.size(), 5u);
@@ -241,15 +243,16 @@ TEST_F(ventana_sudoku, cerrar_la_ventana_principal_se_lleva_los_sudokus) {
     dejar_correr_eventos();
     EXPECT_FALSE(una);
     EXPECT_FALSE(otra);
-    padre = new wxFrame(nullptr, wxID_ANY, "VeritabulA");  // for TearDown
+    padre = new wxFrame(nullptr, wxID_ANY, "VeritabulA"); // for TearDown
 }
 
 TEST_F(ventana_sudoku, la_felicitacion_lleva_sus_signos_de_apertura) {
     mensaje_visto visto;
     wxTEST_DIALOG(pulsar(ventana->boton_felicitacion), esperar_mensaje(&visto));
-    EXPECT_EQ(visto.titulo, wxString::FromUTF8("\xc2\xa1" "Feliz aniversario!"));
-    EXPECT_EQ(visto.mensaje,
-              wxString::FromUTF8("\xc2\xa1" "Felices 7 meses lunarita, te amo mucho (: !"));
+    EXPECT_EQ(visto.titulo, wxString::FromUTF8("\xc2\xa1"
+                                               "Feliz aniversario!"));
+    EXPECT_EQ(visto.mensaje, wxString::FromUTF8("\xc2\xa1"
+                                                "Felices 7 meses lunarita, te amo mucho (: !"));
     ASSERT_FALSE(visto.titulo.empty());
     ASSERT_FALSE(visto.mensaje.empty());
     EXPECT_EQ(visto.titulo[0], wxUniChar(0xA1));

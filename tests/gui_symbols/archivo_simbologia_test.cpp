@@ -11,11 +11,13 @@
 
 namespace {
 
-void escribir(const std::string& contenido) { std::ofstream("simbologia") << contenido; }
+void escribir(const std::string& contenido) {
+    std::ofstream("simbologia") << contenido;
+}
 
 const simbolos_usuario previos = {"a0", "a1", "a2", "a3", "a4", "a5", "a6", "a7"};
 
-}  // namespace
+} // namespace
 
 TEST(cargar_tokens_simbologia, sigue_las_reglas_de_archivos_cortos_y_largos) {
     struct caso {
@@ -25,15 +27,24 @@ TEST(cargar_tokens_simbologia, sigue_las_reglas_de_archivos_cortos_y_largos) {
         const char* opcion;
     };
     const caso casos[] = {
-        {"nueve lineas", "&\n#\n|\n?\n@\n->\n%\n~\n0\n", {"&", "#", "|", "?", "@", "->", "%", "~"}, "0"},
-        {"fin de linea de Windows", "&\r\n#\r\n|\r\n?\r\n@\r\n>\r\n%\r\n~\r\n1\r\n",
-         {"&", "#", "|", "?", "@", ">", "%", "~"}, "1"},
+        {"nueve lineas",
+         "&\n#\n|\n?\n@\n->\n%\n~\n0\n",
+         {"&", "#", "|", "?", "@", "->", "%", "~"},
+         "0"},
+        {"fin de linea de Windows",
+         "&\r\n#\r\n|\r\n?\r\n@\r\n>\r\n%\r\n~\r\n1\r\n",
+         {"&", "#", "|", "?", "@", ">", "%", "~"},
+         "1"},
         {"tres tokens", "&\n#\n|\n", {"&", "#", "|", "a3", "a4", "a5", "a6", "a7"}, "1"},
         {"vacio", "", previos, "1"},
-        {"diez tokens: la primera linea tiene dos", "& &&\n#\n|\n?\n@\n>\n%\n~\n0\n",
-         {"&", "&&", "#", "|", "?", "@", ">", "%"}, "~"},
-        {"noveno token desconocido", "&\n#\n|\n?\n@\n>\n%\n~\nsi\n",
-         {"&", "#", "|", "?", "@", ">", "%", "~"}, "si"},
+        {"diez tokens: la primera linea tiene dos",
+         "& &&\n#\n|\n?\n@\n>\n%\n~\n0\n",
+         {"&", "&&", "#", "|", "?", "@", ">", "%"},
+         "~"},
+        {"noveno token desconocido",
+         "&\n#\n|\n?\n@\n>\n%\n~\nsi\n",
+         {"&", "#", "|", "?", "@", ">", "%", "~"},
+         "si"},
     };
     for (const caso& c : casos) {
         SCOPED_TRACE(c.nombre);

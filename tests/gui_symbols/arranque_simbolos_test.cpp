@@ -12,18 +12,24 @@
 namespace {
 
 const char* const etiquetas_vacias[8] = {
-    "Conjuncion ()",    "  Conjuncion \n Negativa ()", "Disjuncion ()",
-    "   Dinjuncion \n Negativa ()", "   Dinjuncion \n Exclusiva ()", "Implicacion ()",
-    "Bicondicional ()", "Negacion ()",
+    "Conjuncion ()",
+    "  Conjuncion \n Negativa ()",
+    "Disjuncion ()",
+    "   Dinjuncion \n Negativa ()",
+    "   Dinjuncion \n Exclusiva ()",
+    "Implicacion ()",
+    "Bicondicional ()",
+    "Negacion ()",
 };
 
 std::array<wxButton*, 8> botones(eventos* v) {
-    return {v->boton_conjuncion,           v->boton_conjuncion_negativa, v->boton_disjuncion,
-            v->boton_disjuncion_negativa,  v->boton_disjuncion_exclusiva, v->boton_implicacion,
+    return {v->boton_conjuncion,           v->boton_conjuncion_negativa,
+            v->boton_disjuncion,           v->boton_disjuncion_negativa,
+            v->boton_disjuncion_exclusiva, v->boton_implicacion,
             v->boton_bicondicional,        v->boton_negacion};
 }
 
-}  // namespace
+} // namespace
 
 class arranque : public ::testing::Test {
 protected:
@@ -33,8 +39,8 @@ protected:
         dejar_correr_eventos();
     }
     void arrancar_sin_tocar_el_selector() {
-        wxTEST_DIALOG(ventana = new eventos(), esperar_dialogo<eventos_selector>(
-                                                   [](eventos_selector*) { return wxID_OK; }));
+        wxTEST_DIALOG(ventana = new eventos(),
+                      esperar_dialogo<eventos_selector>([](eventos_selector*) { return wxID_OK; }));
     }
 
     carpeta_temporal carpeta;
@@ -55,7 +61,8 @@ TEST_F(arranque, las_etiquetas_llevan_los_simbolos_del_archivo) {
     arrancar_sin_tocar_el_selector();
     EXPECT_EQ(ventana->boton_conjuncion->GetLabelText(), "Conjuncion (&&)");
     EXPECT_EQ(ventana->boton_conjuncion_negativa->GetLabelText(), "  Conjuncion \n Negativa (#)");
-    EXPECT_EQ(ventana->boton_disjuncion_exclusiva->GetLabelText(), "   Dinjuncion \n Exclusiva (@)");
+    EXPECT_EQ(ventana->boton_disjuncion_exclusiva->GetLabelText(),
+              "   Dinjuncion \n Exclusiva (@)");
     EXPECT_EQ(ventana->boton_implicacion->GetLabelText(), "Implicacion (->)");
     EXPECT_EQ(ventana->boton_negacion->GetLabelText(), "Negacion (~)");
     EXPECT_EQ(ventana->opcion_ceros_y_unos, "0");

@@ -28,7 +28,7 @@ int ejecutar(std::function<void(eventos_selector*)> accion) {
     return codigo;
 }
 
-}  // namespace
+} // namespace
 
 class selector : public ::testing::Test {
 protected:
@@ -102,8 +102,8 @@ TEST_F(selector, listo_guarda_el_archivo_y_cierra) {
             d->casilla_ceros_y_unos->SetValue(ceros_y_unos);
             pulsar(d->boton_listo);
         });
-        EXPECT_EQ(leer_archivo("simbologia"), std::string("&\n#\n|\n?\n@\n->\n%\n~\n") +
-                                          (ceros_y_unos ? "1\n" : "0\n"));
+        EXPECT_EQ(leer_archivo("simbologia"),
+                  std::string("&\n#\n|\n?\n@\n->\n%\n~\n") + (ceros_y_unos ? "1\n" : "0\n"));
     }
 }
 
@@ -157,10 +157,10 @@ TEST_F(selector, todas_las_filas_se_ven) {
     eventos_selector d(nullptr);
     d.Show();
     const wxRect interior = d.GetClientRect();
-    for (wxWindow* w : {static_cast<wxWindow*>(d.casilla_ceros_y_unos),
-                        static_cast<wxWindow*>(d.etiqueta_ceros_y_unos),
-                        static_cast<wxWindow*>(d.campo_negacion),
-                        static_cast<wxWindow*>(d.boton_listo)}) {
+    for (wxWindow* w :
+         {static_cast<wxWindow*>(d.casilla_ceros_y_unos),
+          static_cast<wxWindow*>(d.etiqueta_ceros_y_unos), static_cast<wxWindow*>(d.campo_negacion),
+          static_cast<wxWindow*>(d.boton_listo)}) {
         EXPECT_GT(w->GetSize().GetHeight(), 5) << w->GetName();
         EXPECT_TRUE(interior.Contains(w->GetRect())) << w->GetName();
     }

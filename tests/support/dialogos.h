@@ -50,8 +50,7 @@ private:
 
 // Expects one dialog of type D: runs `accion` on the constructed dialog (not shown) and returns
 // its result as ShowModal()'s. Never call EndModal inside the action.
-template <class D>
-class esperar_dialogo : public wxExpectModalBase<D, esperar_dialogo<D>> {
+template <class D> class esperar_dialogo : public wxExpectModalBase<D, esperar_dialogo<D>> {
 public:
     explicit esperar_dialogo(std::function<int(D*)> accion) : accion_(std::move(accion)) {}
 
@@ -104,8 +103,7 @@ protected:
     void Exit(wxDialog*) override {}
 };
 
-template <class D>
-class dialogo_en_vivo : public dialogo_en_vivo_base {
+template <class D> class dialogo_en_vivo : public dialogo_en_vivo_base {
 public:
     explicit dialogo_en_vivo(std::function<void(D*)> accion) : accion_(std::move(accion)) {}
 

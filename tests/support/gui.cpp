@@ -61,4 +61,6 @@ carpeta_temporal::~carpeta_temporal() {
     wxFileName::Rmdir(ruta_, wxPATH_RMDIR_RECURSIVE);
 }
 
-wxString carpeta_temporal::archivo(const wxString& nombre) const { return ruta_ + "/" + nombre; }
+wxString carpeta_temporal::archivo(const wxString& nombre) const {
+    return ruta_ + "/" + nombre;
+}

@@ -23,17 +23,18 @@ void aserto_como_fallo(const wxString& file, int line, const wxString& func, con
         << msg.utf8_string();
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
-    if (::testing::GTEST_FLAG(list_tests))  // test discovery at build time needs no display
+    if (::testing::GTEST_FLAG(list_tests)) // test discovery at build time needs no display
         return RUN_ALL_TESTS();
 
     delete wxLog::SetActiveTarget(new wxLogStderr);
     wxApp::SetInstance(new aplicacion_pruebas);
     if (!wxEntryStart(argc, argv)) {
-        std::fprintf(stderr, "cannot start wxWidgets: no DISPLAY? (run the tests under xvfb-run)\n");
+        std::fprintf(stderr,
+                     "cannot start wxWidgets: no DISPLAY? (run the tests under xvfb-run)\n");
         return 2;
     }
     if (!wxTheApp->CallOnInit()) {

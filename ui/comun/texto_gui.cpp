@@ -23,6 +23,10 @@ wxString quitar_blancos(const wxString& texto) {
     return sin_blancos;
 }
 
-std::string a_ruta(const wxString& ruta) { return ruta.utf8_string(); }
+std::string a_ruta(const wxString& ruta) {
+    return ruta.utf8_string();
+}
 
-wxString desde_ruta(const std::string& ruta) { return wxString::FromUTF8(ruta); }
+wxString desde_ruta(const std::string& ruta) {
+    return wxString::FromUTF8(ruta);
+}

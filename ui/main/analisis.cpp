@@ -14,12 +14,18 @@ const char* const informe = "anafile.html";
 const char* const demasiadas_variables = "ANALISIS NO COMPLETADO, DEMASIADAS VARIABLES DISTINTAS!!";
 const char* const demasiadas_combinaciones = "ANALISIS NO COMPLETADO, DEMASIADAS COMBINACIONES!!";
 
-void avisar(const char* texto) { wxMessageBox(texto, "Message", wxOK | wxCENTRE); }
+void avisar(const char* texto) {
+    wxMessageBox(texto, "Message", wxOK | wxCENTRE);
+}
 
-}  // namespace
+} // namespace
 
-void eventos::texto_enter(wxCommandEvent&) { ejecutar_hacer(); }
-void eventos::hacer(wxCommandEvent&) { ejecutar_hacer(); }
+void eventos::texto_enter(wxCommandEvent&) {
+    ejecutar_hacer();
+}
+void eventos::hacer(wxCommandEvent&) {
+    ejecutar_hacer();
+}
 
 void eventos::mostrar_informe() {
     vista_html->LoadPage(wxFileName(informe).GetAbsolutePath());
@@ -60,7 +66,7 @@ void eventos::ejecutar_hacer() {
             // of the sentence, never the table of a half-reduced one.
             errores.push_back(mensaje_irreducible);
             mostrar_errores(sentencia_actual, errores);
-        barra_estado->SetStatusText("Errores de sintaxis");
+            barra_estado->SetStatusText("Errores de sintaxis");
             return;
         }
         barra_estado->SetStatusText(demasiadas_variables);

@@ -15,7 +15,7 @@ namespace {
 
 const char* const exito = "Archivo Exportado con exito!";
 
-}  // namespace
+} // namespace
 
 // GTK's open-file selector refuses names that do not exist yet, so the exports ask with a save
 // selector, which offers both an existing file and a new name; reading asks with an open one.
@@ -86,9 +86,8 @@ void eventos::importar_binario(wxCommandEvent&) {
     for (size_t i = 0; i < mostradas; ++i)
         entradas.Add(desde_texto_motor(sentencias_importadas[i]));
     lista_importadas->Append(entradas);
-    const bool completa = poner_en_campo(sentencias_importadas.empty()
-                                             ? std::string()
-                                             : sentencias_importadas.back());
+    const bool completa = poner_en_campo(
+        sentencias_importadas.empty() ? std::string() : sentencias_importadas.back());
     item_cerrar_binario->Enable(true);
     if (!completa)
         barra_estado->SetStatusText(campo_insuficiente(sentencias_importadas.back()));
@@ -122,7 +121,9 @@ wxString eventos::campo_insuficiente(const std::string& texto) {
         texto.size());
 }
 
-void eventos::cerrar_binario(wxCommandEvent&) { cerrar_importado(); }
+void eventos::cerrar_binario(wxCommandEvent&) {
+    cerrar_importado();
+}
 
 void eventos::cerrar_importado() {
     lista_importadas->Clear();

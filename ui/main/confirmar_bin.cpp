@@ -28,7 +28,8 @@ confirmar_bin::confirmar_bin(wxWindow* parent, wxWindowID id, const wxString& ti
     exterior->Fit(this);
 
     boton_sobreescribir->Connect(wxID_ANY, wxEVT_COMMAND_BUTTON_CLICKED,
-                                 wxCommandEventHandler(confirmar_bin::sobreescribir), nullptr, this);
+                                 wxCommandEventHandler(confirmar_bin::sobreescribir), nullptr,
+                                 this);
     boton_anadir->Connect(wxID_ANY, wxEVT_COMMAND_BUTTON_CLICKED,
                           wxCommandEventHandler(confirmar_bin::anadir), nullptr, this);
     boton_cancelar->Connect(wxID_ANY, wxEVT_COMMAND_BUTTON_CLICKED,

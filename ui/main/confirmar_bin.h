@@ -25,7 +25,11 @@ protected:
 
 // The answers, as ShowModal() returns them. Closing the dialog by its title bar gives the
 // toolkit's cancel code, which callers treat as respuesta_cancelar.
-enum respuesta_confirmar { respuesta_sobreescribir = 0, respuesta_anadir = 1, respuesta_cancelar = 2 };
+enum respuesta_confirmar {
+    respuesta_sobreescribir = 0,
+    respuesta_anadir = 1,
+    respuesta_cancelar = 2
+};
 
 class eventos_confirmar_bin : public confirmar_bin {
 public:

@@ -16,13 +16,21 @@ eventos::eventos() : wxprincipal(nullptr) {
     cargar_titulos();
 }
 
-void eventos::mostrar_pagina_inicial() { vista_html->SetPage(pagina_inicial); }
+void eventos::mostrar_pagina_inicial() {
+    vista_html->SetPage(pagina_inicial);
+}
 
-void eventos::insertar_texto(const wxString& texto) { campo_sentencia->WriteText(texto); }
+void eventos::insertar_texto(const wxString& texto) {
+    campo_sentencia->WriteText(texto);
+}
 
-wxString eventos::quitar_blancos(const wxString& texto) { return ::quitar_blancos(texto); }
+wxString eventos::quitar_blancos(const wxString& texto) {
+    return ::quitar_blancos(texto);
+}
 
-void eventos::texto_cambiado(wxCommandEvent&) { sentencia_actual.analizada = false; }
+void eventos::texto_cambiado(wxCommandEvent&) {
+    sentencia_actual.analizada = false;
+}
 
 void eventos::borrar(wxCommandEvent&) {
     campo_sentencia->Clear();
@@ -30,4 +38,6 @@ void eventos::borrar(wxCommandEvent&) {
     barra_estado->SetStatusText(texto_version);
 }
 
-void eventos::salir(wxCommandEvent&) { Close(); }
+void eventos::salir(wxCommandEvent&) {
+    Close();
+}

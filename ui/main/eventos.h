@@ -15,7 +15,7 @@ public:
     std::vector<std::string> sentencias_importadas;
     tabla_de_simbolos tabla_simbolos;
     sentencia sentencia_actual;
-    std::vector<wxString> lista_titulos;  // the 51 texts of the hidden word "666"
+    std::vector<wxString> lista_titulos; // the 51 texts of the hidden word "666"
     std::string opcion_ceros_y_unos;
     const wxString texto_version = "VeritabulA 1.5";
 
@@ -40,11 +40,12 @@ public:
     // Proposition files. Status texts of exports that wrote nothing say why.
     enum class tipo_archivo { binario, web, csv };
     wxString pedir_nombre_archivo(tipo_archivo tipo, bool para_leer);
-    static constexpr const char* no_escrito = "Archivo no exportado: no se pudo escribir el archivo";
+    static constexpr const char* no_escrito =
+        "Archivo no exportado: no se pudo escribir el archivo";
     static constexpr const char* no_exportado_cancelado = "Archivo no exportado: accion cancelada";
     static constexpr const char* no_exportado_existe =
         "Archivo no exportado: ya existe un archivo con ese nombre";
-    static constexpr size_t max_entradas_lista = 1000;  // entries shown of an imported file
+    static constexpr size_t max_entradas_lista = 1000; // entries shown of an imported file
     static constexpr const char* no_exportado_sin_analisis =
         "Archivo no exportado: la sentencia no se pudo analizar";
 

@@ -7,7 +7,7 @@ namespace {
 
 const char* const exito = "Archivo Exportado con exito!";
 
-}  // namespace
+} // namespace
 
 bool eventos::analisis_al_dia() {
     if (!sentencia_actual.analizada)

@@ -11,10 +11,9 @@ namespace {
 const char* const lema = "Larga vida al metal";
 const char* const cancion_final = "Himno de la tabla infernal";
 // Name, alias and e-mail, one per line.
-const char* const creditos =
-    "Equipo de desarrollo de VeritabulA\n"
-    "quenthol\n"
-    "veritabula@example.org";
+const char* const creditos = "Equipo de desarrollo de VeritabulA\n"
+                             "quenthol\n"
+                             "veritabula@example.org";
 
 void seiscientos_sesenta_y_seis(const std::vector<wxString>& titulos) {
     const wxString titulo = wxString(lema) + " ";
@@ -24,7 +23,7 @@ void seiscientos_sesenta_y_seis(const std::vector<wxString>& titulos) {
                  wxICON_INFORMATION);
 }
 
-}  // namespace
+} // namespace
 
 bool eventos::ejecutar_palabra_oculta(const wxString& texto) {
     if (texto == "666") {
@@ -43,4 +42,6 @@ bool eventos::ejecutar_palabra_oculta(const wxString& texto) {
 }
 
 // Modeless, owned by the main window: every "sudoku" opens one more, each with its own puzzle.
-void eventos::abrir_sudoku() { (new eventos_sudoku(this))->Show(true); }
+void eventos::abrir_sudoku() {
+    (new eventos_sudoku(this))->Show(true);
+}

@@ -6,11 +6,15 @@
 
 namespace {
 
-std::string registro(const std::string& texto) { return "{" + texto + "}"; }
+std::string registro(const std::string& texto) {
+    return "{" + texto + "}";
+}
 
-}  // namespace
+} // namespace
 
-bool existe_archivo(const std::string& ruta) { return std::ifstream(ruta).is_open(); }
+bool existe_archivo(const std::string& ruta) {
+    return std::ifstream(ruta).is_open();
+}
 
 bool escribir_vpl(const sentencia& s, const std::string& ruta) {
     std::ofstream archivo(ruta, std::ios::binary | std::ios::trunc);

@@ -2,8 +2,8 @@
 
 #include "ui/main/vista_informe.h"
 
-wxprincipal::wxprincipal(wxWindow* parent, wxWindowID id, const wxString& title,
-                         const wxPoint& pos, const wxSize& size, long style)
+wxprincipal::wxprincipal(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
+                         const wxSize& size, long style)
     : wxFrame(parent, id, title, pos, size, style) {
     SetSizeHints(wxDefaultSize, wxDefaultSize);
     barra_estado = CreateStatusBar(1, wxST_SIZEGRIP, wxID_ANY, "status_line");
@@ -12,7 +12,9 @@ wxprincipal::wxprincipal(wxWindow* parent, wxWindowID id, const wxString& title,
     enlazar_eventos(true);
 }
 
-wxprincipal::~wxprincipal() { enlazar_eventos(false); }
+wxprincipal::~wxprincipal() {
+    enlazar_eventos(false);
+}
 
 void wxprincipal::crear_menus() {
     barra_menu = new wxMenuBar(0);
@@ -20,8 +22,10 @@ void wxprincipal::crear_menus() {
     menu_archivo = new wxMenu();
     menu_exportar = new wxMenu();
     item_exportar_web = menu_exportar->Append(wxID_ANY, "HTML(web)", wxEmptyString, wxITEM_NORMAL);
-    item_exportar_binario = menu_exportar->Append(wxID_ANY, "Binario", wxEmptyString, wxITEM_NORMAL);
-    item_exportar_csv = menu_exportar->Append(wxID_ANY, "csv (excel)", wxEmptyString, wxITEM_NORMAL);
+    item_exportar_binario =
+        menu_exportar->Append(wxID_ANY, "Binario", wxEmptyString, wxITEM_NORMAL);
+    item_exportar_csv =
+        menu_exportar->Append(wxID_ANY, "csv (excel)", wxEmptyString, wxITEM_NORMAL);
     menu_archivo->AppendSubMenu(menu_exportar, "Exportar");
     item_importar_binario =
         menu_archivo->Append(wxID_ANY, "Importar binario", wxEmptyString, wxITEM_NORMAL);
@@ -50,8 +54,8 @@ void wxprincipal::crear_controles() {
 
     auto* fila_operadores = new wxBoxSizer(wxHORIZONTAL);
     auto boton = [&](const wxString& etiqueta) {
-        auto* b = new wxButton(this, wxID_ANY, etiqueta, wxDefaultPosition, wxDefaultSize,
-                               wxBU_EXACTFIT);
+        auto* b =
+            new wxButton(this, wxID_ANY, etiqueta, wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
         fila_operadores->Add(b, 0, wxALL, 5);
         return b;
     };
@@ -77,23 +81,24 @@ void wxprincipal::crear_controles() {
     principal->Add(fila_operadores, 0, wxALL | wxALIGN_CENTER_HORIZONTAL, 5);
 
     auto* fila_entrada = new wxBoxSizer(wxHORIZONTAL);
-    lista_importadas = new wxChoice(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0, nullptr, 0);
+    lista_importadas =
+        new wxChoice(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0, nullptr, 0);
     lista_importadas->Enable(false);
     fila_entrada->Add(lista_importadas, 0, wxALL, 5);
     campo_sentencia = new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition,
                                      wxDefaultSize, wxTE_PROCESS_ENTER);
     fila_entrada->Add(campo_sentencia, 1, wxEXPAND | wxALL, 5);
-    boton_hacer = new wxButton(this, wxID_ANY, " Hacer ", wxDefaultPosition, wxDefaultSize,
-                               wxBU_EXACTFIT);
+    boton_hacer =
+        new wxButton(this, wxID_ANY, " Hacer ", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
     fila_entrada->Add(boton_hacer, 0, wxALL, 5);
-    boton_borrar = new wxButton(this, wxID_ANY, " Borrar ", wxDefaultPosition, wxDefaultSize,
-                                wxBU_EXACTFIT);
+    boton_borrar =
+        new wxButton(this, wxID_ANY, " Borrar ", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
     fila_entrada->Add(boton_borrar, 0, wxALL, 5);
     principal->Add(fila_entrada, 0, wxEXPAND, 5);
 
     auto* fila_vista = new wxBoxSizer(wxVERTICAL);
-    vista_html = new wxHtmlWindow(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                                  wxHW_SCROLLBAR_AUTO);
+    vista_html =
+        new wxHtmlWindow(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxHW_SCROLLBAR_AUTO);
     preparar_vista_informe(vista_html);
     fila_vista->Add(vista_html, 1, wxEXPAND | wxALL, 5);
     principal->Add(fila_vista, 1, wxEXPAND, 5);

@@ -9,8 +9,7 @@ namespace {
 const wxString referencia[9] = {"1", "2", "3", "4", "5", "6", "7", "8", "9"};
 
 // `texto(i)` gives the i-th cell of one row or column.
-template <class Texto>
-bool linea_correcta(Texto texto) {
+template <class Texto> bool linea_correcta(Texto texto) {
     std::vector<wxString> vistos;
     for (int i = 0; i < 9; ++i) {
         const wxString& t = texto(i);
@@ -22,7 +21,7 @@ bool linea_correcta(Texto texto) {
     return std::equal(vistos.begin(), vistos.end(), std::begin(referencia));
 }
 
-}  // namespace
+} // namespace
 
 bool rejilla_correcta(const textos_sudoku& textos) {
     for (int fila = 0; fila < 9; ++fila)
@@ -34,4 +33,4 @@ bool rejilla_correcta(const textos_sudoku& textos) {
     return true;
 }
 
-}  // namespace sudoku
+} // namespace sudoku

@@ -14,4 +14,4 @@ namespace sudoku {
 // grid wrong. The nine 3 by 3 blocks are not examined.
 bool rejilla_correcta(const textos_sudoku& textos);
 
-}  // namespace sudoku
+} // namespace sudoku

@@ -17,7 +17,9 @@ bool eventos_sudoku::generar_solucion(int fila, int columna) {
     return sudoku::generar_solucion(tablero_sudoku, fila, columna);
 }
 
-void eventos_sudoku::elegir_fijas() { sudoku::elegir_fijas(tablero_sudoku); }
+void eventos_sudoku::elegir_fijas() {
+    sudoku::elegir_fijas(tablero_sudoku);
+}
 
 void eventos_sudoku::mostrar_fijas() {
     for (int fila = 0; fila < 9; ++fila)
@@ -78,11 +80,13 @@ void eventos_sudoku::nuevo_sudoku(wxCommandEvent&) {
     mostrar_fijas();
 }
 
-void eventos_sudoku::salir_sudoku(wxCommandEvent&) { Close(); }
+void eventos_sudoku::salir_sudoku(wxCommandEvent&) {
+    Close();
+}
 
 void eventos_sudoku::mostrar_felicitacion(wxCommandEvent&) {
     // Written as code points: the interface is UTF-8, and a narrow literal holding the inverted
     // exclamation mark would reach the toolkit as an empty string.
-    wxMessageBox(L"\u00a1Felices 7 meses lunarita, te amo mucho (: !",
-                 L"\u00a1Feliz aniversario!", wxICON_INFORMATION);
+    wxMessageBox(L"\u00a1Felices 7 meses lunarita, te amo mucho (: !", L"\u00a1Feliz aniversario!",
+                 wxICON_INFORMATION);
 }

@@ -4,8 +4,8 @@
 
 #include <wx/sizer.h>
 
-sudoku_main::sudoku_main(wxWindow* parent, wxWindowID id, const wxString& title,
-                         const wxPoint& pos, const wxSize& size, long style)
+sudoku_main::sudoku_main(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
+                         const wxSize& size, long style)
     : wxFrame(parent, id, title, pos, size, style, "frame") {
     SetSizeHints(wxDefaultSize, wxDefaultSize);
 
@@ -39,7 +39,9 @@ sudoku_main::sudoku_main(wxWindow* parent, wxWindowID id, const wxString& title,
     enlazar_eventos(true);
 }
 
-sudoku_main::~sudoku_main() { enlazar_eventos(false); }
+sudoku_main::~sudoku_main() {
+    enlazar_eventos(false);
+}
 
 void sudoku_main::crear_rejilla() {
     rejilla_sudoku = new wxGrid(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0, "grid");

@@ -48,4 +48,4 @@ void elegir_fijas(tablero_de_sudoku& tablero) {
     }
 }
 
-}  // namespace sudoku
+} // namespace sudoku

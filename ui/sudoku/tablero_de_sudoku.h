@@ -4,8 +4,8 @@
 #include <array>
 
 struct celda_sudoku {
-    int valor = 0;      // digit 1 to 9 of the generated solution
-    bool fija = false;  // a given: shown from the start, red, not editable
+    int valor = 0;     // digit 1 to 9 of the generated solution
+    bool fija = false; // a given: shown from the start, red, not editable
 };
 
 // 81 cells in row-major order: row 0 to 8, within a row column 0 to 8.
@@ -15,7 +15,9 @@ namespace sudoku {
 
 constexpr int lado = 9;
 
-inline int indice(int fila, int columna) { return fila * lado + columna; }
+inline int indice(int fila, int columna) {
+    return fila * lado + columna;
+}
 
 // Fills `valor` from (fila, columna) to (8, 8) in column-major order (down each column, then the
 // next column), by backtracking over the digits that the row to the left, the column above and
@@ -28,4 +30,4 @@ bool generar_solucion(tablero_de_sudoku& tablero, int fila, int columna);
 // Repeated draws are kept, so a puzzle has between 1 and 28 givens.
 void elegir_fijas(tablero_de_sudoku& tablero);
 
-}  // namespace sudoku
+} // namespace sudoku

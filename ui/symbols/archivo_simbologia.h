@@ -8,7 +8,7 @@
 
 #include "engine/sentencia.h"
 
-extern const char* const nombre_archivo_simbologia;  // "simbologia", in the working folder
+extern const char* const nombre_archivo_simbologia; // "simbologia", in the working folder
 
 // The main window's reading: a slot for which no token is left keeps its symbol; the option is
 // "1" unless a ninth token says otherwise. Returns false, changing only the option to "1", when

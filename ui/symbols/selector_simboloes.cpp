@@ -79,7 +79,8 @@ selector_simboloes::~selector_simboloes() {
 }
 
 std::array<wxTextCtrl*, 8> selector_simboloes::campos() const {
-    return {campo_conjuncion,   campo_conjuncion_negativa,  campo_disjuncion,
-            campo_disjuncion_negativa, campo_disjuncion_exclusiva, campo_implicacion,
-            campo_bicondicional, campo_negacion};
+    return {campo_conjuncion,           campo_conjuncion_negativa,
+            campo_disjuncion,           campo_disjuncion_negativa,
+            campo_disjuncion_exclusiva, campo_implicacion,
+            campo_bicondicional,        campo_negacion};
 }

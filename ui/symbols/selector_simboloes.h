@@ -12,7 +12,8 @@ class selector_simboloes : public wxDialog {
 public:
     selector_simboloes(wxWindow* parent, wxWindowID id = wxID_ANY,
                        const wxString& title = "VeritabulA::selector",
-                       const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxSize(393, 353),
+                       const wxPoint& pos = wxDefaultPosition,
+                       const wxSize& size = wxSize(393, 353),
                        long style = wxCAPTION | wxTAB_TRAVERSAL);
     ~selector_simboloes() override;
 

@@ -14,14 +14,19 @@ void eventos::cargar_simbologia() {
 
 void eventos::rotular_operadores() {
     static const char* const prefijos[8] = {
-        "Conjuncion (",    "  Conjuncion \n Negativa (", "Disjuncion (",
-        "   Dinjuncion \n Negativa (", "   Dinjuncion \n Exclusiva (", "Implicacion (",
-        "Bicondicional (", "Negacion (",
+        "Conjuncion (",
+        "  Conjuncion \n Negativa (",
+        "Disjuncion (",
+        "   Dinjuncion \n Negativa (",
+        "   Dinjuncion \n Exclusiva (",
+        "Implicacion (",
+        "Bicondicional (",
+        "Negacion (",
     };
-    wxButton* const botones[8] = {boton_conjuncion,          boton_conjuncion_negativa,
-                                  boton_disjuncion,          boton_disjuncion_negativa,
+    wxButton* const botones[8] = {boton_conjuncion,           boton_conjuncion_negativa,
+                                  boton_disjuncion,           boton_disjuncion_negativa,
                                   boton_disjuncion_exclusiva, boton_implicacion,
-                                  boton_bicondicional,       boton_negacion};
+                                  boton_bicondicional,        boton_negacion};
     // SetLabelText, not SetLabel: GTK takes "&" in a label as a mnemonic marker and hides it,
     // and "&" is a common conjunction symbol.
     for (int k = 0; k < 8; ++k)
@@ -38,4 +43,6 @@ void eventos::elegir_simbologia() {
     rotular_operadores();
 }
 
-void eventos::modificar_simbologia(wxCommandEvent&) { elegir_simbologia(); }
+void eventos::modificar_simbologia(wxCommandEvent&) {
+    elegir_simbologia();
+}

@@ -7,6 +7,6 @@
 #include "engine/sentencia.h"
 
 struct tabla_de_simbolos {
-    simbolos_usuario simbolos;           // slot order of simbolos_usuario; all empty at start
-    std::array<wxString, 8> etiquetas;   // display copies, refreshed with each symbol
+    simbolos_usuario simbolos;         // slot order of simbolos_usuario; all empty at start
+    std::array<wxString, 8> etiquetas; // display copies, refreshed with each symbol
 };
