@@ -6,6 +6,7 @@ set -eu
 here="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$here"
 sh tools/deps.sh
+sh tools/formato.sh
 sh tools/build.sh build
 export GSETTINGS_BACKEND=memory
 xvfb-run -a -s '-screen 0 1280x1024x24 -noreset' ctest --test-dir build --output-on-failure -j2
