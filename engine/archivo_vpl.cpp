@@ -1,6 +1,9 @@
 #include "engine/archivo_vpl.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
 
 std::vector<std::string> leer_registros_vpl(const std::string& bytes) {
     std::vector<std::string> registros;
@@ -26,4 +29,42 @@ std::vector<std::string> leer_registros_vpl(const std::string& bytes) {
 
 std::size_t contar_aperturas(const std::string& bytes) {
     return static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '{'));
+}
+
+namespace {
+
+std::string registro(const std::string& texto) {
+    return "{" + texto + "}";
+}
+
+} // namespace
+
+bool existe_archivo(const std::string& ruta) {
+    return std::ifstream(ruta).is_open();
+}
+
+bool escribir_vpl(const std::string& texto, const std::string& ruta) {
+    std::ofstream archivo(ruta, std::ios::binary | std::ios::trunc);
+    if (!archivo)
+        return false;
+    const std::string bytes = registro(texto);
+    archivo.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    archivo.close();
+    return !archivo.fail();
+}
+
+bool anadir_vpl(const std::string& texto, const std::string& ruta) {
+    std::error_code error;
+    const auto longitud_previa = std::filesystem::file_size(ruta, error);
+    std::ofstream archivo(ruta, std::ios::binary | std::ios::app);
+    if (!archivo)
+        return false;
+    const std::string bytes = registro(texto);
+    archivo.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    archivo.close();
+    if (!archivo.fail())
+        return true;
+    if (!error)
+        std::filesystem::resize_file(ruta, longitud_previa, error);
+    return false;
 }

@@ -1,6 +1,6 @@
 #pragma once
-// Reading the records of a ".vpl" proposition file: sentences written back to back as
-// "{" + sentence + "}", binary, no header.
+// Reading and writing ".vpl" proposition files: sentences written back to back as
+// "{" + sentence + "}", binary, no header, bytes as they are.
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -13,3 +13,13 @@ std::vector<std::string> leer_registros_vpl(const std::string& bytes);
 
 // The number of "{" bytes: a file with more than one holds several sentences.
 std::size_t contar_aperturas(const std::string& bytes);
+
+// True when `ruta` names something that can be opened for reading.
+bool existe_archivo(const std::string& ruta);
+
+// Creates or truncates `ruta` holding the one record of `texto`.
+bool escribir_vpl(const std::string& texto, const std::string& ruta);
+
+// Adds the record of `texto` after the bytes already in `ruta`. When the write fails part-way
+// the file is cut back to its former length, so the earlier records stay as they were.
+bool anadir_vpl(const std::string& texto, const std::string& ruta);

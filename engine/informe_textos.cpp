@@ -23,7 +23,7 @@ std::string sentencia::expandir(const std::string& texto) const {
     return r;
 }
 
-std::string sentencia::a_simbolos_usuario(const std::string& texto) const {
+std::string a_simbolos_usuario(const std::string& texto, const simbolos_usuario& simbolos) {
     std::string r;
     r.reserve(texto.size());
     // One walk: a symbol just written is never read again, so "->" for the implication does

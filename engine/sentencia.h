@@ -20,6 +20,11 @@
 // treated like an empty one. Binary symbols may have any length.
 using simbolos_usuario = std::array<std::string, 8>;
 
+// The text with every internal operator character replaced by the user's symbol of its slot, in
+// one walk, so that an inserted symbol (">" of "->") is never translated again. Other characters
+// stay.
+std::string a_simbolos_usuario(const std::string& texto, const simbolos_usuario& simbolos);
+
 // One step of the decomposition: the stretch of the working text that was reduced ("x.y",
 // "(x.y)" or "-x") and the one-letter text that replaced it.
 struct subexpresion {
@@ -109,8 +114,10 @@ public:
     bool escribir_csv(const std::string& nombre) const;  // appended; every row, no limit
     // The text with every sub-expression letter written out in full, in the internal alphabet.
     std::string expandir(const std::string& texto) const;
-    // The text with every internal operator character replaced by the user's symbol.
-    std::string a_simbolos_usuario(const std::string& texto) const;
+    // a_simbolos_usuario with the symbols traducir was given.
+    std::string a_simbolos_usuario(const std::string& texto) const {
+        return ::a_simbolos_usuario(texto, simbolos);
+    }
 
     // The steps of the decomposition, in the order analizar runs them: quitar_parentesis_simples,
     // recoger_variables, (the variable limit), reducir_negaciones, descomponer. They work on the

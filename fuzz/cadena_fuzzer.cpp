@@ -6,7 +6,7 @@
 //  - a result that disagrees with the record (return values, flags, table shape);
 //  - with the internal symbols, a well-formed sentence left irreducible, or a complete table
 //    whose last column disagrees with a direct evaluation of the sentence.
-#include "engine/sentencia.h"
+#include "engine/resultado_analisis.h"
 #include "tests/engine/evaluador_directo.h"
 
 #include <algorithm>
@@ -88,37 +88,41 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t tam
         con_internos = simbolos == internos;
     }
 
-    // The chain in the callers' order.
-    sentencia s(frase);
-    std::vector<std::string> errores;
-    const bool fase1 = s.comprobar_simbolos(frase, errores, simbolos);
-    exigir(fase1 == !errores.empty(), "resultado de comprobar_simbolos");
-    if (!fase1) {
-        s.traducir(simbolos);
-        exigir(s.forma_interna == s.pasos[0], "forma_interna");
-        const bool fase2 = s.comprobar_sintaxis(errores);
-        exigir(fase2 == errores.empty(), "resultado de comprobar_sintaxis");
-        if (fase2) {
-            // The syntax check's own decomposition agrees with analizar's on whether the
-            // sentence can be decomposed.
-            sentencia revisada(s);
-            std::vector<std::string> de_revision;
-            const bool descompuesta = revisada.comprobar_descomposicion(de_revision);
-            evaluador_directo bien_formada;
-            const bool gramatical = con_internos && s.forma_interna.size() <= 4096 &&
-                                    bien_formada.preparar(s.forma_interna, 500);
-            if (s.analizar("1")) {
-                comprobar_tabla(s);
-                if (con_internos && !s.desbordada)
-                    comparar_con_evaluador(s);
-            } else {
-                exigir(s.irreducible ? s.tabla.vacia() && !s.analizada : s.num_variables > 16,
-                       "analizar false sin motivo");
-                exigir(!(gramatical && s.irreducible), "sentencia bien formada irreducible");
-            }
-            if (s.num_variables <= 16)
-                exigir(descompuesta == !s.irreducible, "comprobar_descomposicion y analizar");
-        }
+    // The road every caller takes, and the syntax check alone.
+    const resultado_analisis r = analizar_texto(frase, simbolos, "1");
+    const sentencia& s = r.registro;
+    exigir(r.con_errores() == !r.mensajes.empty(), "mensajes y desenlace");
+    const resultado_analisis revision = revisar_texto(frase, simbolos);
+    exigir(revision.final == desenlace::correcta || revision.con_errores(), "desenlace de revisar");
+    switch (r.final) {
+    case desenlace::errores_de_simbolos:
+    case desenlace::errores_de_sintaxis:
+        exigir(revision.final == r.final && revision.mensajes == r.mensajes,
+               "revisar y analizar no coinciden en los errores");
+        break;
+    case desenlace::analizada:
+    case desenlace::demasiadas_combinaciones:
+        exigir(s.desbordada == (r.final == desenlace::demasiadas_combinaciones), "desbordada");
+        comprobar_tabla(s);
+        if (con_internos && !s.desbordada)
+            comparar_con_evaluador(s);
+        exigir(revision.final == desenlace::correcta, "revisar rechaza lo que se analiza");
+        break;
+    case desenlace::irreducible: {
+        exigir(s.tabla.vacia() && !s.analizada, "irreducible con tabla");
+        evaluador_directo bien_formada;
+        exigir(!(con_internos && s.forma_interna.size() <= 4096 &&
+                 bien_formada.preparar(s.forma_interna, 500)),
+               "sentencia bien formada irreducible");
+        exigir(revision.final == desenlace::irreducible, "revisar no ve lo irreducible");
+        break;
+    }
+    case desenlace::demasiadas_variables:
+        exigir(s.num_variables > 16 && !s.analizada, "demasiadas variables sin motivo");
+        break;
+    case desenlace::correcta:
+        exigir(false, "analizar_texto no termina en correcta");
+        break;
     }
     s.contar_operadores();
 

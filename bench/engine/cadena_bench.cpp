@@ -1,7 +1,7 @@
 // The whole chain a user's typing goes through (phase 1, traducir, phase 2, analizar,
 // clasificar, contar_operadores) on 100,000-character sentences of awkward shapes: none may
 // take long enough to freeze the window.
-#include "engine/sentencia.h"
+#include "engine/resultado_analisis.h"
 
 #include <benchmark/benchmark.h>
 
@@ -24,16 +24,11 @@ std::string repetir(const std::string& pieza, std::size_t veces) {
 
 void cadena(benchmark::State& estado, const std::string& t, const simbolos_usuario& simbolos) {
     for (auto _ : estado) {
-        sentencia s(t);
-        std::vector<std::string> errores;
-        if (!s.comprobar_simbolos(t, errores, simbolos)) {
-            s.traducir(simbolos);
-            if (s.comprobar_sintaxis(errores) && s.analizar("1")) {
-                benchmark::DoNotOptimize(s.clasificar());
-            }
-        }
-        benchmark::DoNotOptimize(s.contar_operadores());
-        benchmark::DoNotOptimize(errores.size());
+        const resultado_analisis r = analizar_texto(t, simbolos, "1");
+        if (r.tiene_tabla())
+            benchmark::DoNotOptimize(r.registro.clasificar());
+        benchmark::DoNotOptimize(r.registro.contar_operadores());
+        benchmark::DoNotOptimize(r.mensajes.size());
     }
     estado.counters["caracteres"] = static_cast<double>(t.size());
 }

@@ -89,5 +89,6 @@ TEST(a_simbolos_usuario, escribe_los_simbolos_del_usuario) {
         sentencia s;
         s.traducir(caso.simbolos);
         EXPECT_EQ(s.a_simbolos_usuario(caso.interno), caso.esperado);
+        EXPECT_EQ(a_simbolos_usuario(caso.interno, caso.simbolos), caso.esperado);
     }
 }

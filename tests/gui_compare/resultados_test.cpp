@@ -105,23 +105,6 @@ TYPED_TEST(resultados, cada_hacer_reescribe_el_area) {
     EXPECT_EQ(this->probar("a", "b"), std::vector<std::string>({mismas_variables}));
 }
 
-TYPED_TEST(resultados, traducir_a_usuario_cambia_cada_caracter_interno_una_sola_vez) {
-    TypeParam* d = this->dialogo;
-    EXPECT_EQ(d->traducir_a_usuario("faltan variables {...} "), "faltan variables {&&&} ");
-    EXPECT_EQ(d->traducir_a_usuario("(a.b)#c|d?e@f>g%-h"), "(a&b)!&c|d!|e^f->g<->~h");
-    EXPECT_EQ(d->traducir_a_usuario("sin operadores, ni (nada) {}"),
-              "sin operadores, ni (nada) {}");
-}
-
-TEST(traducir_a_usuario, no_vuelve_a_traducir_lo_insertado) {
-    // The conjunction written "-" and the negator "." swap the two internal characters.
-    simbolos_usuario cruzados = {"-", "#", "|", "?", "@", ">", "%", "."};
-    auto* d = new eventos_negacion(&cruzados, nullptr);
-    EXPECT_EQ(d->traducir_a_usuario("a.-b"), "a-.b");
-    d->Destroy();
-    dejar_correr_eventos();
-}
-
 TYPED_TEST(resultados, el_par_oculto_invertido_se_procesa_como_cualquier_otro) {
     this->comprobar({{"thenumberofthebeast", "666", {informe, faltan_variables}}});
 }

@@ -6,7 +6,7 @@
 #include "ui/compare/comparacion_de_sentencias.h"
 #include "ui/compare/veritabula_equiva.h"
 
-class eventos_equiva : public Veritabula_equiva, public comparacion_de_sentencias {
+class eventos_equiva : public comparacion_de_sentencias<Veritabula_equiva> {
 public:
     eventos_equiva(const simbolos_usuario* simbolos, wxWindow* parent);
 
@@ -17,11 +17,5 @@ public:
     static const char* const titulo_oculto;
 
 protected:
-    void elegir_importada1(wxCommandEvent& event) override;
-    void cargar_archivo1(wxFileDirPickerEvent& event) override;
-    void elegir_importada2(wxCommandEvent& event) override;
-    void cargar_archivo2(wxFileDirPickerEvent& event) override;
-    void borrar(wxCommandEvent& event) override;
     void hacer(wxCommandEvent& event) override;
-    void cerrar(wxCommandEvent& event) override;
 };

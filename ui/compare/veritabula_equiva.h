@@ -1,25 +1,12 @@
 #pragma once
-// Layout of the equivalence test dialog: the shared comparison controls, each event connected to
-// a virtual handler that lets the event pass on; eventos_equiva overrides them.
-#include "ui/compare/controles_comparacion.h"
+// Layout of the equivalence test dialog: the shared comparison layout, both sentence rows with a
+// border all round; eventos_equiva overrides its handlers.
+#include "ui/compare/disposicion_comparacion.h"
 
-class Veritabula_equiva : public wxDialog, public controles_comparacion {
+class Veritabula_equiva : public disposicion_comparacion {
 public:
     Veritabula_equiva(wxWindow* parent, wxWindowID id = wxID_ANY,
                       const wxString& title = "VeritabulA::Equivalencia",
                       const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxSize(400, 300),
                       long style = wxDEFAULT_DIALOG_STYLE);
-    ~Veritabula_equiva() override;
-
-protected:
-    virtual void elegir_importada1(wxCommandEvent& event) { event.Skip(); }
-    virtual void cargar_archivo1(wxFileDirPickerEvent& event) { event.Skip(); }
-    virtual void elegir_importada2(wxCommandEvent& event) { event.Skip(); }
-    virtual void cargar_archivo2(wxFileDirPickerEvent& event) { event.Skip(); }
-    virtual void borrar(wxCommandEvent& event) { event.Skip(); }
-    virtual void hacer(wxCommandEvent& event) { event.Skip(); }
-    virtual void cerrar(wxCommandEvent& event) { event.Skip(); }
-
-private:
-    static manejadores_comparacion manejadores();
 };

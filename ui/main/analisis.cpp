@@ -5,14 +5,13 @@
 #include <wx/filename.h>
 #include <wx/msgdlg.h>
 
+#include "engine/resultado_analisis.h"
 #include "ui/comun/texto_gui.h"
 #include "ui/main/eventos.h"
 
 namespace {
 
 const char* const informe = "anafile.html";
-const char* const demasiadas_variables = "ANALISIS NO COMPLETADO, DEMASIADAS VARIABLES DISTINTAS!!";
-const char* const demasiadas_combinaciones = "ANALISIS NO COMPLETADO, DEMASIADAS COMBINACIONES!!";
 
 void avisar(const char* texto) {
     wxMessageBox(texto, "Message", wxOK | wxCENTRE);
@@ -31,8 +30,8 @@ void eventos::mostrar_informe() {
     vista_html->LoadPage(wxFileName(informe).GetAbsolutePath());
 }
 
-void eventos::mostrar_errores(const sentencia& s, const std::vector<std::string>& errores) {
-    s.escribir_informe(informe, 0, errores);
+void eventos::mostrar_errores(const sentencia& s, const std::vector<std::string>& mensajes) {
+    s.escribir_informe(informe, 0, mensajes);
     mostrar_informe();
 }
 
@@ -46,57 +45,46 @@ void eventos::ejecutar_hacer() {
     if (ejecutar_palabra_oculta(sin_blancos))
         return;
 
-    const std::string texto = a_texto_motor(sin_blancos);
-    sentencia_actual.asignar(sentencia(texto));
-    std::vector<std::string> errores;
-    if (sentencia_actual.comprobar_simbolos(texto, errores, tabla_simbolos.simbolos)) {
+    resultado_analisis r =
+        analizar_texto(a_texto_motor(sin_blancos), tabla_simbolos.simbolos, opcion_ceros_y_unos);
+    sentencia_actual = std::move(r.registro);
+    switch (r.final) {
+    case desenlace::errores_de_simbolos:
         barra_estado->SetStatusText("Errores!");
-        mostrar_errores(sentencia_actual, errores);
-        return;
-    }
-    sentencia_actual.traducir(tabla_simbolos.simbolos);
-    if (!sentencia_actual.comprobar_sintaxis(errores)) {
-        mostrar_errores(sentencia_actual, errores);
+        mostrar_errores(sentencia_actual, r.mensajes);
+        break;
+    case desenlace::errores_de_sintaxis:
+    case desenlace::irreducible:
+        mostrar_errores(sentencia_actual, r.mensajes);
         barra_estado->SetStatusText("Errores de sintaxis");
-        return;
-    }
-    if (!sentencia_actual.analizar(opcion_ceros_y_unos)) {
-        if (sentencia_actual.irreducible) {
-            // Parentheses in the wrong order pass both checks but cannot be decomposed: an error
-            // of the sentence, never the table of a half-reduced one.
-            errores.push_back(mensaje_irreducible);
-            mostrar_errores(sentencia_actual, errores);
-            barra_estado->SetStatusText("Errores de sintaxis");
-            return;
+        break;
+    case desenlace::demasiadas_variables:
+        barra_estado->SetStatusText(texto_demasiadas_variables);
+        avisar(texto_demasiadas_variables);
+        break;
+    case desenlace::analizada:
+    case desenlace::demasiadas_combinaciones:
+    case desenlace::correcta:
+        sentencia_actual.escribir_informe(informe, 1, r.mensajes);
+        mostrar_informe();
+        if (r.final == desenlace::demasiadas_combinaciones) {
+            barra_estado->SetStatusText(texto_demasiadas_combinaciones);
+            avisar(texto_demasiadas_combinaciones);
         }
-        barra_estado->SetStatusText(demasiadas_variables);
-        avisar(demasiadas_variables);
-        return;
+        barra_estado->SetStatusText("listo!");
+        break;
     }
-    sentencia_actual.escribir_informe(informe, 1, errores);
-    mostrar_informe();
-    if (sentencia_actual.desbordada) {
-        barra_estado->SetStatusText(demasiadas_combinaciones);
-        avisar(demasiadas_combinaciones);
-    }
-    barra_estado->SetStatusText("listo!");
 }
 
-// Works on a record of its own, so that the analysis the user saw stays whole in
+// The record the check builds is its own, so that the analysis the user saw stays whole in
 // sentencia_actual for a later export.
 void eventos::revisar_sintaxis(wxCommandEvent&) {
-    const std::string texto = a_texto_motor(campo_sentencia->GetValue());
-    sentencia revisada(texto);
-    std::vector<std::string> errores;
-    if (revisada.comprobar_simbolos(texto, errores, tabla_simbolos.simbolos)) {
-        mostrar_errores(revisada, errores);
-        barra_estado->SetStatusText("Errores");
-        return;
-    }
-    revisada.traducir(tabla_simbolos.simbolos);
-    if (!revisada.comprobar_sintaxis(errores) || !revisada.comprobar_descomposicion(errores)) {
-        mostrar_errores(revisada, errores);
-        barra_estado->SetStatusText("Errores de sintaxis");
+    const resultado_analisis r =
+        revisar_texto(a_texto_motor(campo_sentencia->GetValue()), tabla_simbolos.simbolos);
+    if (r.con_errores()) {
+        mostrar_errores(r.registro, r.mensajes);
+        barra_estado->SetStatusText(
+            r.final == desenlace::errores_de_simbolos ? "Errores" : "Errores de sintaxis");
         return;
     }
     mostrar_pagina_inicial();

@@ -9,7 +9,6 @@
 #include "ui/comun/texto_gui.h"
 #include "ui/main/confirmar_bin.h"
 #include "ui/main/eventos.h"
-#include "ui/main/proposiciones.h"
 
 namespace {
 
@@ -48,14 +47,14 @@ void eventos::exportar_binario(wxCommandEvent&) {
     const std::string texto = a_texto_motor(campo_sentencia->GetValue());
 
     if (!existe_archivo(ruta)) {
-        const bool escrito = escribir_vpl(sentencia(texto), ruta + ".vpl");
+        const bool escrito = escribir_vpl(texto, ruta + ".vpl");
         barra_estado->SetStatusText(escrito ? exito : no_escrito);
         return;
     }
     eventos_confirmar_bin confirmar(this);
     switch (confirmar.ShowModal()) {
     case respuesta_sobreescribir:
-        barra_estado->SetStatusText(escribir_vpl(sentencia(texto), ruta) ? exito : no_escrito);
+        barra_estado->SetStatusText(escribir_vpl(texto, ruta) ? exito : no_escrito);
         break;
     case respuesta_anadir:
         barra_estado->SetStatusText(anadir_vpl(texto, ruta) ? exito : no_escrito);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/resultado_analisis.h"
 #include "engine/sentencia.h"
 #include "ui/main/wxprincipal.h"
 #include "ui/symbols/tabla_simbolos.h"
@@ -89,5 +90,5 @@ private:
     // in the field could not be analysed.
     bool analisis_al_dia();
     void mostrar_informe();
-    void mostrar_errores(const sentencia& s, const std::vector<std::string>& errores);
+    void mostrar_errores(const sentencia& s, const std::vector<std::string>& mensajes);
 };

@@ -1,7 +1,7 @@
 // Exports of the current analysis: the HTML page and the CSV table.
+#include "engine/archivo_vpl.h"
 #include "ui/comun/texto_gui.h"
 #include "ui/main/eventos.h"
-#include "ui/main/proposiciones.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "ui/main/wxprincipal.h"
 
-#include "ui/main/vista_informe.h"
+#include "ui/report/vista_informe.h"
 
 wxprincipal::wxprincipal(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
                          const wxSize& size, long style)

@@ -2,10 +2,10 @@
 // The check behind "Comprobar": judges the texts the grid holds now, not the generated solution.
 #include <array>
 
-#include <wx/string.h>
+#include <string>
 
-// The 81 cell texts in row-major order.
-using textos_sudoku = std::array<wxString, 81>;
+// The 81 cell texts in row-major order, as UTF-8.
+using textos_sudoku = std::array<std::string, 81>;
 
 namespace sudoku {
 

@@ -62,7 +62,8 @@ void eventos_sudoku::comprobar_sudoku(wxCommandEvent&) {
     textos_sudoku textos;
     for (int fila = 0; fila < 9; ++fila)
         for (int columna = 0; columna < 9; ++columna)
-            textos[sudoku::indice(fila, columna)] = rejilla_sudoku->GetCellValue(fila, columna);
+            textos[sudoku::indice(fila, columna)] =
+                rejilla_sudoku->GetCellValue(fila, columna).utf8_string();
     const bool correcto = sudoku::rejilla_correcta(textos);
     wxMessageBox(correcto ? "!Sudoku correcto!" : "!Sudoku incorrecto!", "Resultado",
                  wxICON_INFORMATION);

@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "tabla_informe.h"
+#include "ui/report/tabla_informe.h"
 
 // Name of the element, as the HTML parser spells tag names.
 constexpr const char* etiqueta_tabla_compacta = "VERITABULA_TABLA";

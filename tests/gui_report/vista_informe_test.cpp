@@ -9,9 +9,9 @@
 #include <wx/imagpng.h>
 #include <wx/scrolwin.h>
 
-#include "generador_informe.h"
+#include "tests/gui_report/generador_informe.h"
+#include "tests/gui_report/vista_prueba.h"
 #include "tests/support/gui.h"
-#include "vista_prueba.h"
 
 namespace {
 

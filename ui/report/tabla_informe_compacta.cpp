@@ -1,4 +1,4 @@
-#include "tabla_informe_compacta.h"
+#include "ui/report/tabla_informe_compacta.h"
 
 #include <cstddef>
 #include <vector>

@@ -2,7 +2,7 @@
 // preparar_vista_informe, side by side in one run, from LoadPage to the page painted; the whole
 // " Hacer " road for 16 variables; and jumps to the end of an 8000-row report.
 //
-//   xvfb-run -a -s '-screen 0 1280x1024x24' build/bench/view/view_bench
+//   xvfb-run -a -s '-screen 0 1280x1024x24' build/bench/report/report_bench
 //
 // The stock cases run first, before anything readies a view: the file handler that readies
 // report pages serves every view in the process once it is registered.
@@ -28,9 +28,9 @@
 #include <wx/sizer.h>
 
 #include "engine/sentencia.h"
-#include "tests/gui_view/generador_informe.h"
+#include "tests/gui_report/generador_informe.h"
 #include "ui/main/eventos.h"
-#include "ui/main/vista_informe.h"
+#include "ui/report/vista_informe.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "generador_informe.h"
+#include "tests/gui_report/generador_informe.h"
 
 #include <fstream>
 

@@ -1,4 +1,4 @@
-#include "ui/compare/controles_comparacion.h"
+#include "ui/compare/disposicion_comparacion.h"
 
 #include <wx/sizer.h>
 
@@ -27,8 +27,21 @@ wxStaticText* etiqueta(wxDialog* dialogo, const wxString& texto) {
 
 } // namespace
 
-void controles_comparacion::crear_controles(wxDialog* dialogo, int banderas_fila1,
-                                            int banderas_fila2) {
+disposicion_comparacion::disposicion_comparacion(wxWindow* parent, wxWindowID id,
+                                                 const wxString& title, const wxPoint& pos,
+                                                 const wxSize& size, long style, int banderas_fila1,
+                                                 int banderas_fila2)
+    : wxDialog(parent, id, title, pos, size, style) {
+    crear_controles(banderas_fila1, banderas_fila2);
+    enlazar_eventos(true);
+}
+
+disposicion_comparacion::~disposicion_comparacion() {
+    enlazar_eventos(false);
+}
+
+void disposicion_comparacion::crear_controles(int banderas_fila1, int banderas_fila2) {
+    wxDialog* dialogo = this;
     dialogo->SetSizeHints(wxDefaultSize, wxDefaultSize);
     auto* vertical = new wxBoxSizer(wxVERTICAL);
 
@@ -64,25 +77,31 @@ void controles_comparacion::crear_controles(wxDialog* dialogo, int banderas_fila
     dialogo->Layout();
 }
 
-void controles_comparacion::enlazar_eventos(const manejadores_comparacion& m, wxEvtHandler* destino,
-                                            bool conectar) {
+void disposicion_comparacion::enlazar_eventos(bool conectar) {
     const struct {
         wxEvtHandler* control;
         wxEventType tipo;
         wxObjectEventFunction manejador;
     } enlaces[] = {
-        {lista_importadas1, wxEVT_COMMAND_CHOICE_SELECTED, m.elegir_importada1},
-        {archivo_sentencia1, wxEVT_COMMAND_FILEPICKER_CHANGED, m.cargar_archivo1},
-        {lista_importadas2, wxEVT_COMMAND_CHOICE_SELECTED, m.elegir_importada2},
-        {archivo_sentencia2, wxEVT_COMMAND_FILEPICKER_CHANGED, m.cargar_archivo2},
-        {boton_borrar, wxEVT_COMMAND_BUTTON_CLICKED, m.borrar},
-        {boton_hacer, wxEVT_COMMAND_BUTTON_CLICKED, m.hacer},
-        {boton_cerrar, wxEVT_COMMAND_BUTTON_CLICKED, m.cerrar},
+        {lista_importadas1, wxEVT_COMMAND_CHOICE_SELECTED,
+         wxCommandEventHandler(disposicion_comparacion::elegir_importada1)},
+        {archivo_sentencia1, wxEVT_COMMAND_FILEPICKER_CHANGED,
+         wxFileDirPickerEventHandler(disposicion_comparacion::cargar_archivo1)},
+        {lista_importadas2, wxEVT_COMMAND_CHOICE_SELECTED,
+         wxCommandEventHandler(disposicion_comparacion::elegir_importada2)},
+        {archivo_sentencia2, wxEVT_COMMAND_FILEPICKER_CHANGED,
+         wxFileDirPickerEventHandler(disposicion_comparacion::cargar_archivo2)},
+        {boton_borrar, wxEVT_COMMAND_BUTTON_CLICKED,
+         wxCommandEventHandler(disposicion_comparacion::borrar)},
+        {boton_hacer, wxEVT_COMMAND_BUTTON_CLICKED,
+         wxCommandEventHandler(disposicion_comparacion::hacer)},
+        {boton_cerrar, wxEVT_COMMAND_BUTTON_CLICKED,
+         wxCommandEventHandler(disposicion_comparacion::cerrar)},
     };
     for (const auto& e : enlaces) {
         if (conectar)
-            e.control->Connect(e.tipo, e.manejador, nullptr, destino);
+            e.control->Connect(e.tipo, e.manejador, nullptr, this);
         else
-            e.control->Disconnect(e.tipo, e.manejador, nullptr, destino);
+            e.control->Disconnect(e.tipo, e.manejador, nullptr, this);
     }
 }

@@ -1,9 +1,9 @@
 // The report's table read from its markup, and its compact form, without drawing anything.
 #include <gtest/gtest.h>
 
-#include "generador_informe.h"
-#include "ui/main/tabla_informe.h"
-#include "ui/main/tabla_informe_compacta.h"
+#include "tests/gui_report/generador_informe.h"
+#include "ui/report/tabla_informe.h"
+#include "ui/report/tabla_informe_compacta.h"
 
 namespace {
 

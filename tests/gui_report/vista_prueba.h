@@ -6,7 +6,7 @@
 #include <wx/html/htmlcell.h>
 #include <wx/html/htmlwin.h>
 
-#include "ui/main/tabla_informe_celda.h"
+#include "ui/report/tabla_informe_celda.h"
 
 class ventana_vista {
 public:

@@ -1,6 +1,7 @@
 // The puzzle record and the grid check, without any window.
 #include <cstdlib>
 #include <set>
+#include <string>
 #include <utility>
 
 #include <gtest/gtest.h>
@@ -92,7 +93,7 @@ textos_sudoku rejilla(int (*digito)(int fila, int columna)) {
     textos_sudoku t;
     for (int f = 0; f < 9; ++f)
         for (int c = 0; c < 9; ++c)
-            t[f * 9 + c] = wxString::Format("%d", digito(f, c));
+            t[f * 9 + c] = std::to_string(digito(f, c));
     return t;
 }
 
@@ -113,7 +114,7 @@ TEST(rejilla_correcta, juzga_filas_y_columnas_y_no_bloques) {
     sudoku::generar_solucion(generado, 0, 0);
     textos_sudoku del_generado;
     for (int i = 0; i < 81; ++i)
-        del_generado[i] = wxString::Format("%d", generado[i].valor);
+        del_generado[i] = std::to_string(generado[i].valor);
 
     EXPECT_TRUE(sudoku::rejilla_correcta(del_generado));
     EXPECT_TRUE(sudoku::rejilla_correcta(rejilla(sudoku_verdadero)));
@@ -129,11 +130,11 @@ TEST(rejilla_correcta, solo_admite_el_texto_exacto_de_un_digito) {
     // One cell of a correct grid (row 4, column 6, holding "2") replaced by each text.
     const textos_sudoku buena = rejilla(filas_desplazadas);
     ASSERT_EQ(buena[4 * 9 + 6], "2");
-    const std::pair<const char*, wxString> casos[] = {
+    const std::pair<const char*, std::string> casos[] = {
         {"blank before", " 2"}, {"blank after", "2 "},
         {"leading zero", "02"}, {"empty", ""},
         {"tab", "2\t"},         {"two digits", "22"},
-        {"sign", "+2"},         {"full-width two", wxString::FromUTF8("\xef\xbc\x92")},
+        {"sign", "+2"},         {"full-width two", "\xef\xbc\x92"},
         {"another digit", "3"}, {"zero", "0"},
     };
     for (const auto& [que, texto] : casos) {

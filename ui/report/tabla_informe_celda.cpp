@@ -1,4 +1,4 @@
-#include "tabla_informe_celda.h"
+#include "ui/report/tabla_informe_celda.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "tabla_informe.h"
+#include "ui/report/tabla_informe.h"
 
 #include <algorithm>
 #include <cstring>

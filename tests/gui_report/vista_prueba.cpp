@@ -1,4 +1,4 @@
-#include "vista_prueba.h"
+#include "tests/gui_report/vista_prueba.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -7,7 +7,7 @@
 #include <wx/utils.h>
 
 #include "tests/support/gui.h"
-#include "ui/main/vista_informe.h"
+#include "ui/report/vista_informe.h"
 
 namespace {
 

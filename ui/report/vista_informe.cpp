@@ -1,4 +1,4 @@
-#include "vista_informe.h"
+#include "ui/report/vista_informe.h"
 
 #include <cstring>
 #include <fstream>
@@ -12,9 +12,9 @@
 #include <wx/html/winpars.h>
 #include <wx/mstream.h>
 
-#include "tabla_informe_celda.h"
-#include "tabla_informe_compacta.h"
 #include "ui/comun/texto_gui.h"
+#include "ui/report/tabla_informe_celda.h"
+#include "ui/report/tabla_informe_compacta.h"
 
 namespace {
 

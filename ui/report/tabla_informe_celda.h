@@ -13,7 +13,7 @@
 #include <wx/html/htmlcell.h>
 #include <wx/string.h>
 
-#include "tabla_informe.h"
+#include "ui/report/tabla_informe.h"
 
 class celda_tabla_informe : public wxHtmlCell {
 public:
