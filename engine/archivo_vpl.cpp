@@ -1,9 +1,7 @@
 #include "engine/archivo_vpl.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <fstream>
-#include <system_error>
 
 std::vector<std::string> leer_registros_vpl(const std::string& bytes) {
     std::vector<std::string> registros;
@@ -43,28 +41,10 @@ bool existe_archivo(const std::string& ruta) {
     return std::ifstream(ruta).is_open();
 }
 
-bool escribir_vpl(const std::string& texto, const std::string& ruta) {
-    std::ofstream archivo(ruta, std::ios::binary | std::ios::trunc);
-    if (!archivo)
-        return false;
-    const std::string bytes = registro(texto);
-    archivo.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    archivo.close();
-    return !archivo.fail();
+resultado_escritura escribir_vpl(const std::string& texto, const std::string& ruta) {
+    return escribir_entero(ruta, registro(texto));
 }
 
-bool anadir_vpl(const std::string& texto, const std::string& ruta) {
-    std::error_code error;
-    const auto longitud_previa = std::filesystem::file_size(ruta, error);
-    std::ofstream archivo(ruta, std::ios::binary | std::ios::app);
-    if (!archivo)
-        return false;
-    const std::string bytes = registro(texto);
-    archivo.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    archivo.close();
-    if (!archivo.fail())
-        return true;
-    if (!error)
-        std::filesystem::resize_file(ruta, longitud_previa, error);
-    return false;
+resultado_escritura anadir_vpl(const std::string& texto, const std::string& ruta) {
+    return anadir_al_final(ruta, registro(texto));
 }

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/escritura_archivo.h"
+
 // Splits the bytes of a whole file into its records. A running text starts empty; "}" ends a
 // record (the running text, possibly empty, becomes one, and starts again empty); "{" is
 // dropped; every other byte, line ends included, is appended. Bytes after the last "}" are
@@ -17,9 +19,10 @@ std::size_t contar_aperturas(const std::string& bytes);
 // True when `ruta` names something that can be opened for reading.
 bool existe_archivo(const std::string& ruta);
 
-// Creates or truncates `ruta` holding the one record of `texto`.
-bool escribir_vpl(const std::string& texto, const std::string& ruta);
+// Replaces `ruta` with a file holding the one record of `texto`; on failure the old file stays
+// whole.
+resultado_escritura escribir_vpl(const std::string& texto, const std::string& ruta);
 
 // Adds the record of `texto` after the bytes already in `ruta`. When the write fails part-way
 // the file is cut back to its former length, so the earlier records stay as they were.
-bool anadir_vpl(const std::string& texto, const std::string& ruta);
+resultado_escritura anadir_vpl(const std::string& texto, const std::string& ruta);

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <fstream>
 
 namespace informe {
 
@@ -75,16 +74,6 @@ int filas(const sentencia& s) {
 int subexpresion_de_columna(const sentencia& s, int c) {
     const int k = c - s.num_variables;
     return k >= 0 && k < s.num_subexpresiones ? k : -1;
-}
-
-bool volcar(const std::string& nombre, const std::string& contenido, bool anadir) {
-    std::ofstream f(nombre, anadir ? std::ios::app : std::ios::trunc);
-    if (!f.is_open())
-        return false;
-    f.write(contenido.data(), static_cast<std::streamsize>(contenido.size()));
-    // A full disk may only show when the last buffered bytes are handed over at close.
-    f.close();
-    return !f.fail();
 }
 
 void anadir_filas(std::string& destino, const sentencia& s, const plantilla_fila& plantilla,

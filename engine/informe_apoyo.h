@@ -44,8 +44,4 @@ struct plantilla_fila {
 void anadir_filas(std::string& destino, const sentencia& s, const plantilla_fila& plantilla,
                   int columnas, int filas);
 
-// Writes contenido to the file in one call, truncating it first or appending to it. False when
-// the file cannot be opened (nothing is written) or when the data did not all reach it.
-bool volcar(const std::string& nombre, const std::string& contenido, bool anadir);
-
 } // namespace informe

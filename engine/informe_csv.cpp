@@ -1,8 +1,9 @@
 // The truth table as comma-separated text: every row, each cell followed by a comma.
+#include "engine/escritura_archivo.h"
 #include "engine/informe_apoyo.h"
 #include "engine/sentencia.h"
 
-bool sentencia::escribir_csv(const std::string& nombre) const {
+std::string sentencia::texto_csv() const {
     const int columnas = informe::columnas(*this);
     std::string b;
     // The header keeps the letters of earlier sub-expressions: a spreadsheet shows it as a
@@ -25,5 +26,9 @@ bool sentencia::escribir_csv(const std::string& nombre) const {
     }
     plantilla.texto += '\n';
     informe::anadir_filas(b, *this, plantilla, columnas, informe::filas(*this));
-    return informe::volcar(nombre, b, true);
+    return b;
+}
+
+bool sentencia::escribir_csv(const std::string& nombre) const {
+    return anadir_al_final(nombre, texto_csv()).ok();
 }

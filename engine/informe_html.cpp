@@ -1,5 +1,6 @@
 // The HTML files: the error report, the analysis report and the HTML export, which is the
 // analysis report with longer labels.
+#include "engine/escritura_archivo.h"
 #include "engine/informe_apoyo.h"
 #include "engine/sentencia.h"
 
@@ -107,13 +108,19 @@ std::string informe_de_analisis(const sentencia& s, const etiquetas& et) {
 
 } // namespace
 
+std::string sentencia::texto_informe(int tipo, const std::vector<std::string>& errores) const {
+    return tipo == 1 ? informe_de_analisis(*this, etiquetas_informe) : informe_de_errores(errores);
+}
+
+std::string sentencia::texto_exportacion_html() const {
+    return informe_de_analisis(*this, etiquetas_exportacion);
+}
+
 bool sentencia::escribir_informe(const std::string& nombre, int tipo,
                                  const std::vector<std::string>& errores) const {
-    if (tipo == 1)
-        return informe::volcar(nombre, informe_de_analisis(*this, etiquetas_informe), false);
-    return informe::volcar(nombre, informe_de_errores(errores), false);
+    return escribir_entero(nombre, texto_informe(tipo, errores), false).ok();
 }
 
 bool sentencia::exportar_html(const std::string& nombre) const {
-    return informe::volcar(nombre, informe_de_analisis(*this, etiquetas_exportacion), false);
+    return escribir_entero(nombre, texto_exportacion_html()).ok();
 }

@@ -35,6 +35,12 @@ struct juego_de_simbolos {
     bool es_valido(char c) const {
         return es_minuscula(c) || valido[static_cast<unsigned char>(c)];
     }
+    // A character no rule knows: neither valid nor a digit or a capital, which have messages
+    // of their own. The pair rules take it for an operand, so that it is reported as the
+    // invalid symbol it is wherever it stands, next to an operator too.
+    bool es_desconocido(char c) const {
+        return !es_valido(c) && !alfabeto::es_digito(c) && !alfabeto::es_mayuscula(c);
+    }
 };
 
 // Phase 1, the first character and the rule for each pair of neighbours. end is the end of the
@@ -44,13 +50,15 @@ bool estructura_correcta(const std::string& tecleado, const std::string& t,
     if (tecleado.empty())
         return false;
     const char primero = tecleado[0];
-    if (!es_minuscula(primero) && !j.es_negador(primero) && primero != '(')
+    if (!es_minuscula(primero) && !j.es_negador(primero) && primero != '(' &&
+        !j.es_desconocido(primero))
         return false;
     for (std::size_t p = 0; p < t.size(); ++p) {
         const char c = t[p];
         const bool fin = p + 1 >= t.size();
         const char n = fin ? '\0' : t[p + 1];
-        const bool n_operando = !fin && (es_minuscula(n) || n == '(' || j.es_negador(n));
+        const bool n_operando =
+            !fin && (es_minuscula(n) || n == '(' || j.es_negador(n) || j.es_desconocido(n));
         if (c == '(' || j.es_negador(c)) {
             if (!n_operando)
                 return false;
@@ -81,6 +89,11 @@ bool sentencia::comprobar_simbolos(const std::string& tecleado, std::vector<std:
 
     if (!estructura_correcta(tecleado, t, j)) {
         errores.emplace_back(faltan_variables_pares);
+        // A broken sentence gets no other message, but for characters no rule knows: those are
+        // always named, so the student sees what to remove.
+        for (char c : tecleado)
+            if (j.es_desconocido(c))
+                errores.push_back(std::string("Simbolo no valido{ ") + c + " }");
         return true;
     }
 

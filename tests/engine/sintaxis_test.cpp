@@ -48,6 +48,14 @@ TEST(sintaxis, mensajes_de_ambas_fases) {
         {".a", internos, {estructura}},
         {")a(", internos, {estructura}},
         {"a.b1(", internos, {estructura}},
+        // A character no rule knows is an invalid symbol wherever it stands, next to an
+        // operator or first too ("\xBF" stands for a typed character 8-bit text cannot hold).
+        {"a.\xBF.b", internos, {"Simbolo no valido{ \xBF }"}},
+        {"\xBF", internos, {"Simbolo no valido{ \xBF }"}},
+        {"a&\xBF\xBF&b",
+         simbolos_con({{0, "&"}}),
+         {"Simbolo no valido{ \xBF }", "Simbolo no valido{ \xBF }"}},
+        {"a.\xBF.", internos, {estructura, "Simbolo no valido{ \xBF }"}},
         // Phase 1: the other rules, in their order.
         {"(a.b", internos, {"Falta cerrar un parentesis"}},
         {"a.b)", internos, {"Falta abrir un parentesis"}},
@@ -145,6 +153,8 @@ TEST(sintaxis, simbolos_vacios) {
     EXPECT_EQ(errores_de("(a)", vacios), mensajes{});
     EXPECT_EQ(errores_de("a.b", vacios),
               (mensajes{"Operador desconocido o incompleto", "Simbolo no valido{ . }"}));
-    EXPECT_EQ(errores_de("-a", vacios), mensajes{estructura});
+    // Without symbols "-" is a character no rule knows, named wherever it stands.
+    EXPECT_EQ(errores_de("-a", vacios),
+              (mensajes{"Operador desconocido o incompleto", "Simbolo no valido{ - }"}));
     EXPECT_EQ(errores_de("", vacios), mensajes{estructura});
 }

@@ -47,8 +47,11 @@ protected:
         pulsar(ventana->boton_hacer);
     }
     wxString estado() const { return ventana->barra_estado->GetStatusText(); }
+    // The view shows a report (it shows it from memory, not from the file).
     bool informe_mostrado() const {
-        return ventana->vista_html->GetOpenedPage().EndsWith("anafile.html");
+        const wxString texto = ventana->vista_html->ToText().Strip(wxString::leading);
+        return texto.StartsWith("Ocurrieron los siguientes errores al analizar:") ||
+               texto.StartsWith("Sentencia logica:");
     }
 };
 

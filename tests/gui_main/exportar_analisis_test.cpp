@@ -73,8 +73,13 @@ TEST_F(exportar_analisis, nunca_exporta_la_tabla_de_otra_sentencia) {
 TEST_F(exportar_analisis, un_archivo_que_no_se_puede_escribir_se_dice) {
     ventana->campo_sentencia->ChangeValue("a");
     wxMkdir(carpeta.archivo("d.html"));
-    exportar(ventana->item_exportar_web, "d");
+    mensaje_visto visto;
+    wxTEST_DIALOG(elegir_menu(ventana, ventana->item_exportar_web),
+                  esperar_archivo(carpeta.archivo("d")), esperar_mensaje(&visto));
     EXPECT_EQ(estado(), eventos::no_escrito);
+    EXPECT_EQ(visto.mensaje, "No se pudo escribir el archivo \"" +
+                                 carpeta.archivo("d.html").utf8_string() +
+                                 "\": hay una carpeta con ese nombre");
 }
 
 TEST_F(exportar_analisis, campo_vacio_pide_una_sentencia_en_cada_exportacion) {

@@ -89,8 +89,12 @@ TEST_F(exportar_vpl, cancelar_o_cerrar_la_confirmacion_no_escribe_ni_dice_exito)
 
 TEST_F(exportar_vpl, un_archivo_que_no_se_puede_escribir_no_es_un_exito) {
     wxMkdir(carpeta.archivo("x.vpl")); // a folder where the file should go
-    exportar("a|b", "x");
+    mensaje_visto visto;
+    exportar("a|b", "x", esperar_mensaje(&visto));
     EXPECT_EQ(estado(), eventos::no_escrito);
+    EXPECT_EQ(visto.mensaje, "No se pudo escribir el archivo \"" +
+                                 carpeta.archivo("x.vpl").utf8_string() +
+                                 "\": hay una carpeta con ese nombre");
 }
 
 TEST_F(exportar_vpl, campo_vacio_pide_una_sentencia) {

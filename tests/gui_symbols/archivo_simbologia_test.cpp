@@ -111,7 +111,8 @@ TEST(revisar_simbolos, informa_solo_el_primer_problema) {
 TEST(guardar_simbologia, escribe_nueve_lineas_y_no_deja_temporales) {
     carpeta_temporal carpeta;
     escribir("viejo\n");
-    ASSERT_TRUE(guardar_simbologia("simbologia", {"&", "#", "|", "?", "@", "->", "%", "~"}, "1"));
+    ASSERT_TRUE(
+        guardar_simbologia("simbologia", {"&", "#", "|", "?", "@", "->", "%", "~"}, "1").ok());
     EXPECT_EQ(leer_archivo("simbologia"), "&\n#\n|\n?\n@\n->\n%\n~\n1\n");
     wxArrayString archivos;
     EXPECT_EQ(wxDir::GetAllFiles(carpeta.ruta(), &archivos), 1u);
@@ -121,10 +122,12 @@ TEST(guardar_simbologia, si_no_puede_reemplazarlo_no_toca_nada) {
     carpeta_temporal carpeta;
     // A folder where the file should be: the new content cannot take its name.
     wxMkdir("simbologia");
-    EXPECT_FALSE(guardar_simbologia("simbologia", {"&", "#", "|", "?", "@", ">", "%", "~"}, "0"));
+    EXPECT_FALSE(
+        guardar_simbologia("simbologia", {"&", "#", "|", "?", "@", ">", "%", "~"}, "0").ok());
     EXPECT_TRUE(wxDirExists("simbologia"));
     wxArrayString archivos;
     EXPECT_EQ(wxDir::GetAllFiles(carpeta.ruta(), &archivos), 0u);
     EXPECT_FALSE(guardar_simbologia(carpeta.archivo("no/existe/simbologia").utf8_string(),
-                                    {"&", "#", "|", "?", "@", ">", "%", "~"}, "0"));
+                                    {"&", "#", "|", "?", "@", ">", "%", "~"}, "0")
+                     .ok());
 }

@@ -137,20 +137,25 @@ TEST_F(selector, una_entrada_rechazada_avisa_y_deja_el_archivo_intacto) {
     }
 }
 
-TEST_F(selector, si_no_puede_guardar_lo_dice_y_sigue_abierto) {
+TEST_F(selector, si_no_puede_guardar_lo_dice_y_se_queda_con_la_eleccion) {
+    // A folder where the file should be stops root too, unlike permission bits.
     wxMkdir("simbologia");
+    mensaje_visto visto;
     ejecutar([&](eventos_selector* d) {
         rellenar(d, {"&", "#", "|", "?", "@", ">", "%", "~"});
-        mensaje_visto visto;
         wxTEST_DIALOG(pulsar(d->boton_listo), esperar_mensaje(&visto));
-        EXPECT_EQ(visto.mensaje, eventos_selector::mensaje_no_guardado);
-        EXPECT_EQ(visto.titulo, "Message");
-        EXPECT_TRUE(d->IsModal());
-        // Once the folder is writable again, the same press saves and closes.
-        wxRmdir("simbologia");
-        pulsar(d->boton_listo);
+        ASSERT_TRUE(d->eleccion_sin_guardar.has_value());
+        EXPECT_EQ(d->eleccion_sin_guardar->simbolos,
+                  (simbolos_usuario{"&", "#", "|", "?", "@", ">", "%", "~"}));
+        EXPECT_EQ(d->eleccion_sin_guardar->opcion, "0");
+        EXPECT_FALSE(d->guardada);
     });
-    EXPECT_EQ(leer_archivo("simbologia"), "&\n#\n|\n?\n@\n>\n%\n~\n0\n");
+    EXPECT_NE(visto.mensaje.find("No se pudo guardar la simbologia en la carpeta \"" +
+                                 wxGetCwd().utf8_string() + "\": hay una carpeta con ese nombre"),
+              std::string::npos)
+        << visto.mensaje;
+    EXPECT_EQ(visto.titulo, "Message");
+    EXPECT_TRUE(wxDirExists("simbologia"));
 }
 
 TEST_F(selector, todas_las_filas_se_ven) {

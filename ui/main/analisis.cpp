@@ -2,12 +2,14 @@
 #include <cstdlib>
 #include <ctime>
 
-#include <wx/filename.h>
 #include <wx/msgdlg.h>
 
+#include "engine/escritura_archivo.h"
 #include "engine/resultado_analisis.h"
+#include "ui/comun/aviso_escritura.h"
 #include "ui/comun/texto_gui.h"
 #include "ui/main/eventos.h"
+#include "ui/report/vista_informe.h"
 
 namespace {
 
@@ -26,13 +28,23 @@ void eventos::hacer(wxCommandEvent&) {
     ejecutar_hacer();
 }
 
-void eventos::mostrar_informe() {
-    vista_html->LoadPage(wxFileName(informe).GetAbsolutePath());
-}
-
-void eventos::mostrar_errores(const sentencia& s, const std::vector<std::string>& mensajes) {
-    s.escribir_informe(informe, 0, mensajes);
-    mostrar_informe();
+// The view shows the report from memory, so it is always this sentence's whatever happens to
+// the file. A failed write is told in a box the first time it happens for a reason (not at every
+// analysis of a student who cannot change the folder), and in the status bar each time.
+bool eventos::mostrar_informe(const sentencia& s, int tipo,
+                              const std::vector<std::string>& mensajes) {
+    const std::string contenido = s.texto_informe(tipo, mensajes);
+    mostrar_pagina_informe(vista_html, contenido);
+    const resultado_escritura r = escribir_entero(informe, contenido, false);
+    if (r.ok()) {
+        ultimo_fallo_informe = fallo_escritura::ninguno;
+        return true;
+    }
+    barra_estado->SetStatusText(texto_informe_no_guardado + motivo_de(r));
+    if (r.fallo != ultimo_fallo_informe)
+        avisar_fallo_escritura(informe, r);
+    ultimo_fallo_informe = r.fallo;
+    return false;
 }
 
 void eventos::ejecutar_hacer() {
@@ -51,12 +63,12 @@ void eventos::ejecutar_hacer() {
     switch (r.final) {
     case desenlace::errores_de_simbolos:
         barra_estado->SetStatusText("Errores!");
-        mostrar_errores(sentencia_actual, r.mensajes);
+        mostrar_informe(sentencia_actual, 0, r.mensajes);
         break;
     case desenlace::errores_de_sintaxis:
     case desenlace::irreducible:
-        mostrar_errores(sentencia_actual, r.mensajes);
-        barra_estado->SetStatusText("Errores de sintaxis");
+        if (mostrar_informe(sentencia_actual, 0, r.mensajes))
+            barra_estado->SetStatusText("Errores de sintaxis");
         break;
     case desenlace::demasiadas_variables:
         barra_estado->SetStatusText(texto_demasiadas_variables);
@@ -64,15 +76,16 @@ void eventos::ejecutar_hacer() {
         break;
     case desenlace::analizada:
     case desenlace::demasiadas_combinaciones:
-    case desenlace::correcta:
-        sentencia_actual.escribir_informe(informe, 1, r.mensajes);
-        mostrar_informe();
+    case desenlace::correcta: {
+        const bool guardado = mostrar_informe(sentencia_actual, 1, r.mensajes);
         if (r.final == desenlace::demasiadas_combinaciones) {
             barra_estado->SetStatusText(texto_demasiadas_combinaciones);
             avisar(texto_demasiadas_combinaciones);
         }
-        barra_estado->SetStatusText("listo!");
+        if (guardado)
+            barra_estado->SetStatusText("listo!");
         break;
+    }
     }
 }
 
@@ -82,9 +95,9 @@ void eventos::revisar_sintaxis(wxCommandEvent&) {
     const resultado_analisis r =
         revisar_texto(a_texto_motor(campo_sentencia->GetValue()), tabla_simbolos.simbolos);
     if (r.con_errores()) {
-        mostrar_errores(r.registro, r.mensajes);
-        barra_estado->SetStatusText(
-            r.final == desenlace::errores_de_simbolos ? "Errores" : "Errores de sintaxis");
+        if (mostrar_informe(r.registro, 0, r.mensajes))
+            barra_estado->SetStatusText(
+                r.final == desenlace::errores_de_simbolos ? "Errores" : "Errores de sintaxis");
         return;
     }
     mostrar_pagina_inicial();

@@ -10,12 +10,6 @@
 #include "ui/main/confirmar_bin.h"
 #include "ui/main/eventos.h"
 
-namespace {
-
-const char* const exito = "Archivo Exportado con exito!";
-
-} // namespace
-
 // GTK's open-file selector refuses names that do not exist yet, so the exports ask with a save
 // selector, which offers both an existing file and a new name; reading asks with an open one.
 wxString eventos::pedir_nombre_archivo(tipo_archivo tipo, bool para_leer) {
@@ -47,17 +41,16 @@ void eventos::exportar_binario(wxCommandEvent&) {
     const std::string texto = a_texto_motor(campo_sentencia->GetValue());
 
     if (!existe_archivo(ruta)) {
-        const bool escrito = escribir_vpl(texto, ruta + ".vpl");
-        barra_estado->SetStatusText(escrito ? exito : no_escrito);
+        informar_exportacion(ruta + ".vpl", escribir_vpl(texto, ruta + ".vpl"));
         return;
     }
     eventos_confirmar_bin confirmar(this);
     switch (confirmar.ShowModal()) {
     case respuesta_sobreescribir:
-        barra_estado->SetStatusText(escribir_vpl(texto, ruta) ? exito : no_escrito);
+        informar_exportacion(ruta, escribir_vpl(texto, ruta));
         break;
     case respuesta_anadir:
-        barra_estado->SetStatusText(anadir_vpl(texto, ruta) ? exito : no_escrito);
+        informar_exportacion(ruta, anadir_vpl(texto, ruta));
         break;
     default:
         barra_estado->SetStatusText(no_exportado_cancelado);

@@ -1,12 +1,15 @@
 #pragma once
 // The main window: owns the program's state (the current sentence record, the operator symbols,
 // the imported propositions) and handles the commands of its layout.
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/escritura_archivo.h"
 #include "engine/resultado_analisis.h"
 #include "engine/sentencia.h"
 #include "ui/main/wxprincipal.h"
+#include "ui/symbols/archivo_simbologia.h"
 #include "ui/symbols/tabla_simbolos.h"
 
 class eventos : public wxprincipal {
@@ -18,6 +21,9 @@ public:
     sentencia sentencia_actual;
     std::vector<wxString> lista_titulos; // the 51 texts of the hidden word "666"
     std::string opcion_ceros_y_unos;
+    // Symbols chosen in a folder where "simbologia" cannot be written: used instead of the file
+    // for the rest of the run.
+    std::optional<simbologia_elegida> simbologia_de_sesion;
     const wxString texto_version = "VeritabulA 1.5";
 
     void mostrar_pagina_inicial();
@@ -49,6 +55,9 @@ public:
     static constexpr size_t max_entradas_lista = 1000; // entries shown of an imported file
     static constexpr const char* no_exportado_sin_analisis =
         "Archivo no exportado: la sentencia no se pudo analizar";
+    // Status text of an analysis whose report file could not be written, before the reason.
+    static constexpr const char* texto_informe_no_guardado =
+        "Informe no guardado en anafile.html: ";
 
 protected:
     void modificar_simbologia(wxCommandEvent& event) override;
@@ -89,6 +98,12 @@ private:
     // Exports bring the analysis up to date first; false, with a status text, when the sentence
     // in the field could not be analysed.
     bool analisis_al_dia();
-    void mostrar_informe();
-    void mostrar_errores(const sentencia& s, const std::vector<std::string>& mensajes);
+    // "Archivo Exportado con exito!" (when anunciar_exito), or the failure in the status bar and
+    // in a box that names the file and the reason.
+    void informar_exportacion(const std::string& ruta, const resultado_escritura& r,
+                              bool anunciar_exito = true);
+    // Shows the report of `s` (tipo as escribir_informe) and writes it to "anafile.html";
+    // false, with the reason told, when the file could not be written.
+    bool mostrar_informe(const sentencia& s, int tipo, const std::vector<std::string>& mensajes);
+    fallo_escritura ultimo_fallo_informe = fallo_escritura::ninguno;
 };

@@ -1,5 +1,6 @@
 // Exports of the current analysis: the HTML page and the CSV table.
 #include "engine/archivo_vpl.h"
+#include "ui/comun/aviso_escritura.h"
 #include "ui/comun/texto_gui.h"
 #include "ui/main/eventos.h"
 
@@ -8,6 +9,17 @@ namespace {
 const char* const exito = "Archivo Exportado con exito!";
 
 } // namespace
+
+void eventos::informar_exportacion(const std::string& ruta, const resultado_escritura& r,
+                                   bool anunciar_exito) {
+    if (r.ok()) {
+        if (anunciar_exito)
+            barra_estado->SetStatusText(exito);
+        return;
+    }
+    barra_estado->SetStatusText(no_escrito);
+    avisar_fallo_escritura(ruta, r);
+}
 
 bool eventos::analisis_al_dia() {
     if (!sentencia_actual.analizada)
@@ -26,8 +38,10 @@ void eventos::exportar_web(wxCommandEvent&) {
     const wxString nombre = pedir_nombre_archivo(tipo_archivo::web, false);
     if (nombre.empty() || !analisis_al_dia())
         return;
-    if (!sentencia_actual.exportar_html(a_ruta(nombre + ".html")))
-        barra_estado->SetStatusText(no_escrito);
+    const std::string ruta = a_ruta(nombre + ".html");
+    // The HTML export says nothing when it succeeds.
+    informar_exportacion(ruta, escribir_entero(ruta, sentencia_actual.texto_exportacion_html()),
+                         false);
 }
 
 void eventos::exportar_csv(wxCommandEvent&) {
@@ -43,5 +57,5 @@ void eventos::exportar_csv(wxCommandEvent&) {
         barra_estado->SetStatusText(no_exportado_existe);
         return;
     }
-    barra_estado->SetStatusText(sentencia_actual.escribir_csv(ruta) ? exito : no_escrito);
+    informar_exportacion(ruta, anadir_al_final(ruta, sentencia_actual.texto_csv()));
 }

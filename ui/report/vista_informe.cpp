@@ -115,3 +115,12 @@ void preparar_vista_informe(wxHtmlWindow* vista) {
     // The parser owns its handlers.
     vista->GetParser()->AddTagHandler(new manejador_tabla_informe);
 }
+
+void mostrar_pagina_informe(wxHtmlWindow* vista, const std::string& bytes) {
+    std::string pagina;
+    if (bytes.compare(0, sizeof apertura_informe - 1, apertura_informe) == 0 &&
+        compactar_informe(bytes, pagina))
+        vista->SetPage(desde_texto_motor(pagina));
+    else
+        vista->SetPage(desde_texto_motor(bytes));
+}

@@ -1,8 +1,6 @@
 #include "ui/symbols/archivo_simbologia.h"
 
-#include <cstdio>
 #include <fstream>
-#include <random>
 
 const char* const nombre_archivo_simbologia = "simbologia";
 
@@ -38,29 +36,33 @@ std::array<std::string, 9> leer_para_selector(const std::string& ruta) {
     return textos;
 }
 
-bool guardar_simbologia(const std::string& ruta, const simbolos_usuario& simbolos,
-                        const std::string& opcion) {
-    const std::string temporal =
-        ruta + ".nuevo-" + std::to_string(std::random_device{}() % 1000000);
-    {
-        std::ofstream archivo(temporal, std::ios::trunc);
-        if (!archivo)
-            return false;
-        for (const std::string& simbolo : simbolos)
-            archivo << simbolo << '\n';
-        archivo << opcion << '\n';
-        archivo.flush();
-        if (!archivo) {
-            archivo.close();
-            std::remove(temporal.c_str());
-            return false;
+std::string quitar_no_mostrables(std::array<std::string, 9>& textos) {
+    bool quitado = false;
+    for (std::string& t : textos) {
+        bool mostrable = t.size() <= max_largo_simbolo;
+        for (char c : t) {
+            const auto u = static_cast<unsigned char>(c);
+            mostrable = mostrable && u >= 0x20 && u != 0x7F && !(u >= 0x80 && u < 0xA0);
+        }
+        if (!mostrable) {
+            t.clear();
+            quitado = true;
         }
     }
-    if (std::rename(temporal.c_str(), ruta.c_str()) != 0) {
-        std::remove(temporal.c_str());
-        return false;
-    }
-    return true;
+    if (!quitado)
+        return "";
+    return "El archivo simbologia tiene simbolos que no se pueden mostrar (demasiado largos o con "
+           "caracteres de control); sus campos quedan vacios. El archivo no cambia hasta que "
+           "pulse Listo!";
+}
+
+resultado_escritura guardar_simbologia(const std::string& ruta, const simbolos_usuario& simbolos,
+                                       const std::string& opcion) {
+    std::string contenido;
+    for (const std::string& simbolo : simbolos)
+        contenido += simbolo + '\n';
+    contenido += opcion + '\n';
+    return escribir_entero(ruta, contenido);
 }
 
 std::string revisar_simbolos(const simbolos_usuario& simbolos) {
@@ -73,5 +75,9 @@ std::string revisar_simbolos(const simbolos_usuario& simbolos) {
                 return "Otorgue simbolos diferentes para cada operador logico";
     if (simbolos[7].size() != 1)
         return "Solo un caracter para el negador logico";
+    for (size_t i = 0; i < 7; ++i)
+        if (simbolos[i].size() > max_largo_simbolo)
+            return "Los operadores binarios admiten como maximo " +
+                   std::to_string(max_largo_simbolo) + " caracteres";
     return "";
 }

@@ -1,20 +1,28 @@
 #include "ui/symbols/eventos_selector.h"
 
+#include <wx/filefn.h>
 #include <wx/msgdlg.h>
 
 #include "ui/comun/texto_gui.h"
 #include "ui/symbols/archivo_simbologia.h"
 
-const char* const eventos_selector::mensaje_no_guardado =
-    "No se pudo guardar la simbologia: la carpeta de trabajo no admite escritura o el disco esta "
-    "lleno";
+namespace {
+
+void avisar(const wxString& texto) {
+    wxMessageBox(texto, "Message", wxOK | wxCENTRE);
+}
+
+} // namespace
 
 eventos_selector::eventos_selector(wxWindow* parent) : selector_simboloes(parent) {
-    const auto textos = leer_para_selector(nombre_archivo_simbologia);
+    auto textos = leer_para_selector(nombre_archivo_simbologia);
+    const std::string aviso = quitar_no_mostrables(textos);
     const auto campos_slot = campos();
     for (size_t k = 0; k < campos_slot.size(); ++k)
         campos_slot[k]->SetValue(desde_texto_motor(textos[k]));
     casilla_ceros_y_unos->SetValue(textos[8] == "1");
+    if (!aviso.empty())
+        avisar(aviso);
 }
 
 void eventos_selector::listo(wxCommandEvent&) {
@@ -26,12 +34,16 @@ void eventos_selector::listo(wxCommandEvent&) {
 
     const std::string problema = revisar_simbolos(simbolos);
     if (!problema.empty()) {
-        wxMessageBox(problema, "Message", wxOK | wxCENTRE);
+        avisar(problema);
         return;
     }
-    if (!guardar_simbologia(nombre_archivo_simbologia, simbolos, opcion)) {
-        wxMessageBox(mensaje_no_guardado, "Message", wxOK | wxCENTRE);
-        return;
+    const resultado_escritura r = guardar_simbologia(nombre_archivo_simbologia, simbolos, opcion);
+    if (!r.ok()) {
+        avisar("No se pudo guardar la simbologia en la carpeta \"" + wxGetCwd() + "\": " +
+               motivo_de(r) + ". Los simbolos elegidos se usaran hasta cerrar el programa.");
+        eleccion_sin_guardar = simbologia_elegida{simbolos, opcion};
+    } else {
+        guardada = true;
     }
     Close();
 }

@@ -6,8 +6,13 @@
 #include "ui/symbols/eventos_selector.h"
 
 void eventos::cargar_simbologia() {
-    cargar_tokens_simbologia(nombre_archivo_simbologia, tabla_simbolos.simbolos,
-                             opcion_ceros_y_unos);
+    if (simbologia_de_sesion) {
+        tabla_simbolos.simbolos = simbologia_de_sesion->simbolos;
+        opcion_ceros_y_unos = simbologia_de_sesion->opcion;
+    } else {
+        cargar_tokens_simbologia(nombre_archivo_simbologia, tabla_simbolos.simbolos,
+                                 opcion_ceros_y_unos);
+    }
     for (size_t k = 0; k < tabla_simbolos.simbolos.size(); ++k)
         tabla_simbolos.etiquetas[k] = desde_texto_motor(tabla_simbolos.simbolos[k]);
 }
@@ -38,6 +43,11 @@ void eventos::elegir_simbologia() {
     {
         eventos_selector selector(this);
         selector.ShowModal();
+        // A choice that could not be saved is this run's symbols; a saved one ends that.
+        if (selector.eleccion_sin_guardar)
+            simbologia_de_sesion = selector.eleccion_sin_guardar;
+        else if (selector.guardada)
+            simbologia_de_sesion.reset();
     }
     cargar_simbologia();
     rotular_operadores();
