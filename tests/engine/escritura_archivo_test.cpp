@@ -2,15 +2,14 @@
 // file where a folder should be (they stop root too, unlike permission bits), a symbolic link,
 // and two processes writing the same file.
 #include "engine/escritura_archivo.h"
+#include "tests/support/limite_de_tamano.h"
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -45,27 +44,6 @@ protected:
         return static_cast<std::size_t>(std::distance(fs::directory_iterator(carpeta), {}));
     }
     fs::path carpeta;
-};
-
-// The size limit makes a write past `bytes` fail with EFBIG, as a full disk fails it with
-// ENOSPC; the signal it would raise is ignored, as it is in the program.
-class limite_de_tamano {
-public:
-    explicit limite_de_tamano(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &anterior_);
-        senal_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit l = anterior_;
-        l.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &l);
-    }
-    ~limite_de_tamano() {
-        setrlimit(RLIMIT_FSIZE, &anterior_);
-        std::signal(SIGXFSZ, senal_);
-    }
-
-private:
-    rlimit anterior_{};
-    void (*senal_)(int) = nullptr;
 };
 
 } // namespace

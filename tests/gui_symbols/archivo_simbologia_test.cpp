@@ -103,6 +103,9 @@ TEST(revisar_simbolos, informa_solo_el_primer_problema) {
         {{"&", "#", "|", "?", "@", ">", "~~", "~~"},
          "Otorgue simbolos diferentes para cada operador logico"},
         {{"&", "#", "|", "?", "@", ">", "%", "~~"}, "Solo un caracter para el negador logico"},
+        {{"&", "################", "|", "?", "@", ">", "%", "~"}, ""},
+        {{"&", "#################", "|", "?", "@", ">", "%", "~"},
+         "Los operadores binarios admiten como maximo 16 caracteres"},
     };
     for (const caso& c : casos)
         EXPECT_EQ(revisar_simbolos(c.simbolos), c.mensaje);
@@ -130,4 +133,20 @@ TEST(guardar_simbologia, si_no_puede_reemplazarlo_no_toca_nada) {
     EXPECT_FALSE(guardar_simbologia(carpeta.archivo("no/existe/simbologia").utf8_string(),
                                     {"&", "#", "|", "?", "@", ">", "%", "~"}, "0")
                      .ok());
+}
+
+TEST(quitar_no_mostrables, vacia_solo_lo_que_un_campo_no_puede_mostrar) {
+    std::array<std::string, 9> textos = {"&",
+                                         std::string(17, '#'),
+                                         std::string(16, '|'),
+                                         std::string("a\0b", 3),
+                                         "\t",
+                                         "\x7F",
+                                         "\x85",
+                                         "\xF1",
+                                         "1"};
+    EXPECT_NE(quitar_no_mostrables(textos), "");
+    EXPECT_EQ(textos, (std::array<std::string, 9>{"&", "", std::string(16, '|'), "", "", "", "",
+                                                  "\xF1", "1"}));
+    EXPECT_EQ(quitar_no_mostrables(textos), "") << "what is left can be shown";
 }

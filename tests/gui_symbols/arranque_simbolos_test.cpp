@@ -102,3 +102,55 @@ TEST_F(arranque, modificar_simbologia_recarga_aunque_no_se_guarde) {
     EXPECT_EQ(ventana->boton_disjuncion->GetLabelText(), "Disjuncion (|)");
     EXPECT_EQ(ventana->opcion_ceros_y_unos, "1");
 }
+
+// Where "simbologia" cannot be written (here a folder has its name, which stops root too), the
+// selector says so once and lets the student go on with the symbols they chose.
+TEST_F(arranque, sin_poder_guardar_la_simbologia_se_usa_la_elegida) {
+    wxMkdir("simbologia");
+    mensaje_visto visto;
+    dialogo_en_vivo<eventos_selector> en_vivo([&](eventos_selector* d) {
+        const char* simbolos[8] = {"&", "#", "|", "?", "@", ">", "%", "~"};
+        for (int k = 0; k < 8; ++k)
+            d->campos()[k]->ChangeValue(simbolos[k]);
+        wxTEST_DIALOG(pulsar(d->boton_listo), esperar_mensaje(&visto));
+    });
+    ventana = new eventos();
+    EXPECT_TRUE(en_vivo.usado);
+    EXPECT_TRUE(visto.mensaje.StartsWith("No se pudo guardar la simbologia en la carpeta \"" +
+                                         carpeta.ruta() + "\": hay una carpeta con ese nombre"))
+        << visto.mensaje;
+    EXPECT_EQ(ventana->boton_conjuncion->GetLabelText(), "Conjuncion (&)");
+    // Each analysis reloads the symbols: those of this run, not the file's.
+    ventana->campo_sentencia->SetValue("a&~b");
+    pulsar(ventana->boton_hacer);
+    EXPECT_EQ(ventana->barra_estado->GetStatusText(), "listo!");
+    EXPECT_TRUE(ventana->sentencia_actual.analizada);
+    EXPECT_EQ(ventana->opcion_ceros_y_unos, "0");
+    EXPECT_TRUE(wxDirExists("simbologia"));
+}
+
+// Symbols no field could show whole are named when read and left out of the fields; the file
+// changes only when the student saves symbols they can see.
+TEST_F(arranque, una_simbologia_que_no_se_puede_mostrar_se_dice_y_no_se_reescribe) {
+    const std::string hostil = "&\n" + std::string(1 << 20, '#') + "\n|\n?\n@\n>\n%\n~\n0\n";
+    const std::string con_nulo = std::string("&\n#\n|\n?\n@\n>\n%\n~") + '\0' + "\n1\n";
+    for (const std::string& contenido : {hostil, con_nulo}) {
+        std::ofstream("simbologia", std::ios::binary) << contenido;
+        mensaje_visto visto;
+        std::array<wxString, 8> campos;
+        wxTEST_DIALOG(ventana = new eventos(), esperar_mensaje(&visto),
+                      esperar_dialogo<eventos_selector>([&](eventos_selector* d) {
+                          for (int k = 0; k < 8; ++k)
+                              campos[k] = d->campos()[k]->GetValue();
+                          return wxID_OK;
+                      }));
+        EXPECT_TRUE(visto.mensaje.StartsWith(
+            "El archivo simbologia tiene simbolos que no se pueden mostrar"));
+        EXPECT_EQ(campos[0], "&");
+        EXPECT_EQ(campos[contenido == hostil ? 1 : 7], "");
+        EXPECT_EQ(leer_archivo("simbologia"), contenido);
+        ventana->Destroy();
+        ventana = nullptr;
+        dejar_correr_eventos();
+    }
+}

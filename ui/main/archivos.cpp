@@ -108,9 +108,13 @@ bool eventos::poner_en_campo(const std::string& texto) {
 
 // GTK's one-line field silently cuts a text longer than 65535 characters, or at a NUL byte.
 wxString eventos::campo_insuficiente(const std::string& texto) {
+    return campo_insuficiente(texto.size());
+}
+
+wxString eventos::campo_insuficiente(size_t caracteres) {
     return wxString::Format(
         "Sentencia incompleta: el campo no puede mostrar los %zu caracteres de la sentencia",
-        texto.size());
+        caracteres);
 }
 
 void eventos::cerrar_binario(wxCommandEvent&) {

@@ -81,6 +81,8 @@ protected:
     void importar_binario(wxCommandEvent& event) override;
     void hacer(wxCommandEvent& event) override;
     void texto_enter(wxCommandEvent& event) override;
+    void texto_en_el_limite(wxCommandEvent& event) override;
+    void pegar(wxClipboardTextEvent& event) override;
     void revisar_sintaxis(wxCommandEvent& event) override;
     void probar_equivalentes(wxCommandEvent& event) override;
     void probar_negacion(wxCommandEvent& event) override;
@@ -95,6 +97,7 @@ private:
     // Puts an imported sentence into the field; false when the field could not hold all of it.
     bool poner_en_campo(const std::string& texto);
     wxString campo_insuficiente(const std::string& texto);
+    wxString campo_insuficiente(size_t caracteres);
     // Exports bring the analysis up to date first; false, with a status text, when the sentence
     // in the field could not be analysed.
     bool analisis_al_dia();

@@ -87,6 +87,9 @@ void wxprincipal::crear_controles() {
     fila_entrada->Add(lista_importadas, 0, wxALL, 5);
     campo_sentencia = new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition,
                                      wxDefaultSize, wxTE_PROCESS_ENTER);
+    // GTK's one-line field holds at most this many characters and cuts longer text without a
+    // word; with the limit set, it says when typing hits it.
+    campo_sentencia->SetMaxLength(max_caracteres_campo);
     fila_entrada->Add(campo_sentencia, 1, wxEXPAND | wxALL, 5);
     boton_hacer =
         new wxButton(this, wxID_ANY, " Hacer ", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
@@ -153,6 +156,9 @@ void wxprincipal::enlazar_eventos(bool conectar) {
             wxCommandEventHandler(wxprincipal::texto_cambiado));
     control(campo_sentencia, wxEVT_COMMAND_TEXT_ENTER,
             wxCommandEventHandler(wxprincipal::texto_enter));
+    control(campo_sentencia, wxEVT_COMMAND_TEXT_MAXLEN,
+            wxCommandEventHandler(wxprincipal::texto_en_el_limite));
+    control(campo_sentencia, wxEVT_TEXT_PASTE, wxClipboardTextEventHandler(wxprincipal::pegar));
     control(boton_hacer, pulsado, wxCommandEventHandler(wxprincipal::hacer));
     control(boton_borrar, pulsado, wxCommandEventHandler(wxprincipal::borrar));
 }

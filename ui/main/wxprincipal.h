@@ -3,6 +3,7 @@
 // virtual handler; eventos overrides the handlers.
 #include <wx/button.h>
 #include <wx/choice.h>
+#include <wx/clipbrd.h>
 #include <wx/frame.h>
 #include <wx/html/htmlwin.h>
 #include <wx/menu.h>
@@ -16,6 +17,9 @@ public:
                 const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxSize(1035, 650),
                 long style = wxDEFAULT_FRAME_STYLE | wxTAB_TRAVERSAL);
     ~wxprincipal() override;
+
+    // The most characters the sentence field holds (GTK's limit for a one-line field).
+    static constexpr long max_caracteres_campo = 65535;
 
     wxStatusBar* barra_estado;
     wxMenuBar* barra_menu;
@@ -75,6 +79,8 @@ protected:
     virtual void elegir_importada(wxCommandEvent& event) { event.Skip(); }
     virtual void texto_cambiado(wxCommandEvent& event) { event.Skip(); }
     virtual void texto_enter(wxCommandEvent& event) { event.Skip(); }
+    virtual void texto_en_el_limite(wxCommandEvent& event) { event.Skip(); }
+    virtual void pegar(wxClipboardTextEvent& event) { event.Skip(); }
     virtual void hacer(wxCommandEvent& event) { event.Skip(); }
     virtual void borrar(wxCommandEvent& event) { event.Skip(); }
 

@@ -10,6 +10,13 @@ bool cargar_tokens_simbologia(const std::string& ruta, simbolos_usuario& simbolo
     std::ifstream archivo(ruta);
     if (!archivo)
         return false;
+    cargar_tokens_simbologia(archivo, simbolos, opcion);
+    return true;
+}
+
+void cargar_tokens_simbologia(std::istream& archivo, simbolos_usuario& simbolos,
+                              std::string& opcion) {
+    opcion = "1";
     for (std::string& simbolo : simbolos) {
         std::string token;
         if (archivo >> token)
@@ -18,14 +25,17 @@ bool cargar_tokens_simbologia(const std::string& ruta, simbolos_usuario& simbolo
     std::string token;
     if (archivo >> token)
         opcion = token;
-    return true;
 }
 
 std::array<std::string, 9> leer_para_selector(const std::string& ruta) {
-    std::array<std::string, 9> textos;
     std::ifstream archivo(ruta);
     if (!archivo)
-        return textos;
+        return {};
+    return leer_para_selector(archivo);
+}
+
+std::array<std::string, 9> leer_para_selector(std::istream& archivo) {
+    std::array<std::string, 9> textos;
     std::string de_trabajo;
     for (std::string& texto : textos) {
         std::string token;

@@ -26,10 +26,13 @@ struct simbologia_elegida {
 // the file cannot be opened.
 bool cargar_tokens_simbologia(const std::string& ruta, simbolos_usuario& simbolos,
                               std::string& opcion);
+void cargar_tokens_simbologia(std::istream& archivo, simbolos_usuario& simbolos,
+                              std::string& opcion);
 
 // The selector's reading: nine texts taken with one working string, so that the fields after the
 // last token repeat it (all empty when there is no token or no file).
 std::array<std::string, 9> leer_para_selector(const std::string& ruta);
+std::array<std::string, 9> leer_para_selector(std::istream& archivo);
 
 // Empties every text of a selector's reading that a field could not show whole: longer than
 // max_largo_simbolo, or holding a control byte (NUL included). Returns the message that tells

@@ -1,0 +1,58 @@
+// Reading "simbologia" from any bytes, as the main window and the selector read it, and the
+// checks a selector applies before it shows and saves what it read.
+//
+// Besides crashes and sanitizer reports, the target stops when a token holds white space, when
+// a text left for the selector's fields could not be shown whole, or when the checks accept
+// symbols the engine and the file format cannot take.
+#include "ui/symbols/archivo_simbologia.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+
+namespace {
+
+void exigir(bool condicion, const char* que) {
+    if (!condicion) {
+        std::fprintf(stderr, "falla: %s\n", que);
+        std::abort();
+    }
+}
+
+bool tiene_blanco(const std::string& t) {
+    return t.find_first_of(" \t\n\v\f\r") != std::string::npos;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t tam) {
+    const std::string bytes(reinterpret_cast<const char*>(datos), tam);
+    simbolos_usuario simbolos;
+    std::string opcion;
+    std::istringstream para_la_ventana(bytes);
+    cargar_tokens_simbologia(para_la_ventana, simbolos, opcion);
+    for (const std::string& t : simbolos)
+        exigir(!tiene_blanco(t), "un simbolo con blancos");
+
+    std::istringstream para_el_selector(bytes);
+    auto textos = leer_para_selector(para_el_selector);
+    quitar_no_mostrables(textos);
+    for (const std::string& t : textos) {
+        exigir(t.size() <= max_largo_simbolo, "un campo demasiado largo");
+        for (char c : t)
+            exigir(static_cast<unsigned char>(c) >= 0x20, "un campo con caracteres de control");
+    }
+    exigir(quitar_no_mostrables(textos).empty(), "lo que queda no se puede mostrar");
+
+    simbolos_usuario elegidos;
+    for (std::size_t k = 0; k < 8; ++k)
+        elegidos[k] = textos[k];
+    if (revisar_simbolos(elegidos).empty()) {
+        exigir(elegidos[7].size() == 1, "un negador de mas de un caracter");
+        for (const std::string& t : elegidos)
+            exigir(!t.empty() && !tiene_blanco(t), "un simbolo vacio o con blancos");
+    }
+    return 0;
+}

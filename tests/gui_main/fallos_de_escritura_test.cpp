@@ -1,0 +1,157 @@
+// Files that cannot be written, through the real window: what the student sees and what is on
+// disk afterwards. The faults are real: a folder where a file is expected (it stops root too),
+// a file size limit standing for a full disk, a symbolic link to a file of the user's.
+#include <unistd.h>
+
+#include <filesystem>
+#include <set>
+#include <fstream>
+
+#include <wx/clipbrd.h>
+#include <wx/dataobj.h>
+
+#include "tests/support/limite_de_tamano.h"
+#include "ui/main/confirmar_bin.h"
+#include "ventana_principal.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string diez_variables = "a.b.c.d.e.f.g.h.i.j";
+
+} // namespace
+
+class fallos_de_escritura : public ventana_principal {
+protected:
+    wxString estado() const { return ventana->barra_estado->GetStatusText(); }
+    wxString vista() const { return ventana->vista_html->ToText(); }
+    void hacer(const wxString& sentencia) {
+        ventana->campo_sentencia->SetValue(sentencia);
+        pulsar(ventana->boton_hacer);
+    }
+    // Nothing in the folder but these names: no temporary or empty file was left behind.
+    void solo_quedan(std::set<std::string> nombres) {
+        std::set<std::string> vistos;
+        for (const auto& e : fs::directory_iterator("."))
+            vistos.insert(e.path().filename().string());
+        EXPECT_EQ(vistos, nombres);
+    }
+};
+
+TEST_F(fallos_de_escritura, un_informe_que_no_se_puede_escribir_se_dice_y_se_ve) {
+    fs::create_directory("anafile.html");
+    mensaje_visto visto;
+    wxTEST_DIALOG(hacer("a.b"), esperar_mensaje(&visto));
+    EXPECT_EQ(visto.mensaje,
+              "No se pudo escribir el archivo \"anafile.html\": hay una carpeta con ese nombre");
+    EXPECT_EQ(estado(), "Informe no guardado en anafile.html: hay una carpeta con ese nombre");
+    EXPECT_TRUE(vista().Contains("a.b")) << "the analysis still shows in the window";
+    // The same reason again is not told in a box at every analysis, but the status says it and
+    // the view shows the new sentence, never the previous one.
+    hacer("a|c");
+    EXPECT_EQ(estado(), "Informe no guardado en anafile.html: hay una carpeta con ese nombre");
+    EXPECT_TRUE(vista().Contains("a|c"));
+    EXPECT_FALSE(vista().Contains("a.b"));
+    hacer("a$");
+    EXPECT_TRUE(vista().Contains("Ocurrieron los siguientes errores"));
+    EXPECT_TRUE(fs::is_directory("anafile.html"));
+    solo_quedan({"anafile.html", "simbologia"});
+}
+
+TEST_F(fallos_de_escritura, disco_lleno_deja_el_informe_anterior_entero) {
+    hacer("a.b");
+    const std::string anterior = leer_archivo("anafile.html");
+    mensaje_visto visto;
+    {
+        limite_de_tamano limite(16384);
+        wxTEST_DIALOG(hacer(diez_variables), esperar_mensaje(&visto));
+    }
+    EXPECT_EQ(visto.mensaje,
+              "No se pudo escribir el archivo \"anafile.html\": el disco esta lleno");
+    EXPECT_NE(estado(), "listo!");
+    EXPECT_EQ(leer_archivo("anafile.html"), anterior);
+    EXPECT_TRUE(vista().Contains(diez_variables));
+    solo_quedan({"anafile.html", "simbologia"});
+    // With room again, the report is written and the status is the usual one.
+    hacer(diez_variables);
+    EXPECT_EQ(estado(), "listo!");
+    EXPECT_NE(leer_archivo("anafile.html").find("j</td>"), std::string::npos);
+}
+
+TEST_F(fallos_de_escritura, un_enlace_en_lugar_del_informe_no_se_sigue) {
+    std::ofstream("mis_notas.txt") << "apuntes";
+    fs::create_symlink("mis_notas.txt", "anafile.html");
+    hacer("a.b");
+    EXPECT_EQ(estado(), "listo!");
+    EXPECT_EQ(leer_archivo("mis_notas.txt"), "apuntes");
+    EXPECT_FALSE(fs::is_symlink("anafile.html"));
+    EXPECT_NE(leer_archivo("anafile.html").find("a.b"), std::string::npos);
+}
+
+TEST_F(fallos_de_escritura, sobreescribir_con_el_disco_lleno_conserva_el_archivo) {
+    const std::string tres = "{a}{b.c}{d|e}";
+    std::ofstream("p.vpl", std::ios::binary) << tres;
+    ventana->campo_sentencia->ChangeValue(wxString(std::string(8192, 'a')));
+    mensaje_visto visto;
+    {
+        limite_de_tamano limite(4096);
+        wxTEST_DIALOG(elegir_menu(ventana, ventana->item_exportar_binario),
+                      esperar_archivo(carpeta.archivo("p.vpl")),
+                      esperar_dialogo<eventos_confirmar_bin>(
+                          [](eventos_confirmar_bin*) { return respuesta_sobreescribir; }),
+                      esperar_mensaje(&visto));
+    }
+    EXPECT_EQ(estado(), eventos::no_escrito);
+    EXPECT_NE(visto.mensaje.find("el disco esta lleno"), wxString::npos);
+    EXPECT_EQ(leer_archivo("p.vpl"), tres);
+    solo_quedan({"p.vpl", "simbologia"});
+}
+
+TEST_F(fallos_de_escritura, exportar_con_el_disco_lleno_no_deja_archivos_vacios) {
+    ventana->campo_sentencia->ChangeValue(diez_variables);
+    pulsar(ventana->boton_hacer);
+    for (wxMenuItem* item : {ventana->item_exportar_web, ventana->item_exportar_csv}) {
+        mensaje_visto visto;
+        {
+            limite_de_tamano limite(8192);
+            wxTEST_DIALOG(elegir_menu(ventana, item), esperar_archivo(carpeta.archivo("t")),
+                          esperar_mensaje(&visto));
+        }
+        EXPECT_EQ(estado(), eventos::no_escrito);
+        EXPECT_NE(visto.mensaje.find("el disco esta lleno"), wxString::npos);
+    }
+    solo_quedan({"anafile.html", "simbologia"});
+}
+
+TEST_F(fallos_de_escritura, pegar_mas_de_lo_que_cabe_en_el_campo_se_avisa) {
+    const wxString larga(wxUniChar('a'), 69999);
+    ASSERT_TRUE(wxTheClipboard->Open());
+    wxTheClipboard->SetData(new wxTextDataObject(larga));
+    wxTheClipboard->Close();
+    ventana->campo_sentencia->ChangeValue("b.");
+    ventana->campo_sentencia->SetInsertionPointEnd();
+    wxClipboardTextEvent pegado(wxEVT_TEXT_PASTE, ventana->campo_sentencia->GetId());
+    pegado.SetEventObject(ventana->campo_sentencia);
+    ventana->campo_sentencia->ProcessWindowEvent(pegado);
+    EXPECT_EQ(estado(),
+              "Sentencia incompleta: el campo no puede mostrar los 70001 caracteres de la sentencia");
+
+    // Typing at the limit: the field refuses the character and says why.
+    ventana->campo_sentencia->ChangeValue(wxString(wxUniChar('a'), wxprincipal::max_caracteres_campo));
+    wxCommandEvent lleno(wxEVT_TEXT_MAXLEN, ventana->campo_sentencia->GetId());
+    lleno.SetEventObject(ventana->campo_sentencia);
+    ventana->campo_sentencia->ProcessWindowEvent(lleno);
+    EXPECT_EQ(estado().utf8_string(),
+              "Sentencia incompleta: el campo no puede mostrar los 65536 caracteres de la sentencia");
+}
+
+TEST_F(fallos_de_escritura, un_caracter_que_no_cabe_en_8_bits_junto_a_un_operador) {
+    for (const char* sentencia : {"a.\xe2\x88\xa7.b", "a.\xf0\x9f\x98\x80.b"}) {
+        SCOPED_TRACE(sentencia);
+        hacer(wxString::FromUTF8(sentencia));
+        EXPECT_EQ(estado(), "Errores!");
+        EXPECT_NE(leer_archivo("anafile.html").find("Simbolo no valido{ \xBF }"), std::string::npos);
+        EXPECT_EQ(leer_archivo("anafile.html").find("pueden faltar variables"), std::string::npos);
+    }
+}
