@@ -1,6 +1,7 @@
 #include "engine/cobertura.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <queue>
 #include <utility>
@@ -14,13 +15,14 @@ struct matriz {
     std::vector<int> inicio_columna{0}, celdas_columna;
     std::vector<std::int64_t> coste; // per column
     std::vector<int> origen;         // per column: its column in the problem
+    std::vector<int> origen_fila;    // per row: its row in the problem
 
     int filas() const { return static_cast<int>(inicio_fila.size()) - 1; }
     int columnas() const { return static_cast<int>(inicio_columna.size()) - 1; }
     std::size_t celdas() const { return celdas_fila.size(); }
     std::size_t bytes() const {
         return (celdas_fila.size() + celdas_columna.size() + inicio_fila.size() +
-                inicio_columna.size() + origen.size()) *
+                inicio_columna.size() + origen.size() + origen_fila.size()) *
                    sizeof(int) +
                coste.size() * sizeof(std::int64_t);
     }
@@ -85,6 +87,7 @@ matriz extraer(const matriz& m, const std::vector<char>& fila_viva,
             if (nueva[static_cast<std::size_t>(c)] >= 0)
                 r.celdas_fila.push_back(nueva[static_cast<std::size_t>(c)]);
         r.inicio_fila.push_back(static_cast<int>(r.celdas_fila.size()));
+        r.origen_fila.push_back(m.origen_fila[static_cast<std::size_t>(f)]);
     }
     r.trasponer();
     return r;
@@ -121,7 +124,9 @@ public:
           cuenta_fila_(static_cast<std::size_t>(m.filas())),
           cuenta_col_(static_cast<std::size_t>(m.columnas())),
           marca_fila_(static_cast<std::size_t>(m.filas()), 0),
-          marca_col_(static_cast<std::size_t>(m.columnas()), 0) {
+          marca_col_(static_cast<std::size_t>(m.columnas()), 0),
+          fila_sucia_(static_cast<std::size_t>(m.filas()), 1),
+          col_sucia_(static_cast<std::size_t>(m.columnas()), 1) {
         for (int f = 0; f < m.filas(); ++f) {
             cuenta_fila_[static_cast<std::size_t>(f)] = m.fila(f).size();
             if (m.fila(f).size() == 0)
@@ -158,10 +163,13 @@ public:
 private:
     void quitar_fila(int f) {
         fila_viva_[static_cast<std::size_t>(f)] = 0;
-        for (int c : m_.fila(f))
-            if (col_viva_[static_cast<std::size_t>(c)] &&
-                --cuenta_col_[static_cast<std::size_t>(c)] == 0)
+        for (int c : m_.fila(f)) {
+            if (!col_viva_[static_cast<std::size_t>(c)])
+                continue;
+            col_sucia_[static_cast<std::size_t>(c)] = 1;
+            if (--cuenta_col_[static_cast<std::size_t>(c)] == 0)
                 col_viva_[static_cast<std::size_t>(c)] = 0;
+        }
     }
 
     void quitar_columna(int c) {
@@ -169,6 +177,7 @@ private:
         for (int f : m_.columna(c)) {
             if (!fila_viva_[static_cast<std::size_t>(f)])
                 continue;
+            fila_sucia_[static_cast<std::size_t>(f)] = 1;
             const int quedan = --cuenta_fila_[static_cast<std::size_t>(f)];
             if (quedan == 0)
                 infactible_ = true;
@@ -201,12 +210,16 @@ private:
         }
     }
 
-    std::vector<int> vivas_por_cuenta(const std::vector<char>& viva,
-                                      const std::vector<int>& cuenta) const {
+    // The live rows (or columns) whose sets shrank since they were last compared, fewest cells
+    // first; the others would compare as before. At first every one counts as shrunk.
+    std::vector<int> sucias_por_cuenta(const std::vector<char>& viva, std::vector<char>& sucia,
+                                       const std::vector<int>& cuenta) const {
         std::vector<int> orden;
         for (std::size_t i = 0; i < viva.size(); ++i)
-            if (viva[i])
+            if (viva[i] && sucia[i]) {
                 orden.push_back(static_cast<int>(i));
+                sucia[i] = 0;
+            }
         std::stable_sort(orden.begin(), orden.end(), [&](int a, int b) {
             return cuenta[static_cast<std::size_t>(a)] < cuenta[static_cast<std::size_t>(b)];
         });
@@ -216,7 +229,7 @@ private:
     // A row whose live columns include all of another row's is covered whenever that one is.
     bool dominancia_filas() {
         bool cambio = false;
-        for (int f : vivas_por_cuenta(fila_viva_, cuenta_fila_)) {
+        for (int f : sucias_por_cuenta(fila_viva_, fila_sucia_, cuenta_fila_)) {
             if (!fila_viva_[static_cast<std::size_t>(f)])
                 continue;
             if (limite_.agotado())
@@ -253,7 +266,7 @@ private:
     // for that one in any cover.
     bool dominancia_columnas() {
         bool cambio = false;
-        for (int c : vivas_por_cuenta(col_viva_, cuenta_col_)) {
+        for (int c : sucias_por_cuenta(col_viva_, col_sucia_, cuenta_col_)) {
             if (!col_viva_[static_cast<std::size_t>(c)])
                 continue;
             if (limite_.agotado())
@@ -294,7 +307,8 @@ private:
     std::vector<int> cuenta_fila_, cuenta_col_; // live columns of a row, live rows of a column
     std::vector<int> marca_fila_, marca_col_;
     int sello_ = 0;
-    std::vector<int> unitarias_; // rows that were left with one column
+    std::vector<char> fila_sucia_, col_sucia_; // shrank since last compared
+    std::vector<int> unitarias_;               // rows that were left with one column
     std::vector<int> elegidas_;
     std::int64_t coste_ = 0;
     bool infactible_ = false;
@@ -354,6 +368,7 @@ std::vector<matriz> bloques(const matriz& m) {
                 b.celdas_fila.push_back(n);
             }
             b.inicio_fila.push_back(static_cast<int>(b.celdas_fila.size()));
+            b.origen_fila.push_back(m.origen_fila[static_cast<std::size_t>(f)]);
         }
         for (int c : usadas)
             nueva[static_cast<std::size_t>(c)] = -1;
@@ -396,6 +411,106 @@ std::int64_t cota_inferior(const matriz& m) {
     return cota;
 }
 
+// Lagrangian relaxation: with a price u_f >= 0 on every row, each cover costs at least
+//   L(u) = sum of u_f + sum over columns of min(0, reducido_c),  reducido_c = coste_c - sum of
+//   u_f over the rows of c,
+// and a cover that holds column c at least L(u) + max(0, reducido_c). The prices are raised where
+// rows are left uncovered and lowered where they are covered twice (subgradient steps towards
+// objetivo), which brings L close to the linear-programming bound, far above the independent
+// rows' on the cyclic matrices where the search spends its time. The prices found are rounded
+// down to whole numbers and the bound recomputed in integers, so rounding never makes it unsound.
+struct relajacion {
+    std::int64_t cota = 0;
+    std::vector<std::int64_t> reducido; // per column
+};
+
+relajacion relajar(const matriz& m, std::int64_t objetivo, limite_busqueda& limite,
+                   std::vector<double>& precios_guardados) {
+    const std::size_t nf = static_cast<std::size_t>(m.filas());
+    const std::size_t nc = static_cast<std::size_t>(m.columnas());
+    if (nf == 0)
+        return {0, std::vector<std::int64_t>(m.coste.begin(), m.coste.end())};
+    std::vector<double> precio(nf), mejor_precio, reducido(nc);
+    std::vector<double> direccion(nf);
+    for (std::size_t f = 0; f < nf; ++f) {
+        double menor = -1;
+        for (int c : m.fila(static_cast<int>(f))) {
+            const double k =
+                static_cast<double>(m.coste[static_cast<std::size_t>(c)]) / m.columna(c).size();
+            if (menor < 0 || k < menor)
+                menor = k;
+        }
+        const double guardado = precios_guardados[static_cast<std::size_t>(m.origen_fila[f])];
+        precio[f] = guardado >= 0 ? guardado : menor;
+    }
+    long double mejor = -1;
+    // Prices left by an earlier node over the same rows are a good start: smaller steps.
+    double paso_relativo =
+        precios_guardados[static_cast<std::size_t>(m.origen_fila[0])] >= 0 ? 0.25 : 1.0;
+    int sin_mejora = 0;
+    for (int vuelta = 0; vuelta < 100 && !limite.agotado(); ++vuelta) {
+        long double valor = 0;
+        for (double p : precio)
+            valor += p;
+        for (std::size_t c = 0; c < nc; ++c) {
+            double r = static_cast<double>(m.coste[c]);
+            for (int f : m.columna(static_cast<int>(c)))
+                r -= precio[static_cast<std::size_t>(f)];
+            reducido[c] = r;
+            if (r < 0)
+                valor += r;
+        }
+        if (valor > mejor) {
+            mejor = valor;
+            mejor_precio = precio;
+            sin_mejora = 0;
+        } else if (++sin_mejora == 4) {
+            paso_relativo /= 2;
+            sin_mejora = 0;
+        }
+        if (mejor >= objetivo || paso_relativo < 1e-3)
+            break;
+        // A row's direction: 1 minus the columns of negative reduced cost that cover it.
+        double norma = 0;
+        for (std::size_t f = 0; f < nf; ++f) {
+            double d = 1;
+            for (int c : m.fila(static_cast<int>(f)))
+                if (reducido[static_cast<std::size_t>(c)] < 0)
+                    d -= 1;
+            if (precio[f] <= 0 && d < 0)
+                d = 0;
+            direccion[f] = d;
+            norma += d * d;
+        }
+        if (norma == 0)
+            break;
+        const double paso =
+            paso_relativo * static_cast<double>(static_cast<long double>(objetivo) - valor) / norma;
+        for (std::size_t f = 0; f < nf; ++f)
+            precio[f] = std::max(0.0, precio[f] + paso * direccion[f]);
+    }
+    relajacion r;
+    r.reducido.resize(nc);
+    if (mejor_precio.empty()) // out of time before the first round: the starting prices
+        mejor_precio = precio;
+    std::vector<std::int64_t> entero(nf);
+    for (std::size_t f = 0; f < nf; ++f)
+        precios_guardados[static_cast<std::size_t>(m.origen_fila[f])] = mejor_precio[f];
+    for (std::size_t f = 0; f < nf; ++f) {
+        entero[f] = static_cast<std::int64_t>(std::floor(std::max(0.0, mejor_precio[f])));
+        r.cota += entero[f];
+    }
+    for (std::size_t c = 0; c < nc; ++c) {
+        std::int64_t k = m.coste[c];
+        for (int f : m.columna(static_cast<int>(c)))
+            k -= entero[static_cast<std::size_t>(f)];
+        r.reducido[c] = k;
+        if (k < 0)
+            r.cota += k;
+    }
+    return r;
+}
+
 struct resultado {
     bool hallado = false;
     std::vector<int> columnas; // problem columns
@@ -407,28 +522,28 @@ struct resultado {
     }
 };
 
-// Greedy cover: the column that covers most uncovered rows for its cost, again and again; then
-// every column whose rows the others cover is dropped, costliest first.
-resultado voraz(const matriz& m) {
+// Greedy cover: the column that covers the most uncovered rows for its price, again and again;
+// then every column whose rows the others cover is dropped, costliest first. The price is a
+// column's cost, or (precios_de) a blend with its reduced cost under the relaxation, which
+// steers the greedy choice towards the columns a cheap cover needs.
+resultado voraz(const matriz& m, const std::vector<double>& precio) {
     std::vector<char> cubierta(static_cast<std::size_t>(m.filas()), 0);
     std::vector<int> nuevas(static_cast<std::size_t>(m.columnas()));
     using candidato = std::pair<double, int>;
     std::priority_queue<candidato> cola;
     for (int c = 0; c < m.columnas(); ++c) {
         nuevas[static_cast<std::size_t>(c)] = m.columna(c).size();
-        cola.push({static_cast<double>(m.columna(c).size()) /
-                       static_cast<double>(m.coste[static_cast<std::size_t>(c)]),
-                   c});
+        cola.push({m.columna(c).size() / precio[static_cast<std::size_t>(c)], c});
     }
     int sin_cubrir = m.filas();
     std::vector<int> elegidas;
     while (sin_cubrir > 0 && !cola.empty()) {
         const auto [valor, c] = cola.top();
         cola.pop();
-        const double actual = static_cast<double>(nuevas[static_cast<std::size_t>(c)]) /
-                              static_cast<double>(m.coste[static_cast<std::size_t>(c)]);
-        if (nuevas[static_cast<std::size_t>(c)] == 0)
+        const int n = nuevas[static_cast<std::size_t>(c)];
+        if (n == 0)
             continue;
+        const double actual = n / precio[static_cast<std::size_t>(c)];
         if (actual < valor) {
             cola.push({actual, c});
             continue;
@@ -470,25 +585,48 @@ resultado voraz(const matriz& m) {
     return r;
 }
 
-// The row to branch on (the one with the fewest columns) and its columns, those that cover the
-// most rows first, then the cheapest.
-std::vector<int> columnas_para_ramificar(const matriz& m) {
+std::vector<double> precios_de(const matriz& m, const std::vector<std::int64_t>* reducido = nullptr,
+                               double peso = 0) {
+    std::vector<double> p(static_cast<std::size_t>(m.columnas()));
+    for (std::size_t c = 0; c < p.size(); ++c) {
+        const double coste = static_cast<double>(m.coste[c]);
+        const double r =
+            reducido ? static_cast<double>(std::max<std::int64_t>((*reducido)[c], 1)) : coste;
+        p[c] = std::max(1.0, (1 - peso) * coste + peso * r);
+    }
+    return p;
+}
+
+// The cheapest of the greedy covers by the relaxation's prices, at a few blends.
+resultado voraz_por_precios(const matriz& m, const relajacion& rel) {
+    resultado mejor;
+    for (double peso : {0.9, 0.75, 1.0}) {
+        resultado r = voraz(m, precios_de(m, &rel.reducido, peso));
+        if (!mejor.hallado || r.coste < mejor.coste)
+            mejor = std::move(r);
+    }
+    return mejor;
+}
+
+// The row to branch on (the one with the fewest columns) and its columns, the one of least
+// reduced cost first: the relaxation's best guess at what a cheap cover holds.
+std::vector<int> columnas_para_ramificar(const matriz& m,
+                                         const std::vector<std::int64_t>& reducido) {
     int elegida = 0;
     for (int f = 1; f < m.filas(); ++f)
         if (m.fila(f).size() < m.fila(elegida).size())
             elegida = f;
     std::vector<int> cols(m.fila(elegida).begin(), m.fila(elegida).end());
     std::stable_sort(cols.begin(), cols.end(), [&](int a, int b) {
-        if (m.columna(a).size() != m.columna(b).size())
-            return m.columna(a).size() > m.columna(b).size();
-        return m.coste[static_cast<std::size_t>(a)] < m.coste[static_cast<std::size_t>(b)];
+        return reducido[static_cast<std::size_t>(a)] < reducido[static_cast<std::size_t>(b)];
     });
     return cols;
 }
 
 class busqueda {
 public:
-    explicit busqueda(limite_busqueda& limite) : limite_(limite) {}
+    busqueda(limite_busqueda& limite, int filas)
+        : limite_(limite), precios_(static_cast<std::size_t>(filas), -1.0) {}
 
     // Set when some branch was given up without proof (a matrix too large to branch on).
     bool heuristica = false;
@@ -511,39 +649,64 @@ public:
     // The cheapest cover of a reduced matrix of one block that costs less than cota.
     resultado bloque(matriz m, std::int64_t cota) {
         resultado acumulado{true, {}, 0};
-        // Too large to keep a copy per level: take the first branch only, without proof, until
-        // the matrix shrinks or falls apart.
-        while (m.celdas() > celdas_para_ramificar || memoria_ + m.bytes() > memoria_maxima) {
-            heuristica = true;
+        for (;;) {
             if (limite_.agotado())
                 return {};
-            ++limite_.progreso().nodos;
-            if (acumulado.coste + cota_inferior(m) >= cota)
+            const std::int64_t resta = cota - acumulado.coste;
+            // The relaxation bounds the block, and drops every column that no cover cheap
+            // enough can hold; what that leaves is reduced again.
+            const relajacion rel = relajar(m, resta, limite_, precios_);
+            if (rel.cota >= resta)
                 return {};
-            const int c = columnas_para_ramificar(m).front();
-            acumulado.columnas.push_back(m.origen[static_cast<std::size_t>(c)]);
-            acumulado.coste += m.coste[static_cast<std::size_t>(c)];
-            matriz hijo = restringir(m, c, {});
-            m = matriz{};
-            reducida red = reducir(hijo, limite_);
-            hijo = matriz{};
-            if (!red.factible)
-                return {};
-            acumulado.sumar({true, std::move(red.elegidas), red.coste});
-            if (acumulado.coste >= cota)
-                return {};
-            if (red.resto.filas() == 0)
+            // Too large to keep a copy per level: the greedy cover by the relaxation's prices is
+            // the answer, unproven.
+            if (m.celdas() > celdas_para_ramificar || memoria_ + m.bytes() > memoria_maxima) {
+                heuristica = true;
+                resultado r = voraz_por_precios(m, rel);
+                if (r.coste >= resta)
+                    return {};
+                acumulado.sumar(r);
                 return acumulado;
-            std::vector<matriz> partes = bloques(red.resto);
-            if (!partes.empty())
-                return repartir_bloques(std::move(partes), std::move(acumulado), cota);
-            m = std::move(red.resto);
+            }
+            std::vector<char> col_viva(static_cast<std::size_t>(m.columnas()), 1);
+            bool quitadas = false;
+            for (std::size_t c = 0; c < col_viva.size(); ++c)
+                if (rel.reducido[c] > 0 && rel.cota + rel.reducido[c] >= resta) {
+                    col_viva[c] = 0;
+                    quitadas = true;
+                }
+            if (quitadas) {
+                const matriz sin_ellas =
+                    extraer(m, std::vector<char>(static_cast<std::size_t>(m.filas()), 1), col_viva);
+                m = matriz{};
+                reducida red = reducir(sin_ellas, limite_);
+                if (!red.factible)
+                    return {};
+                acumulado.sumar({true, std::move(red.elegidas), red.coste});
+                if (acumulado.coste >= cota)
+                    return {};
+                if (red.resto.filas() == 0)
+                    return acumulado;
+                std::vector<matriz> partes = bloques(red.resto);
+                if (!partes.empty())
+                    return repartir_bloques(std::move(partes), std::move(acumulado), cota);
+                m = std::move(red.resto);
+                continue;
+            }
+            // A good cover early makes the branches prune sooner.
+            resultado mejor;
+            resultado voraz_r = voraz_por_precios(m, rel);
+            if (voraz_r.coste < resta) {
+                mejor = acumulado;
+                mejor.sumar(voraz_r);
+            }
+            resultado r = ramificar(std::move(m), rel.reducido,
+                                    mejor.hallado ? mejor.coste - acumulado.coste : resta);
+            if (!r.hallado)
+                return mejor;
+            acumulado.sumar(r);
+            return acumulado;
         }
-        resultado r = ramificar(std::move(m), cota - acumulado.coste);
-        if (!r.hallado)
-            return {};
-        acumulado.sumar(r);
-        return acumulado;
     }
 
 private:
@@ -553,8 +716,6 @@ private:
     resultado repartir(matriz resto, resultado base, std::int64_t cota) {
         std::vector<matriz> partes = bloques(resto);
         if (partes.empty()) {
-            if (base.coste + cota_inferior(resto) >= cota)
-                return {};
             resultado r = bloque(std::move(resto), cota - base.coste);
             if (!r.hallado)
                 return {};
@@ -586,11 +747,11 @@ private:
         return base;
     }
 
-    resultado ramificar(matriz m, std::int64_t cota) {
+    resultado ramificar(matriz m, const std::vector<std::int64_t>& reducido, std::int64_t cota) {
         memoria_ += m.bytes();
         resultado mejor;
         std::vector<int> excluidas;
-        for (int c : columnas_para_ramificar(m)) {
+        for (int c : columnas_para_ramificar(m, reducido)) {
             if (limite_.agotado())
                 break;
             const std::int64_t k = m.coste[static_cast<std::size_t>(c)];
@@ -608,7 +769,8 @@ private:
     }
 
     limite_busqueda& limite_;
-    std::size_t memoria_ = 0; // bytes of the matrices held by the levels above
+    std::size_t memoria_ = 0;     // bytes of the matrices held by the levels above
+    std::vector<double> precios_; // the relaxation's last prices, by row of the problem; -1: none
 };
 
 } // namespace
@@ -631,6 +793,7 @@ solucion_cobertura resolver_cobertura(const problema_cobertura& problema, limite
         ordenada.erase(std::unique(ordenada.begin(), ordenada.end()), ordenada.end());
         m.celdas_fila.insert(m.celdas_fila.end(), ordenada.begin(), ordenada.end());
         m.inicio_fila.push_back(static_cast<int>(m.celdas_fila.size()));
+        m.origen_fila.push_back(m.filas() - 1);
     }
     m.trasponer();
 
@@ -648,12 +811,12 @@ solucion_cobertura resolver_cobertura(const problema_cobertura& problema, limite
     std::vector<resultado> mejores;
     std::int64_t total = red.coste;
     for (const matriz& p : partes) {
-        mejores.push_back(voraz(p));
+        mejores.push_back(voraz(p, precios_de(p)));
         total += mejores.back().coste;
     }
     if (al_mejorar)
         al_mejorar(total);
-    busqueda b(limite);
+    busqueda b(limite, static_cast<int>(problema.filas.size()));
     for (std::size_t i = 0; i < partes.size(); ++i) {
         if (limite.agotado()) {
             s.optima = false;

@@ -5,11 +5,18 @@
 //
 // Exact search: branch and bound. Every node first reduces its matrix (a row with one column
 // takes it; a row whose columns include all of another row's goes, since covering the other
-// covers it; a column whose rows another column of no greater cost also covers goes), splits it
-// into independent blocks solved one by one, and bounds it from below by a set of rows no two of
-// which share a column (each needs a column of its own). It then branches on the columns of the
-// row with the fewest. Each block starts from a greedy cover, so there is always an answer; when
-// the limit runs out the best cover found so far stands, marked as not proven.
+// covers it; a column whose rows another column of no greater cost also covers goes) and splits
+// it into independent blocks, solved one by one. Each block is bounded from below by a
+// Lagrangian relaxation (prices on the rows, improved by subgradient steps; nodes start from the
+// prices their parent left, so a few steps suffice), which also drops every column that no cover
+// cheaper than the best known can hold. A greedy cover steered by the same prices gives each node
+// a good cover to beat; then the search branches on the columns of the row with the fewest,
+// cheapest reduced cost first.
+//
+// Every block starts from a greedy cover, so there is always an answer. A block too large to
+// keep a copy per level of the search (tens of thousands of cells: random functions of 13 or
+// more variables) gets the price-steered greedy cover only, not proven. When the limit runs out
+// the best cover found so far stands, also not proven.
 #include "engine/limite_busqueda.h"
 
 #include <cstdint>
