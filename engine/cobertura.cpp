@@ -832,6 +832,7 @@ solucion_cobertura resolver_cobertura(const problema_cobertura& problema, limite
         }
         if (b.heuristica || limite.agotado())
             s.optima = false;
+        s.demasiado_grande = s.demasiado_grande || b.heuristica;
     }
     s.columnas = std::move(red.elegidas);
     s.coste = red.coste;

@@ -29,9 +29,10 @@ struct problema_cobertura {
 };
 
 struct solucion_cobertura {
-    bool factible = true;      // false when some row has no column at all
-    bool optima = false;       // proven: no cover costs less
-    std::vector<int> columnas; // the chosen columns, ascending
+    bool factible = true;          // false when some row has no column at all
+    bool optima = false;           // proven: no cover costs less
+    bool demasiado_grande = false; // some block was too large to search: its cover is greedy
+    std::vector<int> columnas;     // the chosen columns, ascending
     std::int64_t coste = 0;
 };
 

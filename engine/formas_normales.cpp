@@ -81,6 +81,7 @@ forma_normal minima_disyuntiva(const funcion_booleana& g, tipo_forma tipo,
     const bool completos = implicantes_primos(h, primos, limite);
     std::vector<termino> elegidos;
     bool demostrada = false;
+    bool demasiado_grande = false;
     if (completos) {
         problema_cobertura p;
         p.costes.reserve(primos.size());
@@ -108,6 +109,7 @@ forma_normal minima_disyuntiva(const funcion_booleana& g, tipo_forma tipo,
         for (int k : s.columnas)
             elegidos.push_back(primos[static_cast<std::size_t>(k)]);
         demostrada = s.optima;
+        demasiado_grande = s.demasiado_grande;
     } else {
         // Stopped before the prime implicants were all known: the minterms themselves still
         // make a correct form.
@@ -120,6 +122,7 @@ forma_normal minima_disyuntiva(const funcion_booleana& g, tipo_forma tipo,
         r.terminos.push_back(tipo == tipo_forma::disyuntiva ? en_g : en_g.opuesto());
     }
     r.minima_demostrada = demostrada;
+    r.demasiado_grande = demasiado_grande;
     r.cancelada = limite.cancelado();
     r.tiempo_agotado = limite.sin_tiempo();
     return r;

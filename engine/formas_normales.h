@@ -36,12 +36,15 @@ struct forma_normal {
     std::vector<termino> terminos; // terms or clauses, in the order of their first table row
     bool minima = false;           // a minimal form; otherwise the canonical one
     // Minimal forms only. minima_demostrada: the search proved that no form of this kind has
-    // fewer terms, or as many terms and fewer literals. Otherwise the search stopped first
-    // (cancelada, or tiempo_agotado when the budget ran out) and the form is the best it found;
-    // it is still equivalent to the function. Canonical forms leave all three false.
+    // fewer terms, or as many terms and fewer literals. Otherwise the form is the best the
+    // search found, still equivalent to the function, and the flags below say why it stopped
+    // short: cancelada, tiempo_agotado (the budget ran out), or demasiado_grande (part of the
+    // problem was too large to search exhaustively and got a greedy cover, as with random
+    // functions of 13 or more variables). Canonical forms leave all four false.
     bool minima_demostrada = false;
     bool cancelada = false;
     bool tiempo_agotado = false;
+    bool demasiado_grande = false;
 
     bool existe() const { return estado == estado_forma::existe; }
     int num_terminos() const { return static_cast<int>(terminos.size()); }

@@ -1,6 +1,7 @@
 // Normal forms of 16 variables: canonical forms (built, written and checked) and minimal forms
 // within the default 2-second budget. The minimal ones report their size and whether the search
-// proved them minimal in time (counter demostrada: 1 or 0).
+// proved them minimal in time (counter demostrada: 1 or 0; demasiado_grande: 1 when part of the
+// problem was too large to search and got a greedy cover).
 #include "bench/engine/sentencias_bench.h"
 #include "engine/comprobacion_formas.h"
 #include "engine/escritura_formas.h"
@@ -57,6 +58,7 @@ void minima(benchmark::State& estado, int cual, bool conjuntiva) {
     estado.counters["terminos"] = r.num_terminos();
     estado.counters["literales"] = r.num_literales();
     estado.counters["demostrada"] = r.minima_demostrada;
+    estado.counters["demasiado_grande"] = r.demasiado_grande;
     estado.counters["filas_verdaderas"] = f.unos();
 }
 

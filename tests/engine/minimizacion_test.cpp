@@ -310,3 +310,17 @@ TEST(forma_minima, limite_de_tiempo_y_progreso) {
     EXPECT_TRUE(sin_tiempo.tiempo_agotado);
     EXPECT_EQ(funcion_de_forma(sin_tiempo), f);
 }
+
+// A random function of 14 variables leaves a cover problem too large to search: the answer is
+// the greedy cover, equivalent and flagged, well before the budget runs out.
+TEST(forma_minima, demasiado_grande_para_buscar) {
+    std::mt19937 azar(3);
+    const funcion_booleana f = al_azar(14, azar);
+    opciones_minimizacion o;
+    o.presupuesto = std::chrono::minutes(10);
+    const forma_normal d = forma_minima_disyuntiva(f, o);
+    EXPECT_TRUE(d.demasiado_grande);
+    EXPECT_FALSE(d.minima_demostrada || d.tiempo_agotado || d.cancelada);
+    EXPECT_EQ(funcion_de_forma(d), f);
+    EXPECT_LT(d.num_terminos(), forma_canonica_disyuntiva(f).num_terminos() / 3);
+}
