@@ -256,8 +256,9 @@ TEST(formas, tautologias_y_contradicciones) {
 // A flag raised before the search, or while it runs on another thread, stops it: the form is
 // the best found so far, still equivalent, and not claimed minimal.
 TEST(forma_minima, se_cancela) {
+    // Twelve random variables: a search that does not end on its own within the budget.
     std::mt19937 azar(16);
-    const funcion_booleana f = al_azar(14, azar);
+    const funcion_booleana f = al_azar(12, azar);
     std::atomic<bool> cancelar{true};
     opciones_minimizacion o;
     o.presupuesto = std::chrono::minutes(10);
