@@ -1,5 +1,6 @@
 // analizar on sentences of 3, 10 and 16 variables, on a record already checked and translated,
 // as the main window holds it. Run with --benchmark_repetitions=10 for the medians.
+#include "bench/engine/sentencias_bench.h"
 #include "engine/sentencia.h"
 
 #include <benchmark/benchmark.h>
@@ -35,9 +36,7 @@ void medir(benchmark::State& estado, const std::string& t, int variables, int su
     }
 }
 
-// 16 variables, 15 binary operations and 11 negations: 26 sub-expressions, 42 columns.
-const std::string dieciseis =
-    "(-(-(a.b)|-(c#d)).-(-(e|f)@-(g?h)))|(-(-(i@j)>-(k>l))#(-(m%n)%-(o.p)))";
+const std::string& dieciseis = sentencia_de_16_variables;
 const std::string diez = "(a.b)|(c#d)>(e@f)%(g?h)@(i>j)";
 const std::string tres = "(a>b).(b>c)>(a>c)";
 

@@ -11,20 +11,6 @@
 #include <array>
 #include <string>
 
-namespace {
-
-// The values of the variables in row f (1-based) of a table over these variables.
-std::array<bool, 26> valores_de_fila(const std::vector<char>& variables, int f) {
-    std::array<bool, 26> v{};
-    const int n = static_cast<int>(variables.size());
-    for (int c = 0; c < n; ++c)
-        v[static_cast<std::size_t>(variables[static_cast<std::size_t>(c)] - 'a')] =
-            (((f - 1) >> (n - 1 - c)) & 1) == 0;
-    return v;
-}
-
-} // namespace
-
 TEST(cruce, ultima_columna_contra_el_significado) {
     generador_sentencias g(10052014);
     int comprobadas = 0;

@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/sentencia.h"
 
@@ -172,3 +173,13 @@ private:
 
     std::mt19937 azar_;
 };
+
+// The values of the variables in row f (1-based) of a table over these variables.
+inline std::array<bool, 26> valores_de_fila(const std::vector<char>& variables, int f) {
+    std::array<bool, 26> v{};
+    const int n = static_cast<int>(variables.size());
+    for (int c = 0; c < n; ++c)
+        v[static_cast<std::size_t>(variables[static_cast<std::size_t>(c)] - 'a')] =
+            (((f - 1) >> (n - 1 - c)) & 1) == 0;
+    return v;
+}

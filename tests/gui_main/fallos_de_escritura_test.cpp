@@ -4,8 +4,8 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <set>
 #include <fstream>
+#include <set>
 
 #include <wx/clipbrd.h>
 #include <wx/dataobj.h>
@@ -134,16 +134,19 @@ TEST_F(fallos_de_escritura, pegar_mas_de_lo_que_cabe_en_el_campo_se_avisa) {
     wxClipboardTextEvent pegado(wxEVT_TEXT_PASTE, ventana->campo_sentencia->GetId());
     pegado.SetEventObject(ventana->campo_sentencia);
     ventana->campo_sentencia->ProcessWindowEvent(pegado);
-    EXPECT_EQ(estado(),
-              "Sentencia incompleta: el campo no puede mostrar los 70001 caracteres de la sentencia");
+    EXPECT_EQ(
+        estado(),
+        "Sentencia incompleta: el campo no puede mostrar los 70001 caracteres de la sentencia");
 
     // Typing at the limit: the field refuses the character and says why.
-    ventana->campo_sentencia->ChangeValue(wxString(wxUniChar('a'), wxprincipal::max_caracteres_campo));
+    ventana->campo_sentencia->ChangeValue(
+        wxString(wxUniChar('a'), wxprincipal::max_caracteres_campo));
     wxCommandEvent lleno(wxEVT_TEXT_MAXLEN, ventana->campo_sentencia->GetId());
     lleno.SetEventObject(ventana->campo_sentencia);
     ventana->campo_sentencia->ProcessWindowEvent(lleno);
-    EXPECT_EQ(estado().utf8_string(),
-              "Sentencia incompleta: el campo no puede mostrar los 65536 caracteres de la sentencia");
+    EXPECT_EQ(
+        estado().utf8_string(),
+        "Sentencia incompleta: el campo no puede mostrar los 65536 caracteres de la sentencia");
 }
 
 TEST_F(fallos_de_escritura, un_caracter_que_no_cabe_en_8_bits_junto_a_un_operador) {
@@ -151,7 +154,8 @@ TEST_F(fallos_de_escritura, un_caracter_que_no_cabe_en_8_bits_junto_a_un_operado
         SCOPED_TRACE(sentencia);
         hacer(wxString::FromUTF8(sentencia));
         EXPECT_EQ(estado(), "Errores!");
-        EXPECT_NE(leer_archivo("anafile.html").find("Simbolo no valido{ \xBF }"), std::string::npos);
+        EXPECT_NE(leer_archivo("anafile.html").find("Simbolo no valido{ \xBF }"),
+                  std::string::npos);
         EXPECT_EQ(leer_archivo("anafile.html").find("pueden faltar variables"), std::string::npos);
     }
 }

@@ -15,8 +15,8 @@ void eventos::pegar(wxClipboardTextEvent& event) {
     wxTextDataObject datos;
     if (!wxTheClipboard->Open())
         return;
-    const bool hay_texto = wxTheClipboard->IsSupported(wxDF_UNICODETEXT) &&
-                           wxTheClipboard->GetData(datos);
+    const bool hay_texto =
+        wxTheClipboard->IsSupported(wxDF_UNICODETEXT) && wxTheClipboard->GetData(datos);
     wxTheClipboard->Close();
     if (!hay_texto)
         return;

@@ -1,0 +1,74 @@
+"""The minimal forms of generated sentences against SymPy's simplify_logic.
+
+Usage: comparar_con_sympy.py <formas_para_sympy program> [sentences] [seed]
+
+For every sentence, our minimal disjunctive and conjunctive forms may have neither more terms
+nor more literals than SymPy's of the same kind. Where ours says that the form exists only as a
+constant, SymPy's answer must be that constant, or a form equivalent to it (SymPy sometimes
+leaves a tautology as a | ~a); where SymPy answers with a constant, so must we. Exits non-zero on
+any difference.
+"""
+import subprocess
+import sys
+
+try:
+    from sympy import And, Equivalent, Implies, Nand, Nor, Not, Or, Symbol, Xor
+    from sympy.logic.boolalg import BooleanFalse, BooleanTrue, simplify_logic
+    from sympy.logic.inference import satisfiable
+except ImportError:
+    sys.exit("SymPy is missing: install python3-sympy (tools/deps.sh)")
+
+NOMBRES = {"And": And, "Nor": Nor, "Or": Or, "Nand": Nand, "Xor": Xor,
+           "Implies": Implies, "Equivalent": Equivalent, "Not": Not}
+NOMBRES.update({chr(c): Symbol(chr(c)) for c in range(ord("a"), ord("z") + 1)})
+
+
+def tamano(expr, forma):
+    """(state, terms, literals) of a SymPy result in disjunctive or conjunctive form."""
+    if isinstance(expr, BooleanTrue):
+        return ("verdadero", 0, 0)
+    if isinstance(expr, BooleanFalse):
+        return ("falso", 0, 0)
+    exterior, interior = (Or, And) if forma == "dnf" else (And, Or)
+    terminos = expr.args if isinstance(expr, exterior) else (expr,)
+    literales = sum(len(t.args) if isinstance(t, interior) else 1 for t in terminos)
+    return ("forma", len(terminos), literales)
+
+
+def main():
+    programa = sys.argv[1]
+    cuantas = sys.argv[2] if len(sys.argv) > 2 else "200"
+    semilla = sys.argv[3] if len(sys.argv) > 3 else "2718"
+    salida = subprocess.run([programa, cuantas, semilla], check=True, capture_output=True,
+                            text=True).stdout
+    fallos = 0
+    mas_cortas = 0
+    lineas = salida.splitlines()
+    for linea in lineas:
+        de_sympy, interna, *nuestras = linea.split(";")
+        expr = eval(de_sympy, {"__builtins__": {}}, NOMBRES)
+        for forma, nuestra in zip(("dnf", "cnf"), nuestras):
+            estado, terminos, literales, demostrada = nuestra.split()
+            terminos, literales = int(terminos), int(literales)
+            simplificada = simplify_logic(expr, form=forma, force=True)
+            suya = tamano(simplificada, forma)
+            if estado == "verdadero":
+                bien = not satisfiable(Not(simplificada))
+            elif estado == "falso":
+                bien = not satisfiable(simplificada)
+            elif suya[0] != "forma":
+                bien = False
+            else:
+                bien = terminos <= suya[1] and literales <= suya[2]
+                mas_cortas += (terminos, literales) < suya[1:]
+            if not bien:
+                fallos += 1
+                print(f"{interna} ({forma}): nuestra {estado} {terminos} terminos "
+                      f"{literales} literales (demostrada {demostrada}), SymPy {suya}")
+    print(f"{len(lineas)} sentencias, {fallos} diferencias, "
+          f"{mas_cortas} formas mas cortas que las de SymPy")
+    return 1 if fallos or len(lineas) != int(cuantas) else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
