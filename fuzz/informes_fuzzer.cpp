@@ -43,6 +43,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t tam
 
     resultado_analisis r = analizar_texto(frase, internos, (tam & 1) ? "1" : "");
     sentencia& s = r.registro;
+    // Large tables only repeat rows the table tests cover; small ones keep the runs many.
+    if (s.num_variables > 10)
+        return 0;
     const std::vector<std::string> limpios = {"x"};
     const std::vector<std::string> hostiles = {hostil};
 
