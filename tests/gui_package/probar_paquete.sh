@@ -150,6 +150,16 @@ for pagina in man/man1/veritabula.1.gz man/en/man1/veritabula.1.gz; do
     done <"$tmp/menus"
 done
 
+# Compressed as gzip -n does: without the file name and time stamp that would make every build's
+# package differ.
+for comprimido in man/man1/veritabula.1.gz man/en/man1/veritabula.1.gz doc/veritabula/changelog.gz; do
+    ruta=$raiz/usr/share/$comprimido
+    [ -f "$ruta" ] || continue
+    # Byte 3 holds the flags (8: a file name follows), bytes 4 to 7 the time stamp.
+    cabecera=$(od -An -tu1 -j3 -N5 "$ruta" | tr -s ' ')
+    [ "$cabecera" = " 0 0 0 0 0" ] || falla "usr/share/$comprimido keeps a name or time stamp: $(file -b "$ruta")"
+done
+
 # The copyright file is machine-readable (DEP-5) and gives the program its licence.
 /usr/bin/python3 - "$raiz/usr/share/doc/veritabula/copyright" >"$tmp/copyright" 2>&1 <<'PYTHON' ||
 import sys
