@@ -1,15 +1,19 @@
 #!/bin/sh
 # Builds the Debian package from a build tree with cpack, unpacks it and checks what a student's
 # machine gets from it: the stripped program, the menu entry (valid, and starting the program in
-# the home folder), the icons, and dependencies on runtime libraries only.
-# Usage: probar_paquete.sh <cpack> <build folder>
+# the home folder), the icons, the AppStream description, the manual pages, the copyright and
+# changelog, and dependencies on runtime libraries only; and that lintian finds nothing to say.
+# Usage: probar_paquete.sh <cpack> <build folder> <source folder>
 set -eu
 cpack=$1
 construccion=$2
+fuentes=$3
 
-for herramienta in dpkg-deb desktop-file-validate file gio; do
+for herramienta in dpkg-deb desktop-file-validate file gio lintian appstreamcli man /usr/bin/python3; do
     command -v "$herramienta" >/dev/null || { echo "$herramienta is missing (sh tools/deps.sh)"; exit 1; }
 done
+/usr/bin/python3 -c 'import debian.copyright' 2>/dev/null ||
+    { echo "python3-debian is missing (sh tools/deps.sh)"; exit 1; }
 
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
@@ -35,11 +39,15 @@ deb=$1
 echo "package: $(basename "$deb"), $(wc -c <"$deb") bytes"
 
 # Exactly these files: anything else the build installs would land on the student's machine too.
+id=org.veritabula.veritabula
 iconos=""
 for lado in 32 48 128 256; do
     iconos="$iconos ./usr/share/icons/hicolor/${lado}x${lado}/apps/veritabula.png"
 done
-printf '%s\n' ./usr/bin/veritabula ./usr/share/applications/veritabula.desktop $iconos | sort >"$tmp/esperados"
+printf '%s\n' ./usr/bin/veritabula ./usr/share/applications/$id.desktop ./usr/share/metainfo/$id.metainfo.xml \
+    ./usr/share/man/man1/veritabula.1.gz ./usr/share/man/en/man1/veritabula.1.gz \
+    ./usr/share/doc/veritabula/copyright ./usr/share/doc/veritabula/changelog.gz $iconos |
+    sort >"$tmp/esperados"
 dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $NF }' | sort >"$tmp/contenidos"
 diff -u "$tmp/esperados" "$tmp/contenidos" || falla "the package holds other files than the expected ones"
 
@@ -69,14 +77,16 @@ for lado in 32 48 128 256; do
     esac
 done
 
-entrada=$raiz/usr/share/applications/veritabula.desktop
+entrada=$raiz/usr/share/applications/$id.desktop
 if [ -f "$entrada" ]; then
     if ! desktop-file-validate "$entrada" >"$tmp/validacion" 2>&1 || [ -s "$tmp/validacion" ]; then
         cat "$tmp/validacion"
         falla "desktop-file-validate does not accept the entry"
     fi
+    # The entry's name is not the program's, so the desktop needs StartupWMClass to know which
+    # windows belong to it; the program's windows have the class of its file name.
     for linea in Type=Application Name=VeritabulA Icon=veritabula TryExec=veritabula Terminal=false \
-        Categories=Education\;Math\;; do
+        Categories=Education\;Math\; StartupWMClass=veritabula; do
         grep -qxF "$linea" "$entrada" || falla "the entry lacks the line $linea"
     done
     grep -q '^Comment=..*' "$entrada" || falla "the entry has no Comment"
@@ -102,7 +112,79 @@ if [ -f "$entrada" ]; then
         falla "the entry never started the program"
     fi
 else
-    falla "usr/share/applications/veritabula.desktop is missing"
+    falla "usr/share/applications/$id.desktop is missing"
+fi
+
+# Software centres take the description from the metainfo file and join it to the menu entry by
+# the name its launchable gives.
+descripcion=$raiz/usr/share/metainfo/$id.metainfo.xml
+if [ -f "$descripcion" ]; then
+    if ! appstreamcli validate --no-net --strict --pedantic "$descripcion" >"$tmp/validacion" 2>&1; then
+        cat "$tmp/validacion"
+        falla "appstreamcli does not accept the metainfo file"
+    fi
+    grep -q "<id>$id</id>" "$descripcion" || falla "the metainfo file's id is not $id"
+    grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$descripcion" ||
+        falla "the metainfo file does not launch $id.desktop"
+else
+    falla "usr/share/metainfo/$id.metainfo.xml is missing"
+fi
+
+# The manual pages render without a warning and name every menu item the program has: the
+# labels are read from the menu bar's source, so a new item without a word in the manual fails.
+sed -n 's/.*Append[A-Za-z]*([^"]*"\([^"]*\)".*/\1/p' "$fuentes/ui/main/wxprincipal.cpp" >"$tmp/menus"
+[ -s "$tmp/menus" ] || falla "found no menu labels in ui/main/wxprincipal.cpp"
+for pagina in man/man1/veritabula.1.gz man/en/man1/veritabula.1.gz; do
+    ruta=$raiz/usr/share/$pagina
+    if [ ! -f "$ruta" ]; then
+        falla "usr/share/$pagina is missing"
+        continue
+    fi
+    if ! LC_ALL=C.UTF-8 MANWIDTH=200 man --warnings -E UTF-8 -l "$ruta" >"$tmp/pagina" 2>"$tmp/avisos" ||
+        [ -s "$tmp/avisos" ]; then
+        cat "$tmp/avisos"
+        falla "man warns about usr/share/$pagina"
+    fi
+    while IFS= read -r etiqueta; do
+        grep -qF "$etiqueta" "$tmp/pagina" || falla "usr/share/$pagina does not mention the menu item \"$etiqueta\""
+    done <"$tmp/menus"
+done
+
+# Compressed as gzip -n does: without the file name and time stamp that would make every build's
+# package differ.
+for comprimido in man/man1/veritabula.1.gz man/en/man1/veritabula.1.gz doc/veritabula/changelog.gz; do
+    ruta=$raiz/usr/share/$comprimido
+    [ -f "$ruta" ] || continue
+    # Byte 3 holds the flags (8: a file name follows), bytes 4 to 7 the time stamp.
+    cabecera=$(od -An -tu1 -j3 -N5 "$ruta" | tr -s ' ')
+    [ "$cabecera" = " 0 0 0 0 0" ] || falla "usr/share/$comprimido keeps a name or time stamp: $(file -b "$ruta")"
+done
+
+# The copyright file is machine-readable (DEP-5) and gives the program its licence.
+/usr/bin/python3 - "$raiz/usr/share/doc/veritabula/copyright" >"$tmp/copyright" 2>&1 <<'PYTHON' ||
+import sys
+from debian.copyright import Copyright
+
+with open(sys.argv[1], encoding="utf-8") as archivo:
+    derechos = Copyright(archivo, strict=True)
+textos = {p.license.synopsis for p in derechos.all_license_paragraphs()}
+for parrafo in derechos.all_files_paragraphs():
+    if not parrafo.license.text and parrafo.license.synopsis not in textos:
+        sys.exit(f"no License paragraph for {parrafo.license.synopsis}")
+licencia = derechos.find_files_paragraph("app/aplicacion.cpp").license.synopsis
+if licencia != "GPL-3+":
+    sys.exit(f"the program's licence is {licencia}, not GPL-3+")
+PYTHON
+    {
+        cat "$tmp/copyright"
+        falla "usr/share/doc/veritabula/copyright is not a valid machine-readable copyright file"
+    }
+
+# Debian's own judgement of the package: not one error, warning or informational tag.
+if ! lintian --fail-on error,warning,info --display-info --pedantic "$deb" >"$tmp/lintian" 2>&1 ||
+    grep -q '^[EWI]: ' "$tmp/lintian"; then
+    cat "$tmp/lintian"
+    falla "lintian finds fault with the package"
 fi
 
 dpkg-deb -I "$deb" >"$tmp/control"
@@ -116,9 +198,13 @@ done
 case "$depende" in
     *-dev*) falla "Depends names a -dev package: $depende" ;;
 esac
-for campo in Package:\ veritabula Version:\ 1.5 Maintainer:\ ..* Description:\ ..*; do
+for campo in Package:\ veritabula Version:\ 1.5 Maintainer:\ ..* Description:\ ..* Homepage:\ ..*; do
     grep -q "^ $campo" "$tmp/control" || falla "the control file lacks $campo"
 done
+# The default maintainer is a real address of ours, not one made up by the build machine.
+if grep -Ei '^ Maintainer:.*(example|noreply|localhost|c-seed|invalid)' "$tmp/control"; then
+    falla "the maintainer is a placeholder"
+fi
 
 if [ $fallos -ne 0 ]; then
     cat "$tmp/control"
