@@ -13,7 +13,7 @@ const char* const cancion_final = "Himno de la tabla infernal";
 // Name, alias and e-mail, one per line.
 const char* const creditos = "Equipo de desarrollo de VeritabulA\n"
                              "quenthol\n"
-                             "veritabula@example.org";
+                             "veritabula@veritabula.org";
 
 void seiscientos_sesenta_y_seis(const std::vector<wxString>& titulos) {
     const wxString titulo = wxString(lema) + " ";
