@@ -21,7 +21,11 @@ public:
     const wxString texto_version = "VeritabulA 1.5";
 
     void mostrar_pagina_inicial();
+    // Writes at the insertion point and gives the field the focus back, its caret after what
+    // was written, so that the student's typing and Enter go on in the sentence.
     void insertar_texto(const wxString& texto);
+    // The sentence field takes the focus, its caret where it was.
+    void enfocar_campo();
     static wxString quitar_blancos(const wxString& texto);
     void cargar_titulos();
 
@@ -77,9 +81,12 @@ protected:
     void probar_negacion(wxCommandEvent& event) override;
     void elegir_importada(wxCommandEvent& event) override;
     void cerrar_binario(wxCommandEvent& event) override;
+    void repetir_letra(wxCommandEvent& event) override;
 
 private:
     void insertar_simbolo(int ranura);
+    // Inserts the letter selector_letras shows and names it on boton_letra.
+    void insertar_letra_elegida();
     // Shows "Escriba una sentencia logica" and returns true when the sentence field is empty.
     bool campo_vacio_avisado();
     void cerrar_importado();

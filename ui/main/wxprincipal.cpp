@@ -1,5 +1,6 @@
 #include "ui/main/wxprincipal.h"
 
+#include "ui/comun/tamano.h"
 #include "ui/report/vista_informe.h"
 
 wxprincipal::wxprincipal(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
@@ -76,6 +77,7 @@ void wxprincipal::crear_controles() {
     selector_letras = new wxChoice(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, letras, 0);
     selector_letras->SetSelection(0);
     fila_operadores->Add(selector_letras, 0, wxALL, 5);
+    boton_letra = boton("Letra (a)");
     // Centred across the window. A vertical sizer only aligns horizontally; vertical alignment
     // flags here would be ignored and make wxWidgets complain at run time.
     principal->Add(fila_operadores, 0, wxALL | wxALIGN_CENTER_HORIZONTAL, 5);
@@ -104,6 +106,8 @@ void wxprincipal::crear_controles() {
     principal->Add(fila_vista, 1, wxEXPAND, 5);
 
     SetSizer(principal);
+    // Never narrower than the operator row, so that every button stays within reach.
+    mantener_el_contenido(this);
     Layout();
     Centre(wxBOTH);
 }
@@ -155,4 +159,5 @@ void wxprincipal::enlazar_eventos(bool conectar) {
             wxCommandEventHandler(wxprincipal::texto_enter));
     control(boton_hacer, pulsado, wxCommandEventHandler(wxprincipal::hacer));
     control(boton_borrar, pulsado, wxCommandEventHandler(wxprincipal::borrar));
+    control(boton_letra, pulsado, wxCommandEventHandler(wxprincipal::repetir_letra));
 }

@@ -44,6 +44,9 @@ public:
     wxButton* boton_implicacion;
     wxButton* boton_bicondicional;
     wxChoice* selector_letras;
+    // Beside selector_letras: inserts the letter it shows, which choosing it again cannot (a
+    // choice reports only a change). Its label names that letter.
+    wxButton* boton_letra;
     wxChoice* lista_importadas;
     wxTextCtrl* campo_sentencia;
     wxButton* boton_hacer;
@@ -77,6 +80,7 @@ protected:
     virtual void texto_enter(wxCommandEvent& event) { event.Skip(); }
     virtual void hacer(wxCommandEvent& event) { event.Skip(); }
     virtual void borrar(wxCommandEvent& event) { event.Skip(); }
+    virtual void repetir_letra(wxCommandEvent& event) { event.Skip(); }
 
 private:
     void crear_menus();

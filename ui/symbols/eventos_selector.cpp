@@ -15,6 +15,25 @@ eventos_selector::eventos_selector(wxWindow* parent) : selector_simboloes(parent
     for (size_t k = 0; k < campos_slot.size(); ++k)
         campos_slot[k]->SetValue(desde_texto_motor(textos[k]));
     casilla_ceros_y_unos->SetValue(textos[8] == "1");
+
+    simbolos_usuario guardados;
+    std::string opcion;
+    hay_simbolos_validos = cargar_tokens_simbologia(nombre_archivo_simbologia, guardados, opcion) &&
+                           revisar_simbolos(guardados).empty();
+}
+
+void eventos_selector::cerrar_ventana(wxCloseEvent& event) {
+    if (hay_simbolos_validos || !event.CanVeto())
+        event.Skip(); // the dialog's own handling ends the modal run
+    else
+        event.Veto();
+}
+
+void eventos_selector::pulsar_tecla(wxKeyEvent& event) {
+    if (event.GetKeyCode() == WXK_ESCAPE)
+        Close();
+    else
+        event.Skip();
 }
 
 void eventos_selector::listo(wxCommandEvent&) {
@@ -33,5 +52,6 @@ void eventos_selector::listo(wxCommandEvent&) {
         wxMessageBox(mensaje_no_guardado, "Message", wxOK | wxCENTRE);
         return;
     }
+    hay_simbolos_validos = true;
     Close();
 }

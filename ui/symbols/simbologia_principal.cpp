@@ -37,6 +37,8 @@ void eventos::rotular_operadores() {
 void eventos::elegir_simbologia() {
     {
         eventos_selector selector(this);
+        selector.hay_simbolos_validos =
+            selector.hay_simbolos_validos || revisar_simbolos(tabla_simbolos.simbolos).empty();
         selector.ShowModal();
     }
     cargar_simbologia();
