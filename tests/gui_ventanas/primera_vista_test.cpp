@@ -11,6 +11,7 @@
 #include "tests/support/dialogos.h"
 #include "tests/support/gui.h"
 #include "tests/support/ventanas.h"
+#include "ui/help/eventos_guia.h"
 #include "ui/main/confirmar_bin.h"
 #include "ui/main/eventos.h"
 #include "ui/sudoku/eventos_sudoku.h"
@@ -137,13 +138,16 @@ TEST_F(primera_vista, la_confirmacion_propone_cancelar) {
     EXPECT_TRUE(en_vivo.usado);
 }
 
-TEST_F(primera_vista, el_sudoku_queda_delante_de_la_ventana_principal) {
+TEST_F(primera_vista, la_guia_y_el_sudoku_quedan_delante_de_la_ventana_principal) {
     arrancar([](eventos_selector*) {});
+    ventana->abrir_guia();
     auto* sudoku = new eventos_sudoku(ventana);
     sudoku->Show(true);
-    for (wxTopLevelWindow* hija : {static_cast<wxTopLevelWindow*>(sudoku)}) {
+    for (wxTopLevelWindow* hija : {static_cast<wxTopLevelWindow*>(ventana->guia.get()),
+                                   static_cast<wxTopLevelWindow*>(sudoku)}) {
         esperar_a_la_vista(hija);
         comprobar_entera(hija);
+        comprobar_orden_de_tabulacion(hija);
         EXPECT_EQ(delante_de(hija), ventana) << hija->GetTitle();
         EXPECT_FALSE(hija->IsKindOf(wxCLASSINFO(wxDialog))) << "not modal: the main window works";
     }
@@ -153,5 +157,6 @@ TEST_F(primera_vista, el_sudoku_queda_delante_de_la_ventana_principal) {
         ventana->Raise();
         dejar_correr(300);
         EXPECT_TRUE(encima_de(sudoku, ventana));
+        EXPECT_TRUE(encima_de(ventana->guia.get(), ventana));
     }
 }

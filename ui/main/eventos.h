@@ -4,8 +4,12 @@
 #include <string>
 #include <vector>
 
+#include <wx/aboutdlg.h>
+#include <wx/weakref.h>
+
 #include "engine/resultado_analisis.h"
 #include "engine/sentencia.h"
+#include "ui/help/eventos_guia.h"
 #include "ui/main/wxprincipal.h"
 #include "ui/symbols/tabla_simbolos.h"
 
@@ -37,6 +41,12 @@ public:
 
     // The analysis command of " Hacer " and Enter; the exports run it too.
     void ejecutar_hacer();
+
+    // The syntax guide, open or not, and what "Acerca de VeritabulA" shows.
+    wxWeakRef<eventos_guia> guia;
+    void abrir_guia();
+    static wxAboutDialogInfo informacion_acerca_de();
+    static const char* const creditos; // name, alias and e-mail, one per line
 
     // The hidden words: runs the action of `texto` and returns true when it is one of them.
     bool ejecutar_palabra_oculta(const wxString& texto);
@@ -82,6 +92,8 @@ protected:
     void elegir_importada(wxCommandEvent& event) override;
     void cerrar_binario(wxCommandEvent& event) override;
     void repetir_letra(wxCommandEvent& event) override;
+    void mostrar_guia(wxCommandEvent& event) override;
+    void acerca_de(wxCommandEvent& event) override;
 
 private:
     void insertar_simbolo(int ranura);

@@ -47,6 +47,13 @@ void wxprincipal::crear_menus() {
         menu_herramientas->Append(wxID_ANY, "Modificar simbologia", wxEmptyString, wxITEM_NORMAL);
     barra_menu->Append(menu_herramientas, "Herramientas");
 
+    menu_ayuda = new wxMenu();
+    item_guia_sintaxis =
+        menu_ayuda->Append(wxID_ANY, "Guia de sintaxis", wxEmptyString, wxITEM_NORMAL);
+    item_acerca_de =
+        menu_ayuda->Append(wxID_ANY, "Acerca de VeritabulA", wxEmptyString, wxITEM_NORMAL);
+    barra_menu->Append(menu_ayuda, "Ayuda");
+
     SetMenuBar(barra_menu);
 }
 
@@ -137,6 +144,8 @@ void wxprincipal::enlazar_eventos(bool conectar) {
     menu(item_probar_equivalentes, wxCommandEventHandler(wxprincipal::probar_equivalentes));
     menu(item_probar_negacion, wxCommandEventHandler(wxprincipal::probar_negacion));
     menu(item_comprobar_sintaxis, wxCommandEventHandler(wxprincipal::revisar_sintaxis));
+    menu(item_guia_sintaxis, wxCommandEventHandler(wxprincipal::mostrar_guia));
+    menu(item_acerca_de, wxCommandEventHandler(wxprincipal::acerca_de));
     control(boton_abre, pulsado, wxCommandEventHandler(wxprincipal::insertar_abre));
     control(boton_cierra, pulsado, wxCommandEventHandler(wxprincipal::insertar_cierra));
     control(boton_negacion, pulsado, wxCommandEventHandler(wxprincipal::insertar_negacion));

@@ -22,6 +22,7 @@ public:
     wxMenu* menu_archivo;
     wxMenu* menu_exportar;
     wxMenu* menu_herramientas;
+    wxMenu* menu_ayuda;
     wxMenuItem* item_exportar_web;
     wxMenuItem* item_exportar_binario;
     wxMenuItem* item_exportar_csv;
@@ -32,6 +33,8 @@ public:
     wxMenuItem* item_probar_negacion;
     wxMenuItem* item_comprobar_sintaxis;
     wxMenuItem* item_modificar_simbologia;
+    wxMenuItem* item_guia_sintaxis;
+    wxMenuItem* item_acerca_de;
 
     wxButton* boton_abre;
     wxButton* boton_cierra;
@@ -81,6 +84,8 @@ protected:
     virtual void hacer(wxCommandEvent& event) { event.Skip(); }
     virtual void borrar(wxCommandEvent& event) { event.Skip(); }
     virtual void repetir_letra(wxCommandEvent& event) { event.Skip(); }
+    virtual void mostrar_guia(wxCommandEvent& event) { event.Skip(); }
+    virtual void acerca_de(wxCommandEvent& event) { event.Skip(); }
 
 private:
     void crear_menus();

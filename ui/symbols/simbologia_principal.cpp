@@ -47,4 +47,6 @@ void eventos::elegir_simbologia() {
 
 void eventos::modificar_simbologia(wxCommandEvent&) {
     elegir_simbologia();
+    if (guia)
+        guia->mostrar(tabla_simbolos.simbolos);
 }
