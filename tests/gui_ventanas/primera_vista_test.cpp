@@ -79,6 +79,14 @@ TEST_F(primera_vista, la_ventana_principal_nunca_corta_sus_controles) {
                         static_cast<wxWindow*>(ventana->boton_letra),
                         static_cast<wxWindow*>(ventana->boton_borrar)})
         EXPECT_TRUE(w->IsShownOnScreen());
+
+    // Long symbols widen the operator row, and the window's minimum with it.
+    std::ofstream("simbologia") << "&&&&&&\n######\n||||||\n??????\n@@@@@@\n>>>>>>\n%%%%%%\n~\n0\n";
+    dialogo_en_vivo<eventos_selector> en_vivo([](eventos_selector* d) { d->Close(); });
+    elegir_menu(ventana, ventana->item_modificar_simbologia);
+    ventana->SetSize(700, 300);
+    esperar_a_la_vista(ventana);
+    comprobar_entera(ventana);
 }
 
 TEST_F(primera_vista, el_selector_de_modificar_simbologia_tambien) {

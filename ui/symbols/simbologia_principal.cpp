@@ -1,5 +1,6 @@
 // The main window's side of the operator symbols: loading them from "simbologia", labelling the
 // operator buttons, and the selector run at start-up and from "Modificar simbologia".
+#include "ui/comun/tamano.h"
 #include "ui/comun/texto_gui.h"
 #include "ui/main/eventos.h"
 #include "ui/symbols/archivo_simbologia.h"
@@ -31,6 +32,8 @@ void eventos::rotular_operadores() {
     // and "&" is a common conjunction symbol.
     for (int k = 0; k < 8; ++k)
         botones[k]->SetLabelText(prefijos[k] + tabla_simbolos.etiquetas[k] + ")");
+    // Longer symbols make a wider row: the window's minimum follows it.
+    crecer_hasta_el_contenido(this);
     Layout();
 }
 
