@@ -1,11 +1,13 @@
 #include <wx/app.h>
 #include <wx/image.h>
 
+#include "ui/comun/idioma.h"
 #include "ui/main/eventos.h"
 
 class mxApplication : public wxApp {
 public:
     bool OnInit() override {
+        usar_idioma_del_escritorio();
         wxInitAllImageHandlers();
         new eventos();
         return true;

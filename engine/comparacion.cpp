@@ -11,23 +11,20 @@ std::vector<char> ordenadas(std::vector<char> variables) {
     return variables;
 }
 
-// The heading and each message, wholly in the user's symbols (an engine message's "{...}"
-// shows the conjunction symbol).
-std::vector<std::string> informe_de_errores(const char* cabecera,
-                                            const std::vector<std::string>& mensajes,
-                                            const simbolos_usuario& simbolos) {
-    std::vector<std::string> lineas{cabecera};
-    for (const std::string& m : mensajes)
-        lineas.push_back(a_simbolos_usuario(m, simbolos));
-    return lineas;
-}
+const char* const cabecera_simbolos = "Informe de errores";
+const char* const cabecera_sintaxis = "Informe de errores de sintaxis";
 
-// Why a checked sentence has no table of its own whole, or "" when it has. A table that is
-// not the whole sentence's must give no verdict.
-std::string sin_tabla_entera(const resultado_analisis& r) {
-    if (r.final == desenlace::irreducible)
-        return mensaje_irreducible;
-    return r.aviso_incompleto();
+// The report of a refused sentence: its heading, then each message. The symbol check quotes the
+// characters as the student typed them, so its messages stay as they are; the syntax check
+// quotes pairs of the translated text (and one of its fixed texts, "{...}", holds the internal
+// conjunction), so its messages go back into the user's symbols.
+std::vector<std::string> informe_de_errores(const resultado_analisis& r,
+                                            const simbolos_usuario& simbolos) {
+    const bool de_simbolos = r.final == desenlace::errores_de_simbolos;
+    std::vector<std::string> lineas{de_simbolos ? cabecera_simbolos : cabecera_sintaxis};
+    for (const std::string& m : r.mensajes)
+        lineas.push_back(de_simbolos ? m : a_simbolos_usuario(m, simbolos));
+    return lineas;
 }
 
 std::vector<std::string> distinto_valor(const resultado_analisis& a, const resultado_analisis& b,
@@ -48,24 +45,21 @@ resultado_comparacion comparar_textos(const std::string& t1, const std::string& 
     const resultado_analisis b = analizar_texto(t2, simbolos, "");
     resultado_comparacion r;
 
-    // Each check looks at sentence 2 only once sentence 1 passed it.
+    // Each check looks at sentence 2 only once sentence 1 passed it. A sentence whose
+    // parentheses cannot be decomposed is reported as a syntax error, after the others.
+    for (const desenlace fallo :
+         {desenlace::errores_de_simbolos, desenlace::errores_de_sintaxis, desenlace::irreducible})
+        for (const resultado_analisis* s : {&a, &b})
+            if (s->final == fallo) {
+                r.lineas = informe_de_errores(*s, simbolos);
+                return r;
+            }
+    // A table that is not the whole sentence's must give no verdict.
     for (const resultado_analisis* s : {&a, &b})
-        if (s->final == desenlace::errores_de_simbolos) {
-            r.lineas = informe_de_errores("Informe de errores", s->mensajes, simbolos);
+        if (*s->aviso_incompleto()) {
+            r.lineas = {s->aviso_incompleto()};
             return r;
         }
-    for (const resultado_analisis* s : {&a, &b})
-        if (s->final == desenlace::errores_de_sintaxis) {
-            r.lineas = informe_de_errores("Informe de errores de sintaxis", s->mensajes, simbolos);
-            return r;
-        }
-    for (const resultado_analisis* s : {&a, &b}) {
-        const std::string falta = sin_tabla_entera(*s);
-        if (!falta.empty()) {
-            r.lineas = {falta};
-            return r;
-        }
-    }
     if (ordenadas(a.registro.lista_de_variables()) != ordenadas(b.registro.lista_de_variables())) {
         r.lineas = {"Utilice las mismas variables en ambas proposiciones"};
         return r;
@@ -76,12 +70,11 @@ resultado_comparacion comparar_textos(const std::string& t1, const std::string& 
     const resultado_analisis c =
         analizar_texto("(" + t1 + ")" + simbolos[6] + "(" + t2 + ")", simbolos, "");
     if (c.con_errores()) {
-        r.lineas = informe_de_errores("Informe de errores de sintaxis", c.mensajes, simbolos);
+        r.lineas = informe_de_errores(c, simbolos);
         return r;
     }
-    const std::string falta = sin_tabla_entera(c);
-    if (!falta.empty()) {
-        r.lineas = {falta};
+    if (*c.aviso_incompleto()) {
+        r.lineas = {c.aviso_incompleto()};
         return r;
     }
 

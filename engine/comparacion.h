@@ -2,7 +2,8 @@
 // The test of two typed sentences against each other: both are checked and analysed, and when
 // both are whole and use the same variables, their biconditional decides. Two sentences are
 // equivalent when the biconditional is a tautology, and each other's negation when it is a
-// contradiction. Returns the lines a comparison window shows, in the user's symbols.
+// contradiction. Returns the lines a comparison window shows, in the user's symbols; an error
+// message quotes the characters the student typed as they were typed.
 #include <string>
 #include <vector>
 

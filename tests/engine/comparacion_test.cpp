@@ -114,9 +114,24 @@ TEST(comparar_textos, cada_rechazo_dice_por_que) {
         // Both sentences pass phase 1 before either is looked at in phase 2.
         {"ab", "a$b", {"Informe de errores", "Simbolo no valido{ $ }"}},
         {"ab", "a", {"Informe de errores de sintaxis", "variables seguidass { 'ab' }"}},
+        // What the symbol check quotes is what the student typed, even characters that are
+        // the engine's own internal operators; what the syntax check quotes is translated back.
+        {"a..b", "a", {"Informe de errores", "Simbolo no valido{ . }", "Simbolo no valido{ . }"}},
+        {"a",
+         "a%b",
+         {"Informe de errores", "Operador desconocido o incompleto", "Simbolo no valido{ % }"}},
+        {"a~b",
+         "a",
+         {"Informe de errores de sintaxis", "operador unario fuera de rangoo { 'a~' }"}},
+        // Parentheses that balance in number but not in order are a syntax error too, reported
+        // after the other syntax errors of both sentences.
         {"b)->(a",
          "a",
-         {"No se puede descomponer la sentencia, revise el orden de los parentesis"}},
+         {"Informe de errores de sintaxis",
+          "No se puede descomponer la sentencia, revise el orden de los parentesis"}},
+        {"b)->(a",
+         "a~b",
+         {"Informe de errores de sintaxis", "operador unario fuera de rangoo { 'a~' }"}},
         {diecisiete, diecisiete, {"ANALISIS NO COMPLETADO, DEMASIADAS VARIABLES DISTINTAS!!"}},
         {"a", "b", {"Utilice las mismas variables en ambas proposiciones"}},
         // Whole on its own, but the biconditional of the pair needs more than 26 letters.

@@ -33,10 +33,11 @@ TYPED_TEST(resultados, los_errores_de_simbolos_informan_solo_de_la_primera_que_f
         {"a&b", "(a", {informe, "Falta cerrar un parentesis"}},
         {"a)", "(a", {informe, "Falta abrir un parentesis"}},
         {"a&B", "a&b", {informe, faltan_variables}},
-        // Whole messages go through the translation: the typed internal characters "#" and "%"
-        // come back as the symbols of their slots.
-        {"a&b", "a#b", {informe, "Operador desconocido o incompleto", "Simbolo no valido{ !& }"}},
-        {"c%d", "a$b", {informe, "Operador desconocido o incompleto", "Simbolo no valido{ <-> }"}},
+        // The characters quoted are the ones typed, even those the engine uses internally for
+        // another operator ("#", "%", ".").
+        {"a&b", "a#b", {informe, "Operador desconocido o incompleto", "Simbolo no valido{ # }"}},
+        {"c%d", "a$b", {informe, "Operador desconocido o incompleto", "Simbolo no valido{ % }"}},
+        {"a..b", "a", {informe, "Simbolo no valido{ . }", "Simbolo no valido{ . }"}},
         {"a\u2227b", "a", {informe, "Simbolo no valido{ \u00bf }"}},
     });
 }
@@ -77,9 +78,9 @@ TYPED_TEST(resultados, un_analisis_incompleto_no_da_veredicto) {
         // would call two identical sentences "contingencia".
         {catorce_a, catorce_a, {demasiadas_combinaciones}},
         // Parentheses balanced in number but not in order pass both checks and cannot be
-        // decomposed.
-        {"b)->(a", "a->b", {mensaje_irreducible}},
-        {"a->b", "b)->(a", {mensaje_irreducible}},
+        // decomposed: a syntax error.
+        {"b)->(a", "a->b", {informe_sintaxis, mensaje_irreducible}},
+        {"a->b", "b)->(a", {informe_sintaxis, mensaje_irreducible}},
         // Each within the limit and together above it: the variables are what is wrong.
         {conjuncion("abcdefghijklmnop"), conjuncion("bcdefghijklmnopq"), {mismas_variables}},
     });

@@ -50,8 +50,8 @@ TYPED_TEST_SUITE(ventana, gemelos, nombre_gemelo);
 TYPED_TEST(ventana, se_abre_vacia_con_sus_textos_y_su_estilo) {
     TypeParam* d = this->dialogo;
     EXPECT_EQ(d->GetTitle(), diferencias<TypeParam>::titulo);
-    EXPECT_EQ(d->GetWindowStyleFlag() & ~wxTAB_TRAVERSAL, wxDEFAULT_DIALOG_STYLE);
-    EXPECT_FALSE(d->HasFlag(wxRESIZE_BORDER));
+    // Resizable, so that long sentences and the verdict's lines find room.
+    EXPECT_EQ(d->GetWindowStyleFlag() & ~wxTAB_TRAVERSAL, wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER);
     EXPECT_GE(d->GetSize().x, 400);
     EXPECT_GE(d->GetSize().y, 300);
 

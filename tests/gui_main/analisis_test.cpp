@@ -148,14 +148,21 @@ TEST_F(analisis, una_sentencia_larga_se_analiza_entera) {
     EXPECT_EQ(ventana->sentencia_actual.texto.size(), larga.length());
 }
 
-TEST_F(analisis, comprobar_sintaxis_mira_el_texto_tal_cual) {
+TEST_F(analisis, comprobar_sintaxis_mira_la_sentencia_que_hacer_analizaria) {
     hacer("a.b");
     ASSERT_TRUE(ventana->sentencia_actual.analizada);
 
+    // Without its blanks, as " Hacer " would take it; the field keeps them.
     ventana->campo_sentencia->ChangeValue("a | b");
+    mensaje_visto sin_blancos;
+    wxTEST_DIALOG(elegir_menu(ventana, ventana->item_comprobar_sintaxis),
+                  esperar_mensaje(&sin_blancos));
+    EXPECT_EQ(sin_blancos.mensaje, "Sintaxis correcta");
+    EXPECT_EQ(ventana->campo_sentencia->GetValue(), "a | b");
+    ventana->campo_sentencia->ChangeValue("a $ b");
     elegir_menu(ventana, ventana->item_comprobar_sintaxis);
     EXPECT_EQ(estado(), "Errores");
-    EXPECT_EQ(ventana->campo_sentencia->GetValue(), "a | b") << "no blank removal";
+    EXPECT_EQ(ventana->campo_sentencia->GetValue(), "a $ b");
 
     ventana->campo_sentencia->ChangeValue("ab");
     elegir_menu(ventana, ventana->item_comprobar_sintaxis);

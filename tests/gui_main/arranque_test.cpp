@@ -35,9 +35,10 @@ TEST_F(ventana_principal, tiene_los_botones_y_menus_con_sus_textos) {
         EXPECT_TRUE(b->HasFlag(wxBU_EXACTFIT)) << b->GetLabel();
 
     wxMenuBar* barra = ventana->GetMenuBar();
-    ASSERT_EQ(barra->GetMenuCount(), 2u);
+    ASSERT_EQ(barra->GetMenuCount(), 3u);
     EXPECT_EQ(barra->GetMenuLabelText(0), "Archivo");
     EXPECT_EQ(barra->GetMenuLabelText(1), "Herramientas");
+    EXPECT_EQ(barra->GetMenuLabelText(2), "Ayuda");
 
     const wxMenuItemList& archivo = barra->GetMenu(0)->GetMenuItems();
     ASSERT_EQ(archivo.size(), 4u);
@@ -58,6 +59,11 @@ TEST_F(ventana_principal, tiene_los_botones_y_menus_con_sus_textos) {
     EXPECT_EQ(herramientas[1]->GetItemLabelText(), "Probar negacion");
     EXPECT_EQ(herramientas[2]->GetItemLabelText(), "Comprobar Sintaxis");
     EXPECT_EQ(herramientas[3]->GetItemLabelText(), "Modificar simbologia");
+
+    const wxMenuItemList& ayuda = barra->GetMenu(2)->GetMenuItems();
+    ASSERT_EQ(ayuda.size(), 2u);
+    EXPECT_EQ(ayuda[0]->GetItemLabelText(), "Guia de sintaxis");
+    EXPECT_EQ(ayuda[1]->GetItemLabelText(), "Acerca de VeritabulA");
 }
 
 TEST_F(ventana_principal, la_pagina_inicial_es_el_logo_en_asteriscos) {

@@ -27,6 +27,7 @@ TEST_F(ventana_sudoku, tiene_su_marco_su_rejilla_y_sus_botones) {
     EXPECT_GE(rejilla_visible.GetWidth(), contenido.GetWidth());
     EXPECT_GE(rejilla_visible.GetHeight(), contenido.GetHeight());
     EXPECT_TRUE(ventana->HasFlag(wxCAPTION));
+    EXPECT_TRUE(ventana->HasFlag(wxFRAME_FLOAT_ON_PARENT)) << "in front of the main window";
     for (long sin : {wxCLOSE_BOX, wxSYSTEM_MENU, wxMINIMIZE_BOX, wxMAXIMIZE_BOX, wxRESIZE_BORDER})
         EXPECT_FALSE(ventana->HasFlag(sin)) << sin;
 

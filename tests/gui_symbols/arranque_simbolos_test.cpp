@@ -1,5 +1,6 @@
 // The main window's operator symbols: the selector at start-up, the button labels and the menu
 // item "Modificar simbologia".
+#include <cstdio>
 #include <fstream>
 
 #include <gtest/gtest.h>
@@ -85,6 +86,32 @@ TEST_F(arranque, en_una_carpeta_nueva_el_selector_guarda_lo_elegido) {
     EXPECT_EQ(ventana->boton_negacion->GetLabelText(), "Negacion (~)");
     EXPECT_EQ(ventana->opcion_ceros_y_unos, "1");
     EXPECT_EQ(ventana->lista_titulos.size(), 51u) << "start-up goes on after the selector";
+}
+
+TEST_F(arranque, el_primer_selector_no_se_cierra_sin_simbolos) {
+    dialogo_en_vivo<eventos_selector> en_vivo([](eventos_selector* d) {
+        d->Close(); // the close box a window manager adds
+        ASSERT_TRUE(d->IsModal()) << "the student would be left without symbols";
+        const char* simbolos[8] = {"&", "#", "|", "?", "@", ">", "%", "~"};
+        for (int k = 0; k < 8; ++k)
+            d->campos()[k]->ChangeValue(simbolos[k]);
+        pulsar(d->boton_listo);
+    });
+    ventana = new eventos();
+    EXPECT_EQ(ventana->boton_conjuncion->GetLabelText(), "Conjuncion (&)");
+}
+
+TEST_F(arranque, cerrar_el_selector_conserva_los_simbolos_de_la_ventana) {
+    std::ofstream("simbologia") << "&\n#\n|\n?\n@\n>\n%\n~\n0\n";
+    arrancar_sin_tocar_el_selector();
+    // The file goes; the symbols in use stay valid, and closing the selector keeps them.
+    std::remove("simbologia");
+    dialogo_en_vivo<eventos_selector> en_vivo([](eventos_selector* d) { d->Close(); });
+    elegir_menu(ventana, ventana->item_modificar_simbologia);
+    EXPECT_TRUE(en_vivo.usado);
+    EXPECT_EQ(ventana->tabla_simbolos.simbolos[0], "&");
+    EXPECT_EQ(ventana->boton_negacion->GetLabelText(), "Negacion (~)");
+    EXPECT_TRUE(leer_archivo("simbologia").empty()) << "closing writes nothing";
 }
 
 TEST_F(arranque, modificar_simbologia_recarga_aunque_no_se_guarde) {

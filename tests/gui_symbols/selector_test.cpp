@@ -172,3 +172,53 @@ TEST_F(selector, todas_las_filas_se_ven) {
     EXPECT_GE(d.GetSize().GetWidth(), 393);
     EXPECT_GE(d.GetSize().GetHeight(), 353);
 }
+
+namespace {
+
+// The two ways out a window manager and the keyboard offer: the close box (GTK turns it into
+// Close()) and Escape.
+void cerrar_con_la_caja(eventos_selector* d) {
+    d->Close();
+}
+void cerrar_con_escape(eventos_selector* d) {
+    wxKeyEvent escape(wxEVT_CHAR_HOOK);
+    escape.m_keyCode = WXK_ESCAPE;
+    escape.SetEventObject(d);
+    d->ProcessWindowEvent(escape);
+}
+
+} // namespace
+
+TEST_F(selector, sin_simbolos_validos_solo_listo_lo_termina) {
+    // No file, or one whose symbols would not pass "Listo!": closing would leave the student
+    // without symbols, so the dialog stays.
+    for (const char* previo : {"", "&\n&\n|\n?\n@\n>\n%\n~\n0\n"}) {
+        SCOPED_TRACE(previo);
+        if (*previo)
+            std::ofstream("simbologia") << previo;
+        ejecutar([&](eventos_selector* d) {
+            EXPECT_FALSE(d->hay_simbolos_validos);
+            for (auto cerrar : {cerrar_con_la_caja, cerrar_con_escape}) {
+                cerrar(d);
+                EXPECT_TRUE(d->IsModal()) << "closed without symbols";
+            }
+            rellenar(d, {"&", "#", "|", "?", "@", ">", "%", "~"});
+            pulsar(d->boton_listo);
+        });
+        EXPECT_EQ(leer_archivo("simbologia"), "&\n#\n|\n?\n@\n>\n%\n~\n0\n");
+    }
+}
+
+TEST_F(selector, con_simbolos_validos_cerrar_los_conserva_y_no_escribe) {
+    const std::string previo = "&\n#\n|\n?\n@\n->\n%\n~\n1\n";
+    std::ofstream("simbologia") << previo;
+    for (auto cerrar : {cerrar_con_la_caja, cerrar_con_escape}) {
+        EXPECT_EQ(ejecutar([&](eventos_selector* d) {
+                      EXPECT_TRUE(d->hay_simbolos_validos);
+                      rellenar(d, {"", "", "", "", "", "", "", ""}); // edits that are dropped
+                      cerrar(d);
+                  }),
+                  wxID_CANCEL);
+        EXPECT_EQ(leer_archivo("simbologia"), previo);
+    }
+}

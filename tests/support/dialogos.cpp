@@ -6,17 +6,30 @@
 
 wxDialog* guardia_dialogos::autorizado = nullptr;
 
-int esperar_archivo::OnInvoked(wxFileDialog* d) const {
-    if (ruta_.empty())
+namespace {
+
+int elegir_en_el_selector(wxFileDialog* d, const wxString& ruta) {
+    if (ruta.empty())
         return wxID_CANCEL;
-    d->SetPath(ruta_);
-    for (int vuelta = 0; vuelta < 500 && d->GetPath() != ruta_; ++vuelta) {
+    d->SetPath(ruta);
+    for (int vuelta = 0; vuelta < 500 && d->GetPath() != ruta; ++vuelta) {
         wxTheApp->ProcessPendingEvents();
         wxYield();
         wxMilliSleep(1);
     }
-    EXPECT_EQ(d->GetPath(), ruta_) << "the file selector did not take the path";
+    EXPECT_EQ(d->GetPath(), ruta) << "the file selector did not take the path";
     return wxID_OK;
+}
+
+} // namespace
+
+int esperar_archivo::OnInvoked(wxFileDialog* d) const {
+    return elegir_en_el_selector(d, ruta_);
+}
+
+int responder_archivos::Enter(wxDialog* d) {
+    auto* selector = dynamic_cast<wxFileDialog*>(d);
+    return selector ? elegir_en_el_selector(selector, ruta_) : wxID_NONE;
 }
 
 int registro_mensajes::Enter(wxDialog* d) {

@@ -74,6 +74,22 @@ private:
     wxString ruta_;
 };
 
+// For the whole block in which it lives, answers every file selector with `ruta`, leaving the
+// other dialogs to the hooks registered before it: with dialogo_en_vivo, for a command that asks
+// for a file and then runs a dialog of its own.
+class responder_archivos : public wxModalDialogHook {
+public:
+    explicit responder_archivos(wxString ruta) : ruta_(std::move(ruta)) { Register(); }
+    ~responder_archivos() override { Unregister(); }
+
+protected:
+    int Enter(wxDialog* d) override;
+    void Exit(wxDialog*) override {}
+
+private:
+    wxString ruta_;
+};
+
 // For the whole block in which it lives, records every message box and answers it with OK:
 // for runs of hundreds of boxes, more than one wxTEST_DIALOG can list.
 class registro_mensajes : public wxModalDialogHook {

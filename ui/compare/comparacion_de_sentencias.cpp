@@ -42,9 +42,13 @@ void elegir_importada(disposicion_comparacion& d, wxChoice* lista, wxTextCtrl* c
     d.area_resultado->Clear();
 }
 
+// The field's text without blanks, written back; the caret stays by the same character.
 std::string tomar_campo(wxTextCtrl* campo) {
-    const wxString sin_blancos = quitar_blancos(campo->GetValue());
+    const wxString tecleado = campo->GetValue();
+    const long punto = campo->GetInsertionPoint();
+    const wxString sin_blancos = quitar_blancos(tecleado);
     campo->SetValue(sin_blancos);
+    campo->SetInsertionPoint(posicion_sin_blancos(tecleado, punto));
     return a_texto_motor(sin_blancos);
 }
 

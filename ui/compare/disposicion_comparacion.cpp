@@ -2,7 +2,14 @@
 
 #include <wx/sizer.h>
 
+#include "ui/comun/tamano.h"
+
 namespace {
+
+// Room for a sentence of some forty characters in each field, and for a verdict's three lines
+// and more in the result area; both grow with the dialog.
+constexpr int caracteres_de_campo = 40;
+constexpr int lineas_de_resultado = 7;
 
 // One sentence's row: the list of a file's records, the field and the file picker.
 wxBoxSizer* fila_de_sentencia(wxDialog* dialogo, wxChoice*& lista, wxTextCtrl*& campo,
@@ -11,7 +18,10 @@ wxBoxSizer* fila_de_sentencia(wxDialog* dialogo, wxChoice*& lista, wxTextCtrl*& 
     lista = new wxChoice(dialogo, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0, nullptr, 0);
     lista->Disable();
     fila->Add(lista, 0, wxALL, 5);
-    campo = new wxTextCtrl(dialogo, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize, 0);
+    // Enter in a field runs the test, as " Hacer " does in the main window.
+    campo = new wxTextCtrl(dialogo, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
+                           wxTE_PROCESS_ENTER);
+    campo->SetMinSize(wxSize(campo->GetCharWidth() * caracteres_de_campo, -1));
     fila->Add(campo, 1, wxALL, 5);
     archivo = new wxFilePickerCtrl(dialogo, wxID_ANY, wxEmptyString, "Select a file", "*.vpl",
                                    wxDefaultPosition, wxDefaultSize, 0);
@@ -61,6 +71,7 @@ void disposicion_comparacion::crear_controles(int banderas_fila1, int banderas_f
     area_resultado = new wxRichTextCtrl(
         dialogo, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
         wxRE_READONLY | wxVSCROLL | wxHSCROLL | wxSUNKEN_BORDER | wxNO_BORDER | wxWANTS_CHARS);
+    area_resultado->SetMinSize(wxSize(-1, area_resultado->GetCharHeight() * lineas_de_resultado));
     fila_area->Add(area_resultado, 1, wxEXPAND | wxALL, 5);
     vertical->Add(fila_area, 1, wxEXPAND, 5);
 
@@ -74,6 +85,7 @@ void disposicion_comparacion::crear_controles(int banderas_fila1, int banderas_f
     vertical->Add(fila_botones, 0, wxALIGN_CENTER_HORIZONTAL, 5);
 
     dialogo->SetSizer(vertical);
+    mantener_el_contenido(dialogo);
     dialogo->Layout();
 }
 
@@ -97,6 +109,10 @@ void disposicion_comparacion::enlazar_eventos(bool conectar) {
          wxCommandEventHandler(disposicion_comparacion::hacer)},
         {boton_cerrar, wxEVT_COMMAND_BUTTON_CLICKED,
          wxCommandEventHandler(disposicion_comparacion::cerrar)},
+        {campo_sentencia1, wxEVT_COMMAND_TEXT_ENTER,
+         wxCommandEventHandler(disposicion_comparacion::hacer)},
+        {campo_sentencia2, wxEVT_COMMAND_TEXT_ENTER,
+         wxCommandEventHandler(disposicion_comparacion::hacer)},
     };
     for (const auto& e : enlaces) {
         if (conectar)

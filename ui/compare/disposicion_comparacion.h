@@ -3,6 +3,8 @@
 // from a ".vpl" proposition file, and the area where the result is written. It creates the
 // controls, connects each event to a virtual handler that lets the event pass on, and
 // disconnects them when it goes; the two layout classes differ only in title and row flags.
+// Enter in either field runs "Hacer". The dialogs can be resized: the fields widen and the
+// result area grows with them.
 #include <wx/button.h>
 #include <wx/choice.h>
 #include <wx/dialog.h>

@@ -8,5 +8,5 @@ public:
     Veritabula_equiva(wxWindow* parent, wxWindowID id = wxID_ANY,
                       const wxString& title = "VeritabulA::Equivalencia",
                       const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxSize(400, 300),
-                      long style = wxDEFAULT_DIALOG_STYLE);
+                      long style = wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER);
 };

@@ -8,5 +8,6 @@ public:
     Veritabula_negacion(wxWindow* parent, wxWindowID id = wxID_ANY,
                         const wxString& title = "VeritabulA::Negacion",
                         const wxPoint& pos = wxDefaultPosition,
-                        const wxSize& size = wxSize(400, 300), long style = wxDEFAULT_DIALOG_STYLE);
+                        const wxSize& size = wxSize(400, 300),
+                        long style = wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER);
 };

@@ -23,6 +23,15 @@ wxString quitar_blancos(const wxString& texto) {
     return sin_blancos;
 }
 
+long posicion_sin_blancos(const wxString& texto, long posicion) {
+    long resultado = 0;
+    long k = 0;
+    for (wxString::const_iterator c = texto.begin(); c != texto.end() && k < posicion; ++c, ++k)
+        if (*c != ' ')
+            ++resultado;
+    return resultado;
+}
+
 std::string a_ruta(const wxString& ruta) {
     return ruta.utf8_string();
 }

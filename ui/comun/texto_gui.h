@@ -19,6 +19,8 @@ wxString desde_texto_motor(const std::string& texto);
 // the typed text itself, so that writing it back into a field keeps every character the user
 // typed.
 wxString quitar_blancos(const wxString& texto);
+// Where position `posicion` of `texto` lands once quitar_blancos has removed its blanks.
+long posicion_sin_blancos(const wxString& texto, long posicion);
 
 // A path chosen in a dialog, as the bytes the file system expects (UTF-8 on this platform).
 std::string a_ruta(const wxString& ruta);

@@ -51,8 +51,12 @@ void eventos::ejecutar_hacer() {
     mostrar_pagina_inicial();
     sentencia_actual.reiniciar();
     cargar_simbologia();
-    const wxString sin_blancos = quitar_blancos(campo_sentencia->GetValue());
+    const wxString tecleado = campo_sentencia->GetValue();
+    const long punto = campo_sentencia->GetInsertionPoint();
+    const wxString sin_blancos = quitar_blancos(tecleado);
     campo_sentencia->SetValue(sin_blancos);
+    // Writing the text back puts the caret at its start; it stays by the same character.
+    campo_sentencia->SetInsertionPoint(posicion_sin_blancos(tecleado, punto));
     std::srand(static_cast<unsigned>(std::time(nullptr)));
     if (ejecutar_palabra_oculta(sin_blancos))
         return;
@@ -90,10 +94,11 @@ void eventos::ejecutar_hacer() {
 }
 
 // The record the check builds is its own, so that the analysis the user saw stays whole in
-// sentencia_actual for a later export.
+// sentencia_actual for a later export. It checks the sentence as " Hacer " would analyse it,
+// without its blanks, and leaves the field as the student typed it.
 void eventos::revisar_sintaxis(wxCommandEvent&) {
-    const resultado_analisis r =
-        revisar_texto(a_texto_motor(campo_sentencia->GetValue()), tabla_simbolos.simbolos);
+    const resultado_analisis r = revisar_texto(
+        a_texto_motor(quitar_blancos(campo_sentencia->GetValue())), tabla_simbolos.simbolos);
     if (r.con_errores()) {
         if (mostrar_informe(r.registro, 0, r.mensajes))
             barra_estado->SetStatusText(

@@ -26,6 +26,9 @@ confirmar_bin::confirmar_bin(wxWindow* parent, wxWindowID id, const wxString& ti
     SetSizer(exterior);
     Layout();
     exterior->Fit(this);
+    // Enter keeps the file as it is: only a deliberate choice replaces or extends it.
+    boton_cancelar->SetDefault();
+    boton_cancelar->SetFocus();
 
     boton_sobreescribir->Connect(wxID_ANY, wxEVT_COMMAND_BUTTON_CLICKED,
                                  wxCommandEventHandler(confirmar_bin::sobreescribir), nullptr,
@@ -34,9 +37,11 @@ confirmar_bin::confirmar_bin(wxWindow* parent, wxWindowID id, const wxString& ti
                           wxCommandEventHandler(confirmar_bin::anadir), nullptr, this);
     boton_cancelar->Connect(wxID_ANY, wxEVT_COMMAND_BUTTON_CLICKED,
                             wxCommandEventHandler(confirmar_bin::cancelar), nullptr, this);
+    Connect(wxEVT_CHAR_HOOK, wxKeyEventHandler(confirmar_bin::pulsar_tecla));
 }
 
 confirmar_bin::~confirmar_bin() {
+    Disconnect(wxEVT_CHAR_HOOK, wxKeyEventHandler(confirmar_bin::pulsar_tecla));
     boton_sobreescribir->Disconnect(wxID_ANY, wxEVT_COMMAND_BUTTON_CLICKED,
                                     wxCommandEventHandler(confirmar_bin::sobreescribir), nullptr,
                                     this);

@@ -1,5 +1,6 @@
 #pragma once
-// Asks what to do when a proposition file of the chosen name exists already.
+// Asks what to do when a proposition file of the chosen name exists already. "cancelar" is the
+// default button and has the focus, so Enter keeps the file; Escape cancels too.
 #include <wx/button.h>
 #include <wx/dialog.h>
 #include <wx/stattext.h>
@@ -21,6 +22,7 @@ protected:
     virtual void sobreescribir(wxCommandEvent& event) { event.Skip(); }
     virtual void anadir(wxCommandEvent& event) { event.Skip(); }
     virtual void cancelar(wxCommandEvent& event) { event.Skip(); }
+    virtual void pulsar_tecla(wxKeyEvent& event) { event.Skip(); }
 };
 
 // The answers, as ShowModal() returns them. Closing the dialog by its title bar gives the
@@ -39,4 +41,10 @@ protected:
     void sobreescribir(wxCommandEvent&) override { EndModal(respuesta_sobreescribir); }
     void anadir(wxCommandEvent&) override { EndModal(respuesta_anadir); }
     void cancelar(wxCommandEvent&) override { EndModal(respuesta_cancelar); }
+    void pulsar_tecla(wxKeyEvent& event) override {
+        if (event.GetKeyCode() == WXK_ESCAPE)
+            EndModal(respuesta_cancelar);
+        else
+            event.Skip();
+    }
 };

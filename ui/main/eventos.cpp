@@ -14,6 +14,8 @@ eventos::eventos() : wxprincipal(nullptr) {
     mostrar_pagina_inicial();
     elegir_simbologia();
     cargar_titulos();
+    // The student's typing goes into the sentence, not to the first button.
+    campo_sentencia->SetFocus();
 }
 
 void eventos::mostrar_pagina_inicial() {
@@ -22,6 +24,15 @@ void eventos::mostrar_pagina_inicial() {
 
 void eventos::insertar_texto(const wxString& texto) {
     campo_sentencia->WriteText(texto);
+    enfocar_campo();
+}
+
+// GTK selects a one-line field's whole text when it takes the focus; the next key would replace
+// the sentence. The caret goes back where it was instead.
+void eventos::enfocar_campo() {
+    const long punto = campo_sentencia->GetInsertionPoint();
+    campo_sentencia->SetFocus();
+    campo_sentencia->SetInsertionPoint(punto);
 }
 
 wxString eventos::quitar_blancos(const wxString& texto) {
@@ -36,6 +47,7 @@ void eventos::borrar(wxCommandEvent&) {
     campo_sentencia->Clear();
     mostrar_pagina_inicial();
     barra_estado->SetStatusText(texto_version);
+    enfocar_campo();
 }
 
 void eventos::salir(wxCommandEvent&) {

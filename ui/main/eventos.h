@@ -5,9 +5,13 @@
 #include <string>
 #include <vector>
 
+#include <wx/aboutdlg.h>
+#include <wx/weakref.h>
+
 #include "engine/escritura_archivo.h"
 #include "engine/resultado_analisis.h"
 #include "engine/sentencia.h"
+#include "ui/help/eventos_guia.h"
 #include "ui/main/wxprincipal.h"
 #include "ui/symbols/archivo_simbologia.h"
 #include "ui/symbols/tabla_simbolos.h"
@@ -27,7 +31,11 @@ public:
     const wxString texto_version = "VeritabulA 1.5";
 
     void mostrar_pagina_inicial();
+    // Writes at the insertion point and gives the field the focus back, its caret after what
+    // was written, so that the student's typing and Enter go on in the sentence.
     void insertar_texto(const wxString& texto);
+    // The sentence field takes the focus, its caret where it was.
+    void enfocar_campo();
     static wxString quitar_blancos(const wxString& texto);
     void cargar_titulos();
 
@@ -39,6 +47,12 @@ public:
 
     // The analysis command of " Hacer " and Enter; the exports run it too.
     void ejecutar_hacer();
+
+    // The syntax guide, open or not, and what "Acerca de VeritabulA" shows.
+    wxWeakRef<eventos_guia> guia;
+    void abrir_guia();
+    static wxAboutDialogInfo informacion_acerca_de();
+    static const char* const creditos; // name, alias and e-mail, one per line
 
     // The hidden words: runs the action of `texto` and returns true when it is one of them.
     bool ejecutar_palabra_oculta(const wxString& texto);
@@ -88,9 +102,14 @@ protected:
     void probar_negacion(wxCommandEvent& event) override;
     void elegir_importada(wxCommandEvent& event) override;
     void cerrar_binario(wxCommandEvent& event) override;
+    void repetir_letra(wxCommandEvent& event) override;
+    void mostrar_guia(wxCommandEvent& event) override;
+    void acerca_de(wxCommandEvent& event) override;
 
 private:
     void insertar_simbolo(int ranura);
+    // Inserts the letter selector_letras shows and names it on boton_letra.
+    void insertar_letra_elegida();
     // Shows "Escriba una sentencia logica" and returns true when the sentence field is empty.
     bool campo_vacio_avisado();
     void cerrar_importado();

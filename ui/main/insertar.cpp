@@ -33,10 +33,19 @@ void eventos::insertar_negacion(wxCommandEvent&) {
 }
 
 void eventos::insertar_letra(wxCommandEvent&) {
+    insertar_letra_elegida();
+}
+void eventos::repetir_letra(wxCommandEvent&) {
+    insertar_letra_elegida();
+}
+
+void eventos::insertar_letra_elegida() {
     static const char letras[] = "abcdefghijklmnopqrstuvwxyz";
     const int i = selector_letras->GetSelection();
-    if (i >= 0 && i < 26)
-        insertar_texto(wxString(letras[i]));
+    if (i < 0 || i >= 26)
+        return;
+    boton_letra->SetLabel(wxString::Format("Letra (%c)", letras[i]));
+    insertar_texto(wxString(letras[i]));
 }
 
 void eventos::insertar_simbolo(int ranura) {

@@ -10,10 +10,6 @@ namespace {
 
 const char* const lema = "Larga vida al metal";
 const char* const cancion_final = "Himno de la tabla infernal";
-// Name, alias and e-mail, one per line.
-const char* const creditos = "Equipo de desarrollo de VeritabulA\n"
-                             "quenthol\n"
-                             "veritabula@veritabula.org";
 
 void seiscientos_sesenta_y_seis(const std::vector<wxString>& titulos) {
     const wxString titulo = wxString(lema) + " ";
@@ -24,6 +20,10 @@ void seiscientos_sesenta_y_seis(const std::vector<wxString>& titulos) {
 }
 
 } // namespace
+
+const char* const eventos::creditos = "Equipo de desarrollo de VeritabulA\n"
+                                      "quenthol\n"
+                                      "veritabula@veritabula.org";
 
 bool eventos::ejecutar_palabra_oculta(const wxString& texto) {
     if (texto == "666") {

@@ -1,5 +1,6 @@
 #include "ui/main/wxprincipal.h"
 
+#include "ui/comun/tamano.h"
 #include "ui/report/vista_informe.h"
 
 wxprincipal::wxprincipal(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
@@ -46,6 +47,13 @@ void wxprincipal::crear_menus() {
         menu_herramientas->Append(wxID_ANY, "Modificar simbologia", wxEmptyString, wxITEM_NORMAL);
     barra_menu->Append(menu_herramientas, "Herramientas");
 
+    menu_ayuda = new wxMenu();
+    item_guia_sintaxis =
+        menu_ayuda->Append(wxID_ANY, "Guia de sintaxis", wxEmptyString, wxITEM_NORMAL);
+    item_acerca_de =
+        menu_ayuda->Append(wxID_ANY, "Acerca de VeritabulA", wxEmptyString, wxITEM_NORMAL);
+    barra_menu->Append(menu_ayuda, "Ayuda");
+
     SetMenuBar(barra_menu);
 }
 
@@ -76,6 +84,7 @@ void wxprincipal::crear_controles() {
     selector_letras = new wxChoice(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, letras, 0);
     selector_letras->SetSelection(0);
     fila_operadores->Add(selector_letras, 0, wxALL, 5);
+    boton_letra = boton("Letra (a)");
     // Centred across the window. A vertical sizer only aligns horizontally; vertical alignment
     // flags here would be ignored and make wxWidgets complain at run time.
     principal->Add(fila_operadores, 0, wxALL | wxALIGN_CENTER_HORIZONTAL, 5);
@@ -107,6 +116,8 @@ void wxprincipal::crear_controles() {
     principal->Add(fila_vista, 1, wxEXPAND, 5);
 
     SetSizer(principal);
+    // Never narrower than the operator row, so that every button stays within reach.
+    mantener_el_contenido(this);
     Layout();
     Centre(wxBOTH);
 }
@@ -136,6 +147,8 @@ void wxprincipal::enlazar_eventos(bool conectar) {
     menu(item_probar_equivalentes, wxCommandEventHandler(wxprincipal::probar_equivalentes));
     menu(item_probar_negacion, wxCommandEventHandler(wxprincipal::probar_negacion));
     menu(item_comprobar_sintaxis, wxCommandEventHandler(wxprincipal::revisar_sintaxis));
+    menu(item_guia_sintaxis, wxCommandEventHandler(wxprincipal::mostrar_guia));
+    menu(item_acerca_de, wxCommandEventHandler(wxprincipal::acerca_de));
     control(boton_abre, pulsado, wxCommandEventHandler(wxprincipal::insertar_abre));
     control(boton_cierra, pulsado, wxCommandEventHandler(wxprincipal::insertar_cierra));
     control(boton_negacion, pulsado, wxCommandEventHandler(wxprincipal::insertar_negacion));
@@ -161,4 +174,5 @@ void wxprincipal::enlazar_eventos(bool conectar) {
     control(campo_sentencia, wxEVT_TEXT_PASTE, wxClipboardTextEventHandler(wxprincipal::pegar));
     control(boton_hacer, pulsado, wxCommandEventHandler(wxprincipal::hacer));
     control(boton_borrar, pulsado, wxCommandEventHandler(wxprincipal::borrar));
+    control(boton_letra, pulsado, wxCommandEventHandler(wxprincipal::repetir_letra));
 }

@@ -26,6 +26,7 @@ public:
     wxMenu* menu_archivo;
     wxMenu* menu_exportar;
     wxMenu* menu_herramientas;
+    wxMenu* menu_ayuda;
     wxMenuItem* item_exportar_web;
     wxMenuItem* item_exportar_binario;
     wxMenuItem* item_exportar_csv;
@@ -36,6 +37,8 @@ public:
     wxMenuItem* item_probar_negacion;
     wxMenuItem* item_comprobar_sintaxis;
     wxMenuItem* item_modificar_simbologia;
+    wxMenuItem* item_guia_sintaxis;
+    wxMenuItem* item_acerca_de;
 
     wxButton* boton_abre;
     wxButton* boton_cierra;
@@ -48,6 +51,9 @@ public:
     wxButton* boton_implicacion;
     wxButton* boton_bicondicional;
     wxChoice* selector_letras;
+    // Beside selector_letras: inserts the letter it shows, which choosing it again cannot (a
+    // choice reports only a change). Its label names that letter.
+    wxButton* boton_letra;
     wxChoice* lista_importadas;
     wxTextCtrl* campo_sentencia;
     wxButton* boton_hacer;
@@ -83,6 +89,9 @@ protected:
     virtual void pegar(wxClipboardTextEvent& event) { event.Skip(); }
     virtual void hacer(wxCommandEvent& event) { event.Skip(); }
     virtual void borrar(wxCommandEvent& event) { event.Skip(); }
+    virtual void repetir_letra(wxCommandEvent& event) { event.Skip(); }
+    virtual void mostrar_guia(wxCommandEvent& event) { event.Skip(); }
+    virtual void acerca_de(wxCommandEvent& event) { event.Skip(); }
 
 private:
     void crear_menus();

@@ -33,7 +33,7 @@ sudoku_main::sudoku_main(wxWindow* parent, wxWindowID id, const wxString& title,
     SetSizer(exterior);
     // Under GTK the grid's cells are larger than the fixed size allows for; without this the
     // last row and column would be cut off.
-    crecer_hasta_el_contenido(this);
+    mantener_el_contenido(this);
     Layout();
     Centre(wxBOTH);
     enlazar_eventos(true);

@@ -7,10 +7,12 @@
 
 class sudoku_main : public wxFrame {
 public:
-    // The default style is a caption with no close box: the window is closed with "Salir".
+    // The default style is a caption with no close box: the window is closed with "Salir". It
+    // stays in front of its parent, the main window, without being modal: a click on the main
+    // window would otherwise bury the puzzle behind it.
     sudoku_main(wxWindow* parent, wxWindowID id = wxID_ANY, const wxString& title = "Sudoku",
                 const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxSize(292, 222),
-                long style = wxCAPTION | wxTAB_TRAVERSAL);
+                long style = wxCAPTION | wxTAB_TRAVERSAL | wxFRAME_FLOAT_ON_PARENT);
     ~sudoku_main() override;
 
     wxGrid* rejilla_sudoku;

@@ -23,6 +23,25 @@ eventos_selector::eventos_selector(wxWindow* parent) : selector_simboloes(parent
     casilla_ceros_y_unos->SetValue(textos[8] == "1");
     if (!aviso.empty())
         avisar(aviso);
+
+    simbolos_usuario guardados;
+    std::string opcion;
+    hay_simbolos_validos = cargar_tokens_simbologia(nombre_archivo_simbologia, guardados, opcion) &&
+                           revisar_simbolos(guardados).empty();
+}
+
+void eventos_selector::cerrar_ventana(wxCloseEvent& event) {
+    if (hay_simbolos_validos || !event.CanVeto())
+        event.Skip(); // the dialog's own handling ends the modal run
+    else
+        event.Veto();
+}
+
+void eventos_selector::pulsar_tecla(wxKeyEvent& event) {
+    if (event.GetKeyCode() == WXK_ESCAPE)
+        Close();
+    else
+        event.Skip();
 }
 
 void eventos_selector::listo(wxCommandEvent&) {
@@ -45,5 +64,6 @@ void eventos_selector::listo(wxCommandEvent&) {
     } else {
         guardada = true;
     }
+    hay_simbolos_validos = true;
     Close();
 }

@@ -56,10 +56,12 @@ selector_simboloes::selector_simboloes(wxWindow* parent, wxWindowID id, const wx
                                           wxDefaultSize, 0, wxDefaultValidator, "check");
     ultima->Add(casilla_ceros_y_unos, 0, wxALL, 5);
     exterior->Add(boton_listo, 0, wxALIGN_RIGHT | wxALL, 5);
+    // Tab goes the way the eye does: the check box's row comes before "Listo!".
+    casilla_ceros_y_unos->MoveBeforeInTabOrder(boton_listo);
 
     SetSizer(exterior);
     // Without this the ones-and-zeros row is squeezed out of sight under GTK.
-    crecer_hasta_el_contenido(this);
+    mantener_el_contenido(this);
     Layout();
     Centre(wxBOTH);
 
@@ -68,6 +70,8 @@ selector_simboloes::selector_simboloes(wxWindow* parent, wxWindowID id, const wx
     casilla_ceros_y_unos->Connect(wxID_ANY, wxEVT_COMMAND_CHECKBOX_CLICKED,
                                   wxCommandEventHandler(selector_simboloes::marcar_ceros_y_unos),
                                   nullptr, this);
+    Connect(wxEVT_CLOSE_WINDOW, wxCloseEventHandler(selector_simboloes::cerrar_ventana));
+    Connect(wxEVT_CHAR_HOOK, wxKeyEventHandler(selector_simboloes::pulsar_tecla));
 }
 
 selector_simboloes::~selector_simboloes() {
@@ -76,6 +80,8 @@ selector_simboloes::~selector_simboloes() {
     casilla_ceros_y_unos->Disconnect(wxID_ANY, wxEVT_COMMAND_CHECKBOX_CLICKED,
                                      wxCommandEventHandler(selector_simboloes::marcar_ceros_y_unos),
                                      nullptr, this);
+    Disconnect(wxEVT_CLOSE_WINDOW, wxCloseEventHandler(selector_simboloes::cerrar_ventana));
+    Disconnect(wxEVT_CHAR_HOOK, wxKeyEventHandler(selector_simboloes::pulsar_tecla));
 }
 
 std::array<wxTextCtrl*, 8> selector_simboloes::campos() const {

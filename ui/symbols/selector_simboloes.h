@@ -47,4 +47,7 @@ public:
 protected:
     virtual void listo(wxCommandEvent& event) { event.Skip(); }
     virtual void marcar_ceros_y_unos(wxCommandEvent& event) { event.Skip(); }
+    // The window manager's close box (a dialog without one gets one from some) and Escape.
+    virtual void cerrar_ventana(wxCloseEvent& event) { event.Skip(); }
+    virtual void pulsar_tecla(wxKeyEvent& event) { event.Skip(); }
 };

@@ -1,5 +1,6 @@
 // The main window's side of the operator symbols: loading them from "simbologia", labelling the
 // operator buttons, and the selector run at start-up and from "Modificar simbologia".
+#include "ui/comun/tamano.h"
 #include "ui/comun/texto_gui.h"
 #include "ui/main/eventos.h"
 #include "ui/symbols/archivo_simbologia.h"
@@ -36,12 +37,16 @@ void eventos::rotular_operadores() {
     // and "&" is a common conjunction symbol.
     for (int k = 0; k < 8; ++k)
         botones[k]->SetLabelText(prefijos[k] + tabla_simbolos.etiquetas[k] + ")");
+    // Longer symbols make a wider row: the window's minimum follows it.
+    crecer_hasta_el_contenido(this);
     Layout();
 }
 
 void eventos::elegir_simbologia() {
     {
         eventos_selector selector(this);
+        selector.hay_simbolos_validos =
+            selector.hay_simbolos_validos || revisar_simbolos(tabla_simbolos.simbolos).empty();
         selector.ShowModal();
         // A choice that could not be saved is this run's symbols; a saved one ends that.
         if (selector.eleccion_sin_guardar)
@@ -55,4 +60,6 @@ void eventos::elegir_simbologia() {
 
 void eventos::modificar_simbologia(wxCommandEvent&) {
     elegir_simbologia();
+    if (guia)
+        guia->mostrar(tabla_simbolos.simbolos);
 }

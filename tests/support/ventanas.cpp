@@ -1,0 +1,132 @@
+#include "tests/support/ventanas.h"
+
+#include <gtest/gtest.h>
+#include <gtk/gtk.h>
+#include <wx/app.h>
+#include <wx/frame.h>
+#include <wx/menu.h>
+#include <wx/sizer.h>
+#include <wx/utils.h>
+
+#include <gdk/gdkx.h>
+
+namespace {
+
+GtkWindow* ventana_gtk(wxTopLevelWindow* ventana) {
+    return GTK_WINDOW(ventana->GetHandle());
+}
+
+} // namespace
+
+void dejar_correr(int milisegundos) {
+    const wxLongLong fin = wxGetLocalTimeMillis() + milisegundos;
+    do {
+        wxTheApp->ProcessPendingEvents();
+        wxYield();
+        wxMilliSleep(5);
+    } while (wxGetLocalTimeMillis() < fin);
+}
+
+void esperar_a_la_vista(wxTopLevelWindow* ventana) {
+    GtkWidget* widget = GTK_WIDGET(ventana->GetHandle());
+    wxSize anterior;
+    int quietas = 0;
+    for (int vuelta = 0; vuelta < 300 && quietas < 8; ++vuelta) {
+        dejar_correr(10);
+        const bool mapeada = gtk_widget_get_mapped(widget);
+        const wxSize ahora = ventana->GetClientSize();
+        quietas = mapeada && ahora == anterior ? quietas + 1 : 0;
+        anterior = ahora;
+    }
+    EXPECT_GE(quietas, 8) << "the window never settled on screen";
+}
+
+bool hay_gestor_de_ventanas() {
+    GdkScreen* pantalla = gdk_screen_get_default();
+    return GDK_IS_X11_SCREEN(pantalla) &&
+           gdk_x11_screen_supports_net_wm_hint(
+               pantalla, gdk_atom_intern_static_string("_NET_CLIENT_LIST_STACKING"));
+}
+
+bool tiene_el_foco(wxWindow* control) {
+    wxWindow* tlw = wxGetTopLevelParent(control);
+    if (!tlw)
+        return false;
+    GtkWidget* foco = gtk_window_get_focus(GTK_WINDOW(tlw->GetHandle()));
+    GtkWidget* propio = GTK_WIDGET(control->GetHandle());
+    return foco && (foco == propio || gtk_widget_is_ancestor(foco, propio));
+}
+
+wxWindow* delante_de(wxTopLevelWindow* ventana) {
+    GtkWindow* padre = gtk_window_get_transient_for(ventana_gtk(ventana));
+    if (!padre)
+        return nullptr;
+    for (wxWindow* w : wxTopLevelWindows)
+        if (w->GetHandle() == GTK_WIDGET(padre))
+            return w;
+    return nullptr;
+}
+
+bool encima_de(wxTopLevelWindow* arriba, wxTopLevelWindow* abajo) {
+    GdkWindow* de_arriba = gtk_widget_get_window(GTK_WIDGET(arriba->GetHandle()));
+    GdkWindow* de_abajo = gtk_widget_get_window(GTK_WIDGET(abajo->GetHandle()));
+    // Bottom to top, the frames the window manager put around them included.
+    GList* pila = gdk_screen_get_window_stack(gdk_screen_get_default());
+    int pos_arriba = -1, pos_abajo = -1, k = 0;
+    for (GList* l = pila; l; l = l->next, ++k) {
+        auto* w = static_cast<GdkWindow*>(l->data);
+        if (w == de_arriba)
+            pos_arriba = k;
+        if (w == de_abajo)
+            pos_abajo = k;
+        g_object_unref(w);
+    }
+    g_list_free(pila);
+    EXPECT_GE(pos_arriba, 0);
+    EXPECT_GE(pos_abajo, 0);
+    return pos_arriba > pos_abajo;
+}
+
+void comprobar_entera(wxTopLevelWindow* ventana) {
+    SCOPED_TRACE(ventana->GetTitle().utf8_string());
+    wxSizer* sizer = ventana->GetSizer();
+    ASSERT_NE(sizer, nullptr);
+    const wxSize cliente = ventana->GetClientSize();
+    const wxSize minimo = sizer->GetMinSize();
+    EXPECT_GE(cliente.x, minimo.x) << "client " << cliente.x << "x" << cliente.y << ", content "
+                                   << minimo.x << "x" << minimo.y;
+    EXPECT_GE(cliente.y, minimo.y) << "client " << cliente.x << "x" << cliente.y << ", content "
+                                   << minimo.x << "x" << minimo.y;
+    const wxRect interior(wxPoint(0, 0), cliente);
+    // A frame's menu bar and status bar lie outside its client area.
+    auto* marco = dynamic_cast<wxFrame*>(ventana);
+    for (wxWindow* hija : ventana->GetChildren()) {
+        if (!hija->IsShown() || hija->IsTopLevel() ||
+            (marco && (hija == marco->GetStatusBar() ||
+                       hija == static_cast<wxWindow*>(marco->GetMenuBar()))))
+            continue;
+        SCOPED_TRACE(hija->GetClassInfo()->GetClassName());
+        SCOPED_TRACE(hija->GetLabel().utf8_string());
+        EXPECT_TRUE(interior.Contains(hija->GetRect())) << "cut off at the window's edge";
+        EXPECT_GT(hija->GetSize().y, 5);
+    }
+}
+
+void comprobar_orden_de_tabulacion(wxWindow* ventana) {
+    const wxWindow* anterior = nullptr;
+    for (wxWindow* hija : ventana->GetChildren()) {
+        if (hija->IsTopLevel() || !hija->IsShown() || !hija->IsEnabled() ||
+            !hija->AcceptsFocusFromKeyboard())
+            continue;
+        if (anterior) {
+            const wxRect a = anterior->GetRect(), b = hija->GetRect();
+            const bool misma_fila = b.GetTop() < a.GetBottom() && a.GetTop() < b.GetBottom();
+            const bool sigue = misma_fila ? b.GetLeft() > a.GetLeft() : b.GetTop() >= a.GetBottom();
+            EXPECT_TRUE(sigue) << "Tab goes from \"" << anterior->GetLabel().utf8_string() << "\" ("
+                               << anterior->GetClassInfo()->GetClassName() << ") to \""
+                               << hija->GetLabel().utf8_string() << "\" ("
+                               << hija->GetClassInfo()->GetClassName() << ")";
+        }
+        anterior = hija;
+    }
+}

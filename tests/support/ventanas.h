@@ -1,0 +1,34 @@
+#pragma once
+// Looks at windows the way a student's desktop shows them. Under a window manager a window is
+// framed, placed, sized and focused only after Show() returns, so these helpers run the event
+// loop until it has settled, and read focus and stacking from GTK itself.
+#include <wx/toplevel.h>
+
+// Runs the event loop for about `milisegundos`.
+void dejar_correr(int milisegundos);
+
+// Runs the event loop until the window is on screen and its client size has stayed the same
+// for a few turns (at most three seconds).
+void esperar_a_la_vista(wxTopLevelWindow* ventana);
+
+// Whether a window manager runs on the tests' display.
+bool hay_gestor_de_ventanas();
+
+// Whether `control` is the widget of its top-level window that keyboard input goes to while
+// that window is active.
+bool tiene_el_foco(wxWindow* control);
+
+// The window the toolkit keeps `ventana` in front of (GTK's transient parent), or nullptr.
+wxWindow* delante_de(wxTopLevelWindow* ventana);
+
+// Whether the window manager stacks `arriba` above `abajo`.
+bool encima_de(wxTopLevelWindow* arriba, wxTopLevelWindow* abajo);
+
+// Expects (GoogleTest) the window's client area to hold its sizer's minimum size, and every
+// shown child to lie wholly inside the client area with some height.
+void comprobar_entera(wxTopLevelWindow* ventana);
+
+// Expects the controls that Tab visits (shown, enabled, accepting the keyboard focus), in the
+// order Tab takes them, to come in reading order: each one to the right of the one before on
+// the same row, or on a row below.
+void comprobar_orden_de_tabulacion(wxWindow* ventana);

@@ -1,0 +1,40 @@
+#include "ui/help/guia_sintaxis.h"
+
+#include <wx/sizer.h>
+
+#include "ui/comun/tamano.h"
+
+guia_sintaxis::guia_sintaxis(wxWindow* parent, wxWindowID id, const wxString& title,
+                             const wxPoint& pos, const wxSize& size, long style)
+    : wxFrame(parent, id, title, pos, size, style) {
+    auto* vertical = new wxBoxSizer(wxVERTICAL);
+    vista_guia =
+        new wxHtmlWindow(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxHW_SCROLLBAR_AUTO);
+    vista_guia->SetMinSize(wxSize(320, 200));
+    vertical->Add(vista_guia, 1, wxEXPAND | wxALL, 5);
+    boton_cerrar = new wxButton(this, wxID_ANY, "Cerrar");
+    vertical->Add(boton_cerrar, 0, wxALIGN_RIGHT | wxALL, 5);
+    SetSizer(vertical);
+    mantener_el_contenido(this);
+    Layout();
+    enlazar_eventos(true);
+}
+
+guia_sintaxis::~guia_sintaxis() {
+    enlazar_eventos(false);
+}
+
+void guia_sintaxis::enlazar_eventos(bool conectar) {
+    if (conectar) {
+        vista_guia->Connect(wxEVT_HTML_LINK_CLICKED,
+                            wxHtmlLinkEventHandler(guia_sintaxis::enlace_pulsado), nullptr, this);
+        boton_cerrar->Connect(wxEVT_COMMAND_BUTTON_CLICKED,
+                              wxCommandEventHandler(guia_sintaxis::cerrar), nullptr, this);
+    } else {
+        vista_guia->Disconnect(wxEVT_HTML_LINK_CLICKED,
+                               wxHtmlLinkEventHandler(guia_sintaxis::enlace_pulsado), nullptr,
+                               this);
+        boton_cerrar->Disconnect(wxEVT_COMMAND_BUTTON_CLICKED,
+                                 wxCommandEventHandler(guia_sintaxis::cerrar), nullptr, this);
+    }
+}
