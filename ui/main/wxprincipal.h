@@ -34,6 +34,7 @@ public:
     wxMenuItem* item_salir;
     wxMenuItem* item_probar_equivalentes;
     wxMenuItem* item_probar_negacion;
+    wxMenuItem* item_formas_normales;
     wxMenuItem* item_comprobar_sintaxis;
     wxMenuItem* item_modificar_simbologia;
 
@@ -64,6 +65,7 @@ protected:
     virtual void salir(wxCommandEvent& event) { event.Skip(); }
     virtual void probar_equivalentes(wxCommandEvent& event) { event.Skip(); }
     virtual void probar_negacion(wxCommandEvent& event) { event.Skip(); }
+    virtual void formas_normales(wxCommandEvent& event) { event.Skip(); }
     virtual void revisar_sintaxis(wxCommandEvent& event) { event.Skip(); }
     virtual void insertar_abre(wxCommandEvent& event) { event.Skip(); }
     virtual void insertar_cierra(wxCommandEvent& event) { event.Skip(); }
