@@ -147,11 +147,11 @@ TEST(dibujo_karnaugh, grupos_de_cuatro_variables) {
         // lie on each other.
         EXPECT_NE(r.derecha() - a[0].caja.derecha(), r.derecha() - e[0].caja.derecha());
 
-        // The legend: one row per group, below the map, with its term.
+        // The legend: one row per group, beside the map, with its term.
         ASSERT_EQ(d.leyenda.size(), 2u);
         for (const fila_leyenda& l : d.leyenda) {
             EXPECT_EQ(l.termino.texto, terminos[static_cast<std::size_t>(l.grupo)]);
-            EXPECT_GT(l.muestra.y, r.abajo());
+            EXPECT_GT(l.muestra.x, r.derecha());
             EXPECT_LE(l.termino.caja.derecha(), d.ancho);
             EXPECT_LE(l.termino.caja.abajo(), d.alto);
         }
@@ -178,6 +178,9 @@ TEST(dibujo_karnaugh, varios_mapas) {
         ASSERT_TRUE(k);
         const dibujo_karnaugh d = disponer_karnaugh(*k, "V", "F", {"x"});
         EXPECT_EQ(textos(d.titulos), c.titulos);
+        ASSERT_EQ(d.leyenda.size(), 1u);
+        EXPECT_GT(d.leyenda[0].muestra.y, d.rejillas[0].abajo()) << "under maps side by side";
+        EXPECT_LE(d.leyenda[0].termino.caja.abajo(), d.alto);
         ASSERT_EQ(d.rejillas.size(), c.titulos.size());
         for (std::size_t m = 0; m < d.rejillas.size(); ++m) {
             EXPECT_LE(d.titulos[m].caja.abajo(), d.rejillas[m].y);

@@ -294,7 +294,7 @@ TEST_F(formas, mapa_de_karnaugh) {
         EXPECT_TRUE(t.texto == "1" || t.texto == "0");
     EXPECT_EQ(f->etiqueta_mapa->GetLabelText(),
               "Cada grupo es un termino de la forma normal disyuntiva minima, con su numero en la "
-              "lista de abajo.");
+              "lista de terminos.");
     f->Destroy();
     dejar_correr_eventos();
 

@@ -131,7 +131,12 @@ dibujo_karnaugh disponer_karnaugh(const mapa_karnaugh& mapa, const std::string& 
     }
     d.ancho = medidas.margen + mapa.num_mapas * ancho_mapa +
               (mapa.num_mapas - 1) * medidas.separacion + medidas.margen;
-    int y = y_rejilla + mapa.filas * celda + medidas.margen;
+    const int abajo_de_los_mapas = y_rejilla + mapa.filas * celda + medidas.margen;
+    // Beside a single map the legend uses the room a window has to the side; under maps side by
+    // side, which already take the width.
+    const bool al_lado = mapa.num_mapas == 1;
+    const int x_leyenda = al_lado ? d.ancho + medidas.separacion : medidas.margen;
+    int y = al_lado ? y_rejilla : abajo_de_los_mapas;
 
     for (std::size_t g = 0; g < mapa.grupos.size(); ++g) {
         const int grupo = static_cast<int>(g);
@@ -174,14 +179,14 @@ dibujo_karnaugh disponer_karnaugh(const mapa_karnaugh& mapa, const std::string& 
         fila_leyenda l;
         l.grupo = grupo;
         const int alto_fila = h + 6;
-        l.muestra = {medidas.margen, y + alto_fila / 2 - 2, 36, 4};
-        l.etiqueta = {medidas.margen + 44, y + 3, ancho_etiqueta, alto_etiqueta};
+        l.muestra = {x_leyenda, y + alto_fila / 2 - 2, 36, 4};
+        l.etiqueta = {x_leyenda + 44, y + 3, ancho_etiqueta, alto_etiqueta};
         const std::string termino = g < terminos.size() ? terminos[g] : std::string();
         l.termino = {{l.etiqueta.derecha() + 8, y + 3, ancho_de(termino), h}, termino};
         d.ancho = std::max(d.ancho, l.termino.caja.derecha() + medidas.margen);
         d.leyenda.push_back(l);
         y += alto_fila;
     }
-    d.alto = y + medidas.margen;
+    d.alto = std::max(abajo_de_los_mapas, y + medidas.margen);
     return d;
 }

@@ -77,7 +77,7 @@ struct dibujo_karnaugh {
     std::vector<caja_karnaugh> rejillas;   // each map's block of cells
     std::vector<texto_karnaugh> celdas;    // each cell's value, in the order of mapa.celdas
     std::vector<trazo_karnaugh> trazos;    // the pieces of every group, group by group
-    std::vector<fila_leyenda> leyenda;     // one row per group
+    std::vector<fila_leyenda> leyenda;     // one row per group, beside one map, under several
 };
 
 // The layout of `mapa` with values written as `verdadero` and `falso` ("V"/"F" or "1"/"0"), and

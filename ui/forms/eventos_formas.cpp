@@ -234,10 +234,10 @@ void eventos_formas::dibujar_mapa(const forma_calculada* minima) {
         etiqueta = explicacion_de_estado(minima->forma);
     else if (minima->forma.minima_demostrada)
         etiqueta = "Cada grupo es un termino de la forma normal disyuntiva minima, con su numero "
-                   "en la lista de abajo.";
+                   "en la lista de terminos.";
     else
         etiqueta = "Cada grupo es un termino de la forma normal disyuntiva hallada (" +
-                   marca_de_minima(minima->forma) + "), con su numero en la lista de abajo.";
+                   marca_de_minima(minima->forma) + "), con su numero en la lista de terminos.";
     etiqueta_mapa->SetLabelText(etiqueta);
     pagina_mapa->Layout();
 }
