@@ -1,0 +1,69 @@
+#pragma once
+// Layout of the normal forms window: the sentence, the four forms each with its check and its
+// buttons, the Karnaugh map, the progress of a long search and its "Cancelar". It creates the
+// controls, connects each event to a virtual handler that lets the event pass on, and
+// disconnects them when it goes; eventos_formas overrides the handlers.
+#include <array>
+
+#include <wx/button.h>
+#include <wx/frame.h>
+#include <wx/gauge.h>
+#include <wx/notebook.h>
+#include <wx/panel.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+#include <wx/statusbr.h>
+#include <wx/textctrl.h>
+
+#include "ui/forms/panel_karnaugh.h"
+
+class Veritabula_formas : public wxFrame {
+public:
+    // A tool window of the main window: it stays in front of it and goes with it.
+    Veritabula_formas(wxWindow* parent, wxWindowID id = wxID_ANY,
+                      const wxString& title = "VeritabulA::Formas normales",
+                      const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxSize(900, 700),
+                      long style = wxDEFAULT_FRAME_STYLE | wxFRAME_FLOAT_ON_PARENT |
+                                   wxTAB_TRAVERSAL);
+    ~Veritabula_formas() override;
+
+    // One form: its heading, its text (read-only), how it was checked, and its buttons.
+    struct bloque_forma {
+        wxStaticText* titulo = nullptr;
+        wxTextCtrl* texto = nullptr;
+        wxStaticText* comprobacion = nullptr;
+        wxButton* boton_copiar = nullptr;
+        wxButton* boton_usar = nullptr;
+    };
+
+    wxStatusBar* barra_estado;
+    wxStaticText* etiqueta_sentencia;
+    // The messages of a sentence that cannot be analysed; shown instead of the forms.
+    wxTextCtrl* area_mensajes;
+    wxNotebook* libro;
+    wxPanel* pagina_formas;
+    std::array<bloque_forma, 4> bloques; // in the order of cual_forma
+    wxPanel* pagina_mapa;
+    wxStaticText* etiqueta_mapa;
+    panel_karnaugh* mapa;
+    wxBoxSizer* fila_progreso; // a gauge and a line of figures, shown while long work runs
+    wxGauge* indicador_progreso;
+    wxStaticText* texto_progreso;
+    wxButton* boton_cancelar;
+    wxButton* boton_cerrar;
+
+protected:
+    // Every "Copiar" and every "Usar en la ventana principal" button comes to one handler; the
+    // event's object tells which form.
+    virtual void copiar(wxCommandEvent& event) { event.Skip(); }
+    virtual void usar_en_principal(wxCommandEvent& event) { event.Skip(); }
+    virtual void cancelar(wxCommandEvent& event) { event.Skip(); }
+    virtual void cerrar(wxCommandEvent& event) { event.Skip(); }
+
+private:
+    void crear_controles();
+    wxPanel* crear_pagina_formas();
+    wxPanel* crear_pagina_mapa();
+    // Connects (conectar = true) or disconnects every button; the window is the sink.
+    void enlazar_eventos(bool conectar);
+};
