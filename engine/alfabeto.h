@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The internal alphabet every engine operation works in, and the character classes shared by
 // the checks and the decomposition. One byte is one character; the tests below never depend on

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The truth table: built column by column, 64 rows per machine word.
 #include "engine/alfabeto.h"
 #include "engine/sentencia.h"

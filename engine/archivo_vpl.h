@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading and writing ".vpl" proposition files: sentences written back to back as
 // "{" + sentence + "}", binary, no header, bytes as they are.

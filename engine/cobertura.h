@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Weighted unate covering: choose columns of least total cost so that every row holds a chosen
 // one. A minimal disjunctive form is such a cover: the rows are the minterms of the function, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The test of two typed sentences against each other: both are checked and analysed, and when
 // both are whole and use the same variables, their biconditional decides. Two sentences are

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Whether a written form stands for the function it was made from, checked the way a student
 // would check it: by typing it into the program and comparing the last columns.

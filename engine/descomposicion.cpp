@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Normalisation and decomposition of a translated sentence into lettered sub-expressions.
 //
 // Each reduction replaces one smallest operation of the current text (a negation "-x", a triple

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Writing a whole file so that readers only ever see an earlier version or the new one: the
 // bytes go to a temporary file in the same folder, are flushed, and the temporary file then

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/escritura_formas.h"
 
 #include <cstddef>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A normal form written as a sentence in the user's symbols, with only the parentheses the
 // analyser needs, so that typing the text into the program analyses to the same table.

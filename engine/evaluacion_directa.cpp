@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Two steps: the text becomes postfix code (operator-precedence parsing with an explicit stack,
 // so deep nesting costs no recursion), and the code runs on whole columns, 64 rows per word.
 #include "engine/evaluacion_directa.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A sentence in the internal alphabet evaluated over every combination of its variables, with no
 // limit on its length or on the number of its operations. The analysis names at most 26

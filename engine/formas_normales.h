@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Normal forms of a truth function: the canonical disjunctive form (one term per true row), the
 // canonical conjunctive form (one clause per false row), and the minimal ones (fewest terms or

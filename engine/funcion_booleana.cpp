@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/funcion_booleana.h"
 
 #include "engine/evaluacion_directa.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A truth function of at most 16 variables, and the terms and clauses normal forms are made of.
 //

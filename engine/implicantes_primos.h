@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The prime implicants of a truth function: the terms that imply it and stop implying it when
 // any literal is dropped. Every minimal disjunctive form is made of them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Pieces shared by the report writers (informe_html.cpp, informe_csv.cpp, informe_textos.cpp);
 // not part of the record's interface.

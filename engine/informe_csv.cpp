@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The truth table as comma-separated text: every row, each cell followed by a comma.
 #include "engine/escritura_archivo.h"
 #include "engine/informe_apoyo.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The HTML files: the error report, the analysis report and the HTML export, which is the
 // analysis report with longer labels.
 #include "engine/escritura_archivo.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What bounds a minimisation: a time budget, a flag another thread may raise to cancel it, and a
 // progress report. The search polls all of it from its own thread; nothing here blocks, so a

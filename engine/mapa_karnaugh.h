@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a window needs to draw the Karnaugh map of a function of 2 to 6 variables: every cell in
 // Gray-code order with its truth-table row and value, and the groups of a normal form as

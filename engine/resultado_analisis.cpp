@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/resultado_analisis.h"
 
 const char* const texto_demasiadas_variables =

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The road of one typed sentence through the engine, as one call that returns what happened:
 // the symbol check, the translation into the internal alphabet, the syntax check, and then

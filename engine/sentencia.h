@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One sentence and its whole analysis. Callers use a record in this order: build it from the
 // typed text; comprobar_simbolos with the user's symbols; only when that found nothing, traducir

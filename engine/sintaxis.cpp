@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two syntax phases. Their messages are the program's own texts, typos and blanks included;
 // they are listed by students' teachers and must not be "corrected".
 #include "engine/alfabeto.h"

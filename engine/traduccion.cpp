@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // traducir: from the user's operator symbols to the internal alphabet.
 //
 // Every symbol first becomes the digit of its slot and only at the end do the digits become

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole chain a sentence goes through, on any bytes and any eight symbols.
 //
 // Input: when it holds at least eight line ends, its first eight lines are the symbols (slot

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The report writers on records analysed from any bytes and then given a hostile sentence text:
 // the analysis report, the error report, the HTML export and the CSV table.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading "simbologia" from any bytes, as the main window and the selector read it, and the
 // checks a selector applies before it shows and saves what it read.
 //

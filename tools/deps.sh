@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages the build, the program and the tests need, when any is missing,
 # and makes the Spanish UTF-8 locale the tests run the program under.
 set -eu

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The engine's unit tests under AddressSanitizer+UndefinedBehaviorSanitizer, then each fuzz target
 # for a bounded number of runs over its committed seed corpus.
 set -eu

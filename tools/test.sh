@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds, and runs every test: unit tests, GUI tests under Xvfb,
 # the unit tests again under AddressSanitizer+UndefinedBehaviorSanitizer, and a short fuzzing run.
 # Exits non-zero on any failure.
@@ -7,6 +8,7 @@ here="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$here"
 sh tools/deps.sh
 sh tools/formato.sh
+sh tools/licencia.sh
 sh tools/build.sh build
 export GSETTINGS_BACKEND=memory
 xvfb-run -a -s '-screen 0 1280x1024x24 -noreset' ctest --test-dir build --output-on-failure -j2

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // analizar on sentences of 3, 10 and 16 variables, on a record already checked and translated,
 // as the main window holds it. Run with --benchmark_repetitions=10 for the medians.
 #include "bench/engine/sentencias_bench.h"

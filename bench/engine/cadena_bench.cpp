@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole chain a user's typing goes through (phase 1, traducir, phase 2, analizar,
 // clasificar, contar_operadores) on 100,000-character sentences of awkward shapes: none may
 // take long enough to freeze the window.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Normal forms of 16 variables: canonical forms (built, written and checked) and minimal forms
 // within the default 2-second budget. The minimal ones report their size and whether the search
 // proved them minimal in time (counter demostrada: 1 or 0; demasiado_grande: 1 when part of the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The report writers at the largest analysis: 16 variables and 26 sub-expressions, 42 columns.
 // The analysis report writes its first 8,000 rows (about 7 MB), the CSV all 65,536 (about
 // 5.5 MB). Each writes a real file in a temporary folder. Run with --benchmark_repetitions=10

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The analysis report shown in an HTML view: the stock wxHtmlWindow against the view readied by
 // preparar_vista_informe, side by side in one run, from LoadPage to the page painted; the whole
 // " Hacer " road for 16 variables; and jumps to the end of an 8000-row report.

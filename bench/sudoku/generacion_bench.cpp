@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How long making sudoku puzzles takes: "Nuevo" runs on the GUI thread, so a puzzle must come
 // back at once. One iteration makes 1,000 puzzles (solution and givens), each from its own seed
 // as a window would get from the clock.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Helpers shared by the engine tests: run the chain on an internal-alphabet sentence and dump
 // its sub-expressions compactly.

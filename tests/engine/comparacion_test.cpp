@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The comparison of two typed sentences: both verdicts against the meaning of the two
 // sentences on generated pairs, and what each refusal writes.
 #include "engine/comparacion.h"

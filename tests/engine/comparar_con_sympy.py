@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The minimal forms of generated sentences against SymPy's simplify_logic.
 
 Usage: comparar_con_sympy.py <formas_para_sympy program> [sentences] [seed]

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The last column of every table against the sentence's meaning, on generated sentences with
 // partial and redundant parentheses. The generator knows the meaning of what it writes, so the
 // check does not go through the engine's reading of the text.

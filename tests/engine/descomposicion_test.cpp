@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/sentencia.h"
 #include "tests/engine/analisis_prueba.h"
 

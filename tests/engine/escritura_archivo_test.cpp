@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole-file writes on real failures: a file size limit standing for a full disk, a folder or a
 // file where a folder should be (they stop root too, unlike permission bits), a symbolic link,
 // and two processes writing the same file.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Forms written in the user's symbols and typed back into the analyser.
 #include "engine/comprobacion_formas.h"
 #include "engine/escritura_formas.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The engine's direct evaluator against the analyser's own tables, where the analyser reaches
 // the whole sentence, and against the generated sentences' meaning beyond 26 operations.
 #include "engine/evaluacion_directa.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An evaluator of internal-alphabet sentences written straight from the grammar, to check the
 // engine's tables against: negation binds tightest, then ".#|?@>%" in that order, equal

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every normal form of generated sentences, written in several symbol sets and typed back into
 // the analyser, has the sentence's table: checked by the analyser itself when the form fits in
 // its 26 sub-expressions, and by direct evaluation of the text when it does not.

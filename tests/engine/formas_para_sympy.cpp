@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes, for generated sentences of up to 8 variables, the sentence as a SymPy expression and
 // the sizes of its minimal forms; comparar_con_sympy.py reads the lines and holds them against
 // SymPy's simplify_logic.

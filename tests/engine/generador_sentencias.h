@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Random sentences that know their own meaning, for the cross-checks: each is built as a tree,
 // evaluated from the tree, and written out as text in one of two shapes. What a test expects

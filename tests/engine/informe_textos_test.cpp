@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text helpers of the reports: sub-expressions written out in full, and the internal
 // alphabet written back in the user's symbols.
 #include "engine/sentencia.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Prime implicants and minimal forms against brute force on small functions, and what the
 // search does when it is cancelled or runs out of time.
 #include "engine/formas_normales.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The road of a typed sentence as one call: each outcome with its messages and what the record
 // holds afterwards, for the analysis and for the syntax check alone.
 #include "engine/resultado_analisis.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The four forms as the normal forms window gets them from its worker: written in the student's
 // symbols, checked by analysing them, and the words that go with them.
 #include <array>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The geometry the Karnaugh panel paints: headers in Gray order, cell values, and the outlines of
 // the minimal form's groups, cut and left open where they wrap around the edges.
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The menu "Ayuda": the syntax guide, checked against the analyser it describes, and its examples
 // going into the sentence field.
 #include <fstream>

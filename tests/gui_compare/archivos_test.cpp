@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Taking the sentences from ".vpl" proposition files: the picked file's records fill that
 // sentence's list and field, an entry chosen replaces the field, and "Borrar" keeps the lists.
 #include <wx/filename.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Fixture: a real comparison dialog on the heap, as the main window builds it (here with no
 // parent), in a fresh working folder. Typed over the two twins where they must behave alike.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What "Hacer" writes into the result area, outcome by outcome, in both dialogs: the reports of
 // wrong sentences, different variables, analyses the engine could not complete, the two
 // verdicts, and the hidden pair of the equivalence dialog.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two dialogs as windows: their controls, texts, state at opening, sizer rows, and "Cerrar"
 // ending the real modal loop.
 #include <wx/frame.h>

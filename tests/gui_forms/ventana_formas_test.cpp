@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The normal forms window through the real main window: opened from "Herramientas", its forms
 // and checks, the messages of a sentence that does not analyse, the Karnaugh map, the clipboard,
 // "Usar en la ventana principal" followed by " Hacer ", and a long search cancelled or cut short

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program on a Spanish desktop and on a C one (the same tests run under LC_ALL=C and
 // LC_ALL=es_ES.UTF-8): the toolkit's own words follow the desktop's language, and nothing else
 // does. Files keep their bytes, Latin-1 text ("n" with a tilde, accents) stays right in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The analysis commands through the real window: " Hacer ", Enter, "Comprobar Sintaxis", the
 // insert buttons, "Borrar", "Salir" and the hidden words.
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // HTML and CSV exports through the real window.
 #include <fstream>
 #include <sstream>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ".vpl" export through the real window: the file selector and the confirmation answered as a
 // user would.
 #include <dlfcn.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Files that cannot be written, through the real window: what the student sees and what is on
 // disk afterwards. The faults are real: a folder where a file is expected (it stops root too),
 // a file size limit standing for a full disk, a symbolic link to a file of the user's.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Importing and browsing a ".vpl" file, and closing it again.
 #include <fstream>
 

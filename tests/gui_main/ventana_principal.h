@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Fixture: a real main window, built in a fresh working folder holding a "simbologia" with the
 // symbols below, and destroyed after each test. The start-up selector is answered unseen.

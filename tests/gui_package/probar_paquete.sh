@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package from a build tree with cpack, unpacks it and checks what a student's
 # machine gets from it: the stripped program, the menu entry (valid, and starting the program in
 # the home folder), the icons, the AppStream description, the manual pages, the copyright and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/gui_report/generador_informe.h"
 
 #include <fstream>

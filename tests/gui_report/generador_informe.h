@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Writes HTML shaped exactly like the analysis report "anafile.html" around a truth table of any
 // size, so that the report view can be tested and measured without the engine.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The report's table read from its markup, and its compact form, without drawing anything.
 #include <gtest/gtest.h>
 

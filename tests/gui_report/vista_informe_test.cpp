@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The report in an HTML view readied for it, against the stock view of the same file.
 #include <algorithm>
 #include <cstdlib>

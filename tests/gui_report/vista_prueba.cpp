@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/gui_report/vista_prueba.h"
 
 #include <gtest/gtest.h>

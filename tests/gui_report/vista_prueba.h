@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A frame holding one HTML view, readied for the report or left as wxWidgets makes it, and the
 // means of looking into what the view laid out and drew.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Fixture: a real sudoku window opened, as the main window opens it, with a parent frame standing
 // for the main window; destroying that parent after each test takes the sudoku windows with it.

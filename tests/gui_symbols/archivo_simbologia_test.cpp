@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading, checking and saving "simbologia", without windows.
 #include <fstream>
 #include <sstream>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's operator symbols: the selector at start-up, the button labels and the menu
 // item "Modificar simbologia".
 #include <cstdio>

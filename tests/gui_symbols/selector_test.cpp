@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The selector dialog on real windows: filled from the file, filtering what is typed, and "Listo!"
 // running its checks inside the dialog's own modal loop.
 #include <fstream>

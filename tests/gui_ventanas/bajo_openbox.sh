@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs every test of the given GoogleTest programs under the openbox window manager, each in a
 # process of its own, on a new Xvfb display of their own (so it does not matter what display,
 # if any, the caller has). Exits non-zero when a test fails or openbox does not start.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the typing goes: the sentence field has the keyboard focus after start-up and after
 // every button that writes into it, with the caret right after what was written, so that the
 // next key and Enter act on the sentence.

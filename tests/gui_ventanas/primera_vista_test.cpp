@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every window as it first appears on a student's desktop: whole (its client area holds all its
 // rows), within reach (the main window never shrinks below its controls), and with Tab going
 // the way the eye reads. These tests also run under a window manager (bajo_openbox.sh), which

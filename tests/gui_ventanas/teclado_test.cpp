@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Real keys and clicks sent through the X server, as a student's keyboard and mouse: what is
 // typed after a click on a button lands in the sentence, Enter analyses it, and Enter or Escape
 // in the confirmation leaves the proposition file as it was. These tests share the display's

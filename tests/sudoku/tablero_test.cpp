@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The puzzle record and the grid check, without any window.
 #include <cstdlib>
 #include <set>

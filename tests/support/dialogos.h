@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Answers the program's modal dialogs and message boxes from the tests, through wxWidgets' own
 // wx/testing.h. Include this header instead of wx/testing.h: it turns the toolkit's failure

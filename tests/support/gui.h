@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Drives real windows through real events, as a user's clicks and keys would.
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // main() of the GUI test programs: starts wxWidgets in this process on the display (Xvfb in the
 // test command) and runs the tests inside it. A missing display fails the run; it never skips.
 #include <cstdio>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A full disk made real for a test: while one of these lives, writing a file past `bytes`
 // fails with EFBIG, as a full disk fails it with ENOSPC. The signal the kernel would send is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Looks at windows the way a student's desktop shows them. Under a window manager a window is
 // framed, placed, sized and focused only after Show() returns, so these helpers run the event

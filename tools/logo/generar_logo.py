@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Draws the VeritabulA logo (a "V" inside a ring, in greys) and writes it out as:
   - ui/main/pagina_inicial.inc: the start page, an HTML picture of 20 lines of 160 asterisks;
   - ui/main/icono.xpm: the 32x32 window icon, 138 grey levels, 2 characters per pixel;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/compare/comparacion_de_sentencias.h"
 
 #include "engine/archivo_vpl.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the equivalence and negation dialogs do, written once over either layout: loading a
 // sentence from a ".vpl" file, choosing one of its records, clearing, closing, and the test,

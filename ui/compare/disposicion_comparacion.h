@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The layout the equivalence and negation dialogs share: two sentences, each typed or taken
 // from a ".vpl" proposition file, and the area where the result is written. It creates the

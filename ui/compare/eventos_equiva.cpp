@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/compare/eventos_equiva.h"
 
 #include <wx/msgdlg.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The equivalence test: two sentences are equivalent when their biconditional is a tautology,
 // provided both are correct and use the same variables.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The negation test: two sentences are each other's negation when their biconditional is a
 // contradiction, provided both are correct and use the same variables.

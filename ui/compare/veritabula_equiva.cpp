@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/compare/veritabula_equiva.h"
 
 Veritabula_equiva::Veritabula_equiva(wxWindow* parent, wxWindowID id, const wxString& title,

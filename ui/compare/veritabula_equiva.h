@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Layout of the equivalence test dialog: the shared comparison layout, both sentence rows with a
 // border all round; eventos_equiva overrides its handlers.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/compare/veritabula_negacion.h"
 
 // The sentence rows carry no border side, so their border of 5 draws nothing. The first row

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Layout of the negation test dialog: the shared comparison layout, sentence rows without a
 // border side; eventos_negacion overrides its handlers.

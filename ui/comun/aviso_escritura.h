@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a window says when a file could not be written: the file by name and the reason.
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The toolkit's own words (file selectors, stock buttons, the about box) in the desktop's
 // language. Only those: the program's texts are Spanish on any desktop, and nothing it writes

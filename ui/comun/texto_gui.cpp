@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/comun/texto_gui.h"
 
 std::string a_texto_motor(const wxString& texto) {

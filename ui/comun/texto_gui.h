@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one crossing between the toolkit's Unicode strings and the engine's 8-bit text.
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the normal forms window shows of a truth function, without the window: the four forms,
 // each written in the student's symbols and checked by analysing its text, and the words that go

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where every part of a Karnaugh map goes on the panel that paints it: the maps side by side,
 // their headers in Gray order, the value of each cell, the outline of every group of the form

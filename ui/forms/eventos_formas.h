@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The normal forms window: the canonical and minimal forms of one sentence, each checked, its
 // Karnaugh map, and buttons that copy a form or put it into the main window's sentence field.

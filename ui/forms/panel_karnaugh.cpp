@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/forms/panel_karnaugh.h"
 
 #include <wx/dcbuffer.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The panel that paints a Karnaugh map from its layout (dibujo_karnaugh). The cells shrink, down
 // to a readable size, when the maps side by side are wider than the panel; past that it scrolls.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/forms/veritabula_formas.h"
 
 Veritabula_formas::Veritabula_formas(wxWindow* parent, wxWindowID id, const wxString& title,

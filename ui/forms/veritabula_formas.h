@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Layout of the normal forms window: the sentence, the four forms each with its check and its
 // buttons, the Karnaugh map, the progress of a long search and its "Cancelar". It creates the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/help/contenido_guia.h"
 
 #include "engine/alfabeto.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the syntax guide says, written with the student's own symbols and worked out by the
 // analyser itself: the groupings and verdicts it shows are the ones the analysis gives, so the

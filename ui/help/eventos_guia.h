@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The syntax guide: how to write a sentence with the student's current symbols, how the analyser
 // groups one without parentheses, its limits, and examples that "Probar" puts into the main

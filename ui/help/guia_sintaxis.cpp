@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/help/guia_sintaxis.h"
 
 #include <wx/sizer.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Layout of the syntax guide: the guide's page and a "Cerrar" button, each event connected to a
 // virtual handler that lets it pass on; eventos_guia overrides them. A window of its own that

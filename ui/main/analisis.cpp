@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The analysis command " Hacer " (and Enter), and the syntax check without analysis.
 #include <cstdlib>
 #include <ctime>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's proposition files: ".vpl" export, import and browsing, and the file selector.
 #include <algorithm>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The menu "Ayuda": the syntax guide and the about box.
 #include <algorithm>
 

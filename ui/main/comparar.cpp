@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The menu items that open the two-sentence comparison dialogs. Each gets a copy of the current
 // symbols; nothing flows back to the main window.
 #include "ui/compare/eventos_equiva.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Asks what to do when a proposition file of the chosen name exists already. "cancelar" is the
 // default button and has the focus, so Enter keeps the file; Escape cancels too.

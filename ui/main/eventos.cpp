@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/main/eventos.h"
 
 #include "ui/comun/texto_gui.h"

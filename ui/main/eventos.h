@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window: owns the program's state (the current sentence record, the operator symbols,
 // the imported propositions) and handles the commands of its layout.

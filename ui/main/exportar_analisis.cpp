@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Exports of the current analysis: the HTML page and the CSV table.
 #include "engine/archivo_vpl.h"
 #include "ui/comun/aviso_escritura.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The menu item that opens the normal forms window on the sentence of the field.
 #include "ui/comun/texto_gui.h"
 #include "ui/forms/eventos_formas.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The buttons and the letter choice that write into the sentence field at the insertion point.
 #include "ui/main/eventos.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Typing or pasting past what the sentence field holds: the field keeps only the start of the
 // text, so the student is told, with the words the import uses for the same cut.
 #include <wx/clipbrd.h>

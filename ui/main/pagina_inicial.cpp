@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/main/pagina_inicial.h"
 
 const char* const pagina_inicial =

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Words that, typed instead of a sentence, do something else than an analysis.
 #include <cstdlib>
 

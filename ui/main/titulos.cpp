@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/main/eventos.h"
 
 // Titles shown one per box by the hidden word "666": made-up heavy metal songs, each framed by

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/main/wxprincipal.h"
 
 #include "ui/comun/tamano.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Layout of the main window: builds the menus and controls and connects every control event to a
 // virtual handler; eventos overrides the handlers.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The truth table of the analysis report, read straight from the report's HTML in one pass.
 // Only the report's own fixed markup is accepted: a header row of "<td>" cells on

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The report's truth table as one cell of the HTML view. It knows its column widths and row
 // heights from a handful of measured texts, so laying it out costs nothing, and it draws only

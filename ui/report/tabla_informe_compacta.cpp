@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/report/tabla_informe_compacta.h"
 
 #include <cstddef>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The report page as the report view reads it. The stock HTML parser builds an object for every
 // tag of a page before it lays anything out: for the table of 8000 rows by 42 columns that is

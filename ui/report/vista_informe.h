@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window's HTML view showing the analysis report "anafile.html" as quickly for 8000
 // rows as for eight: the report's truth table becomes one cell that draws only its visible

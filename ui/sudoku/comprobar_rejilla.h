@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The check behind "Comprobar": judges the texts the grid holds now, not the generated solution.
 #include <array>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/sudoku/eventos_sudoku.h"
 
 #include <cstdlib>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The sudoku window: one puzzle of its own, made on construction and replaced by "Nuevo". Modeless;
 // several can be open at once, each with its own record.

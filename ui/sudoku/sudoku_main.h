@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Layout of the sudoku window: the 9 by 9 grid and the button column, each button connected to a
 // virtual handler that lets the event pass on; eventos_sudoku overrides them.

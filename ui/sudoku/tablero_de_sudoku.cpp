@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/sudoku/tablero_de_sudoku.h"
 
 #include <cstdlib>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A sudoku puzzle without any window: the generated solution, its givens, and how both are made.
 // The window keeps one of these per puzzle; tests and benchmarks use it directly.

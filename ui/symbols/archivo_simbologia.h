@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The settings file "simbologia": nine white-space separated tokens, the eight operator symbols
 // in slot order and then the ones-and-zeros option ("1" or "0"). It is read as tokens, not lines,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The symbol selector: shows the symbols saved in "simbologia" and, once the user's choice
 // passes the checks, saves it and closes. When the folder does not admit the file, the choice is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Layout of the symbol selector: a field per operator, the ones-and-zeros check box and "Listo!".
 // The fields accept only the characters that may form an operator symbol.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's side of the operator symbols: loading them from "simbologia", labelling the
 // operator buttons, and the selector run at start-up and from "Modificar simbologia".
 #include "ui/comun/tamano.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window's operator symbol table: the eight symbols as the engine reads them, and the
 // copies shown on the operator buttons.
