@@ -43,6 +43,11 @@ struct plantilla_fila {
 // filled in straight from the packed columns: nothing is allocated or formatted per cell.
 void anadir_filas(std::string& destino, const sentencia& s, const plantilla_fila& plantilla,
                   int columnas, int filas);
+// The same for rows fila_desde to fila_hasta (both included, 1-based) of the columns
+// columna_desde to columna_desde + columnas - 1; hueco[i] is then the place of column
+// columna_desde + i.
+void anadir_filas(std::string& destino, const sentencia& s, const plantilla_fila& plantilla,
+                  int columna_desde, int columnas, int fila_desde, int fila_hasta);
 
 // Writes contenido to the file in one call, truncating it first or appending to it. False when
 // the file cannot be opened (nothing is written) or when the data did not all reach it.
