@@ -21,4 +21,3 @@ struct resultado_comparacion {
 resultado_comparacion comparar_textos(const std::string& t1, const std::string& t2,
                                       const simbolos_usuario& simbolos,
                                       prueba_de_comparacion prueba);
-

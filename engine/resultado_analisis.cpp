@@ -40,7 +40,8 @@ resultado_analisis analizar_texto(const std::string& texto, const simbolos_usuar
     if (!pasa_las_comprobaciones(r, texto, simbolos))
         return r;
     if (r.registro.analizar(usar))
-        r.final = r.registro.desbordada ? desenlace::demasiadas_combinaciones : desenlace::analizada;
+        r.final =
+            r.registro.desbordada ? desenlace::demasiadas_combinaciones : desenlace::analizada;
     else if (r.registro.irreducible) {
         // Parentheses in the wrong order pass both checks but cannot be decomposed: an error of
         // the sentence, never the table of a half-reduced one.

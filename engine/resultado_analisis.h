@@ -39,8 +39,8 @@ struct resultado_analisis {
         return final == desenlace::analizada || final == desenlace::demasiadas_combinaciones;
     }
     bool con_errores() const {
-        return final == desenlace::errores_de_simbolos ||
-               final == desenlace::errores_de_sintaxis || final == desenlace::irreducible;
+        return final == desenlace::errores_de_simbolos || final == desenlace::errores_de_sintaxis ||
+               final == desenlace::irreducible;
     }
     // The words of an incomplete analysis (the two constants above), or "" for any other end.
     const char* aviso_incompleto() const;

@@ -56,7 +56,8 @@ par_generado generar_par(generador_sentencias& g) {
 } // namespace
 
 TEST(comparar_textos, el_veredicto_coincide_con_la_evaluacion_directa) {
-    for (const auto prueba : {prueba_de_comparacion::equivalencia, prueba_de_comparacion::negacion}) {
+    for (const auto prueba :
+         {prueba_de_comparacion::equivalencia, prueba_de_comparacion::negacion}) {
         const bool es_equivalencia = prueba == prueba_de_comparacion::equivalencia;
         generador_sentencias g(20240611u);
         int con_veredicto = 0, sin_veredicto = 0;
@@ -113,7 +114,9 @@ TEST(comparar_textos, cada_rechazo_dice_por_que) {
         // Both sentences pass phase 1 before either is looked at in phase 2.
         {"ab", "a$b", {"Informe de errores", "Simbolo no valido{ $ }"}},
         {"ab", "a", {"Informe de errores de sintaxis", "variables seguidass { 'ab' }"}},
-        {"b)->(a", "a", {"No se puede descomponer la sentencia, revise el orden de los parentesis"}},
+        {"b)->(a",
+         "a",
+         {"No se puede descomponer la sentencia, revise el orden de los parentesis"}},
         {diecisiete, diecisiete, {"ANALISIS NO COMPLETADO, DEMASIADAS VARIABLES DISTINTAS!!"}},
         {"a", "b", {"Utilice las mismas variables en ambas proposiciones"}},
         // Whole on its own, but the biconditional of the pair needs more than 26 letters.

@@ -29,7 +29,9 @@ TEST(resultado_analisis, cada_desenlace_con_sus_mensajes) {
         {"a", desenlace::analizada, desenlace::correcta, {}},
         {veintisiete, desenlace::demasiadas_combinaciones, desenlace::correcta, {}},
         {diecisiete, desenlace::demasiadas_variables, desenlace::correcta, {}},
-        {"", desenlace::errores_de_simbolos, desenlace::errores_de_simbolos,
+        {"",
+         desenlace::errores_de_simbolos,
+         desenlace::errores_de_simbolos,
          {"Error de sintaxis, pueden faltar variables"}},
         {"b)>(a", desenlace::irreducible, desenlace::irreducible, {mensaje_irreducible}},
     };
