@@ -27,6 +27,8 @@ void eventos::hacer(wxCommandEvent&) {
 }
 
 void eventos::mostrar_informe() {
+    vista_analisis->ocultar();
+    pagina_inicial_cargada = false;
     vista_html->LoadPage(wxFileName(informe).GetAbsolutePath());
 }
 
@@ -66,7 +68,7 @@ void eventos::ejecutar_hacer() {
     case desenlace::demasiadas_combinaciones:
     case desenlace::correcta:
         sentencia_actual.escribir_informe(informe, 1, r.mensajes);
-        mostrar_informe();
+        vista_analisis->mostrar(sentencia_actual);
         if (r.final == desenlace::demasiadas_combinaciones) {
             barra_estado->SetStatusText(texto_demasiadas_combinaciones);
             avisar(texto_demasiadas_combinaciones);

@@ -91,4 +91,7 @@ private:
     bool analisis_al_dia();
     void mostrar_informe();
     void mostrar_errores(const sentencia& s, const std::vector<std::string>& mensajes);
+    // Whether vista_html holds the start page: laying the logo out again costs tens of
+    // milliseconds, and every " Hacer " asks for it first.
+    bool pagina_inicial_cargada = false;
 };
