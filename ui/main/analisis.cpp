@@ -38,6 +38,8 @@ void eventos::mostrar_errores(const sentencia& s, const std::vector<std::string>
 }
 
 void eventos::ejecutar_hacer() {
+    // A new analysis takes the old one's place in one step, not through the start page.
+    const panel_analisis::orden_en_curso orden(*vista_analisis);
     mostrar_pagina_inicial();
     sentencia_actual.reiniciar();
     cargar_simbologia();
