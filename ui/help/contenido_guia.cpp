@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/help/contenido_guia.h"
 
+#include "engine/informe_apoyo.h"
+
 #include "engine/alfabeto.h"
 #include "engine/resultado_analisis.h"
 
@@ -20,30 +22,9 @@ const char* const verdadera_cuando[8] = {
     "a y b tienen el mismo valor",    "a es falsa",
 };
 
-void escapar(std::string& destino, const std::string& texto) {
-    for (char c : texto) {
-        switch (c) {
-        case '&':
-            destino += "&amp;";
-            break;
-        case '<':
-            destino += "&lt;";
-            break;
-        case '>':
-            destino += "&gt;";
-            break;
-        case '"':
-            destino += "&quot;";
-            break;
-        default:
-            destino += c;
-        }
-    }
-}
-
 std::string escapado(const std::string& texto) {
     std::string e;
-    escapar(e, texto);
+    informe::anadir_escapado(e, texto);
     return e;
 }
 
