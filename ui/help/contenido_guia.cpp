@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/help/contenido_guia.h"
 
-#include "engine/informe_apoyo.h"
-
 #include "engine/alfabeto.h"
+#include "engine/informe_apoyo.h"
 #include "engine/resultado_analisis.h"
 
 namespace guia {
