@@ -42,7 +42,7 @@ public:
     // Forms longer than this cannot go to the main window (its field would cut them).
     std::size_t max_caracteres_usables = static_cast<std::size_t>(-1);
     // Time each minimal form may take before the best one found so far is shown.
-    std::chrono::milliseconds presupuesto{5000};
+    std::chrono::milliseconds presupuesto{2000};
     // A longer form is shown cut (all of it is copied). GTK's text view lays out a long text in
     // idle time: four fields of 30,000 characters, a term per line, keep the window answering
     // within some 50 ms, while four whole canonical forms of 16 variables (1.3 MB each) block it
