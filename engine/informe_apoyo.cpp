@@ -79,13 +79,21 @@ int subexpresion_de_columna(const sentencia& s, int c) {
 
 void anadir_filas(std::string& destino, const sentencia& s, const plantilla_fila& plantilla,
                   int columnas, int filas) {
+    anadir_filas(destino, s, plantilla, 0, columnas, 1, filas);
+}
+
+void anadir_filas(std::string& destino, const sentencia& s, const plantilla_fila& plantilla,
+                  int columna_desde, int columnas, int fila_desde, int fila_hasta) {
+    if (fila_hasta < fila_desde)
+        return;
     std::array<const std::uint64_t*, sentencia::capacidad_celdas> bits{};
     for (int c = 0; c < columnas; ++c)
-        bits[static_cast<std::size_t>(c)] = s.tabla.bits(c);
-    destino.reserve(destino.size() + static_cast<std::size_t>(filas) * plantilla.texto.size());
+        bits[static_cast<std::size_t>(c)] = s.tabla.bits(columna_desde + c);
+    destino.reserve(destino.size() +
+                    static_cast<std::size_t>(fila_hasta - fila_desde + 1) * plantilla.texto.size());
     const char verdadero = s.tabla.caracter_de(true);
     const char falso = s.tabla.caracter_de(false);
-    for (int i = 0; i < filas; ++i) {
+    for (int i = fila_desde - 1; i < fila_hasta; ++i) {
         const std::size_t inicio = destino.size();
         destino += plantilla.texto;
         char* fila = &destino[inicio];

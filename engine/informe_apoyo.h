@@ -44,5 +44,10 @@ struct plantilla_fila {
 // filled in straight from the packed columns: nothing is allocated or formatted per cell.
 void anadir_filas(std::string& destino, const sentencia& s, const plantilla_fila& plantilla,
                   int columnas, int filas);
+// The same for rows fila_desde to fila_hasta (both included, 1-based) of the columns
+// columna_desde to columna_desde + columnas - 1; hueco[i] is then the place of column
+// columna_desde + i.
+void anadir_filas(std::string& destino, const sentencia& s, const plantilla_fila& plantilla,
+                  int columna_desde, int columnas, int fila_desde, int fila_hasta);
 
 } // namespace informe
