@@ -47,8 +47,10 @@ void anadir_cabecera(std::string& b, const sentencia& s, const rango_tabla& r, c
     b += f.despues;
 }
 
-// The rectangle's rows below the header, laid out once and filled from the packed columns.
-void anadir_valores(std::string& b, const sentencia& s, const rango_tabla& r, const forma_fila& f) {
+// The rectangle's rows below the header, laid out once and filled from the packed columns,
+// with room left for `resto` more bytes.
+void anadir_valores(std::string& b, const sentencia& s, const rango_tabla& r, const forma_fila& f,
+                    std::size_t resto) {
     const int columnas = r.columna_hasta - r.columna_desde + 1;
     informe::plantilla_fila plantilla;
     plantilla.texto = f.antes;
@@ -61,8 +63,12 @@ void anadir_valores(std::string& b, const sentencia& s, const rango_tabla& r, co
         plantilla.texto += f.despues_celda;
     }
     plantilla.texto += f.despues;
-    informe::anadir_filas(b, s, plantilla, r.columna_desde, columnas, std::max(r.fila_desde, 1),
-                          r.fila_hasta);
+    const int primera = std::max(r.fila_desde, 1);
+    if (r.fila_hasta >= primera)
+        b.reserve(b.size() +
+                  static_cast<std::size_t>(r.fila_hasta - primera + 1) * plantilla.texto.size() +
+                  resto);
+    informe::anadir_filas(b, s, plantilla, r.columna_desde, columnas, primera, r.fila_hasta);
 }
 
 void sin_saltos(std::string& b, const std::string& texto) {
@@ -116,7 +122,7 @@ std::string tabla_como_tsv(const sentencia& s, const rango_tabla& rango) {
     const forma_fila forma = {"", "", "", "\t", "\n"};
     if (r.fila_desde == 0)
         anadir_cabecera(b, s, r, forma, sin_saltos);
-    anadir_valores(b, s, r, forma);
+    anadir_valores(b, s, r, forma, 0);
     return b;
 }
 
@@ -129,8 +135,9 @@ std::string tabla_como_html(const sentencia& s, const rango_tabla& rango) {
     if (r.fila_desde == 0)
         anadir_cabecera(b, s, r, {"<tr>", "<th>", "</th>", "", "</tr>\n"},
                         informe::anadir_escapado);
-    anadir_valores(b, s, r, {"<tr>", "<td>", "</td>", "", "</tr>\n"});
-    b += "</table>\n";
+    const char cierre[] = "</table>\n";
+    anadir_valores(b, s, r, {"<tr>", "<td>", "</td>", "", "</tr>\n"}, sizeof cierre);
+    b += cierre;
     return b;
 }
 
@@ -149,7 +156,8 @@ std::string tabla_como_latex(const sentencia& s, const rango_tabla& rango) {
     b += "}\n";
     if (r.fila_desde == 0)
         anadir_cabecera(b, s, r, {"", "\\texttt{", "}", " & ", " \\\\\n\\hline\n"}, anadir_latex);
-    anadir_valores(b, s, r, {"", "", "", " & ", " \\\\\n"});
-    b += "\\end{tabular}\n";
+    const char cierre[] = "\\end{tabular}\n";
+    anadir_valores(b, s, r, {"", "", "", " & ", " \\\\\n"}, sizeof cierre);
+    b += cierre;
     return b;
 }

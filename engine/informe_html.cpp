@@ -56,9 +56,12 @@ std::string informe_de_analisis(const sentencia& s, rotulos_informe rotulos) {
     }
     plantilla.texto += "</tr>";
 
+    // Room for the closing tags too: growing a string of megabytes for its last bytes would copy
+    // it into one twice as large.
     const char cierre[] = "</table></body></html>\n";
-    informe::anadir_filas(b, s, plantilla, columnas,
-                          std::min(filas_de_informe(s), max_filas_informe));
+    const int filas = std::min(filas_de_informe(s), max_filas_informe);
+    b.reserve(b.size() + static_cast<std::size_t>(filas) * plantilla.texto.size() + sizeof cierre);
+    informe::anadir_filas(b, s, plantilla, columnas, filas);
     b += cierre;
     return b;
 }
