@@ -48,18 +48,22 @@ protected:
         pulsar(ventana->boton_hacer);
     }
     wxString estado() const { return ventana->barra_estado->GetStatusText(); }
-    // The view shows a report (it shows it from memory, not from the file).
+    // An error report, in the HTML view (shown from memory, not from the file).
     bool informe_mostrado() const {
-        const wxString texto = ventana->vista_html->ToText().Strip(wxString::leading);
-        return texto.StartsWith("Ocurrieron los siguientes errores al analizar:") ||
-               texto.StartsWith("Sentencia logica:");
+        return ventana->vista_html->IsShown() &&
+               ventana->vista_html->ToText().Strip(wxString::leading).StartsWith(
+                   "Ocurrieron los siguientes errores al analizar:");
+    }
+    // An analysis, drawn from the record in the HTML view's place.
+    bool analisis_mostrado() const {
+        return ventana->vista_analisis->IsShown() && !ventana->vista_html->IsShown();
     }
 };
 
 TEST_F(analisis, hacer_y_enter_analizan_una_sentencia_correcta) {
     hacer("a.b");
     EXPECT_EQ(estado(), "listo!");
-    EXPECT_TRUE(informe_mostrado());
+    EXPECT_TRUE(analisis_mostrado());
     EXPECT_TRUE(ventana->sentencia_actual.analizada);
     EXPECT_EQ(ventana->sentencia_actual.texto, "a.b");
     EXPECT_FALSE(leer_archivo("anafile.html").empty());
@@ -130,7 +134,7 @@ TEST_F(analisis, veintisiete_subexpresiones_avisan_y_terminan_en_listo) {
     EXPECT_EQ(visto.mensaje, "ANALISIS NO COMPLETADO, DEMASIADAS COMBINACIONES!!");
     EXPECT_EQ(visto.titulo, "Message");
     EXPECT_EQ(estado(), "listo!");
-    EXPECT_TRUE(informe_mostrado());
+    EXPECT_TRUE(analisis_mostrado());
 }
 
 TEST_F(analisis, hacer_quita_los_blancos_y_los_escribe_en_el_campo) {

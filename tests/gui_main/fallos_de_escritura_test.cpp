@@ -26,7 +26,11 @@ const std::string diez_variables = "a.b.c.d.e.f.g.h.i.j";
 class fallos_de_escritura : public ventana_principal {
 protected:
     wxString estado() const { return ventana->barra_estado->GetStatusText(); }
-    wxString vista() const { return ventana->vista_html->ToText(); }
+    // The text of what the window shows: an analysis's lines, or the HTML view's page.
+    wxString vista() const {
+        return ventana->vista_analisis->IsShown() ? ventana->vista_analisis->lineas->GetValue()
+                                                  : ventana->vista_html->ToText();
+    }
     void hacer(const wxString& sentencia) {
         ventana->campo_sentencia->SetValue(sentencia);
         pulsar(ventana->boton_hacer);

@@ -38,6 +38,15 @@ void elegir_menu(wxFrame* ventana, wxMenuItem* item) {
     ventana->ProcessWindowEvent(ev);
 }
 
+void pulsar_tecla(wxWindow* ventana, int codigo, int modificadores) {
+    wxKeyEvent ev(wxEVT_KEY_DOWN);
+    ev.m_keyCode = codigo;
+    ev.SetControlDown(modificadores & wxMOD_CONTROL);
+    ev.SetShiftDown(modificadores & wxMOD_SHIFT);
+    ev.SetEventObject(ventana);
+    ventana->ProcessWindowEvent(ev);
+}
+
 std::string leer_archivo(const wxString& ruta) {
     std::ifstream f(ruta.utf8_string(), std::ios::binary);
     std::ostringstream s;

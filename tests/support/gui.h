@@ -13,6 +13,8 @@ void pulsar(wxButton* boton);
 void elegir(wxChoice* lista, int indice);
 void pulsar_enter(wxTextCtrl* campo);
 void elegir_menu(wxFrame* ventana, wxMenuItem* item);
+// A key pressed in `ventana`, with wxMOD_CONTROL and wxMOD_SHIFT as `modificadores` asks.
+void pulsar_tecla(wxWindow* ventana, int codigo, int modificadores = wxMOD_NONE);
 // The whole file as bytes; empty when it cannot be read.
 std::string leer_archivo(const wxString& ruta);
 

@@ -10,7 +10,6 @@
 #include "ui/comun/aviso_escritura.h"
 #include "ui/comun/texto_gui.h"
 #include "ui/main/eventos.h"
-#include "ui/report/vista_informe.h"
 
 namespace {
 
@@ -29,13 +28,20 @@ void eventos::hacer(wxCommandEvent&) {
     ejecutar_hacer();
 }
 
-// The view shows the report from memory, so it is always this sentence's whatever happens to
-// the file. A failed write is told in a box the first time it happens for a reason (not at every
+// The window shows the report from memory, so it is always this sentence's whatever happens to
+// the file: an analysis drawn from the record itself, an error report as the page the file
+// holds. A failed write is told in a box the first time it happens for a reason (not at every
 // analysis of a student who cannot change the folder), and in the status bar each time.
 bool eventos::mostrar_informe(const sentencia& s, int tipo,
                               const std::vector<std::string>& mensajes) {
     const std::string contenido = s.texto_informe(tipo, mensajes);
-    mostrar_pagina_informe(vista_html, contenido);
+    if (tipo == 1) {
+        vista_analisis->mostrar(s);
+    } else {
+        vista_analisis->ocultar();
+        pagina_inicial_cargada = false;
+        vista_html->SetPage(desde_texto_motor(contenido));
+    }
     const resultado_escritura r = escribir_entero(informe, contenido, false);
     if (r.ok()) {
         ultimo_fallo_informe = fallo_escritura::ninguno;

@@ -20,7 +20,10 @@ eventos::eventos() : wxprincipal(nullptr) {
 }
 
 void eventos::mostrar_pagina_inicial() {
-    vista_html->SetPage(pagina_inicial);
+    vista_analisis->ocultar();
+    if (!pagina_inicial_cargada)
+        vista_html->SetPage(pagina_inicial);
+    pagina_inicial_cargada = true;
 }
 
 void eventos::insertar_texto(const wxString& texto) {

@@ -130,4 +130,7 @@ private:
     // false, with the reason told, when the file could not be written.
     bool mostrar_informe(const sentencia& s, int tipo, const std::vector<std::string>& mensajes);
     fallo_escritura ultimo_fallo_informe = fallo_escritura::ninguno;
+    // Whether vista_html holds the start page: laying the logo out again costs tens of
+    // milliseconds, and every " Hacer " asks for it first.
+    bool pagina_inicial_cargada = false;
 };

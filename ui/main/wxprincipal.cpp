@@ -2,7 +2,6 @@
 #include "ui/main/wxprincipal.h"
 
 #include "ui/comun/tamano.h"
-#include "ui/report/vista_informe.h"
 
 wxprincipal::wxprincipal(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
                          const wxSize& size, long style)
@@ -114,8 +113,9 @@ void wxprincipal::crear_controles() {
     auto* fila_vista = new wxBoxSizer(wxVERTICAL);
     vista_html =
         new wxHtmlWindow(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxHW_SCROLLBAR_AUTO);
-    preparar_vista_informe(vista_html);
     fila_vista->Add(vista_html, 1, wxEXPAND | wxALL, 5);
+    vista_analisis = new panel_analisis(this, vista_html);
+    fila_vista->Add(vista_analisis, 1, wxEXPAND | wxALL, 5);
     principal->Add(fila_vista, 1, wxEXPAND, 5);
 
     SetSizer(principal);

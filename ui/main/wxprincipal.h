@@ -12,6 +12,8 @@
 #include <wx/statusbr.h>
 #include <wx/textctrl.h>
 
+#include "ui/report/panel_analisis.h"
+
 class wxprincipal : public wxFrame {
 public:
     wxprincipal(wxWindow* parent, wxWindowID id = wxID_ANY, const wxString& title = "VeritabulA",
@@ -60,7 +62,8 @@ public:
     wxTextCtrl* campo_sentencia;
     wxButton* boton_hacer;
     wxButton* boton_borrar;
-    wxHtmlWindow* vista_html;
+    wxHtmlWindow* vista_html;       // the start page and the error reports
+    panel_analisis* vista_analisis; // an analysis, in vista_html's place
 
 protected:
     virtual void modificar_simbologia(wxCommandEvent& event) { event.Skip(); }

@@ -1,0 +1,69 @@
+#include "ui/report/panel_analisis.h"
+
+#include <wx/dcclient.h>
+#include <wx/sizer.h>
+
+#include "engine/contenido_informe.h"
+#include "engine/sentencia.h"
+#include "ui/comun/texto_gui.h"
+
+namespace {
+
+constexpr int num_lineas = 7;
+
+} // namespace
+
+panel_analisis::panel_analisis(wxWindow* padre, wxWindow* vista_html)
+    : wxPanel(padre, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL),
+      vista_html_(vista_html) {
+    Hide();
+    // The report is a white page.
+    SetBackgroundColour(*wxWHITE);
+    lineas = new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
+                            wxTE_MULTILINE | wxTE_READONLY | wxTE_DONTWRAP | wxTE_NO_VSCROLL |
+                                wxBORDER_NONE);
+    // The report sets its lines in fixed-width type, so that the values line up.
+    lineas->SetFont(wxFontInfo(GetFont().GetPointSize()).Family(wxFONTFAMILY_TELETYPE));
+    int alto_linea = 0;
+    lineas->GetTextExtent("Xy", nullptr, &alto_linea);
+    lineas->SetMinSize(wxSize(-1, num_lineas * alto_linea + FromDIP(8)));
+
+    tabla = new vista_tabla(this);
+
+    auto* caja = new wxBoxSizer(wxVERTICAL);
+    caja->Add(lineas, 0, wxEXPAND | wxBOTTOM, FromDIP(4));
+    caja->Add(tabla, 1, wxEXPAND);
+    SetSizer(caja);
+}
+
+void panel_analisis::mostrar(const sentencia& s) {
+    wxString texto;
+    for (const linea_informe& linea : lineas_de_informe(s)) {
+        if (!texto.empty())
+            texto += '\n';
+        texto += desde_texto_motor(linea.etiqueta + linea.valor);
+    }
+    // The same lines again (the same sentence) need no new layout of the text.
+    if (lineas->GetValue() != texto)
+        lineas->ChangeValue(texto);
+    tabla->mostrar(s);
+    intercambiar(true);
+}
+
+void panel_analisis::ocultar() {
+    if (!IsShown())
+        return;
+    tabla->vaciar();
+    intercambiar(false);
+}
+
+void panel_analisis::intercambiar(bool mostrar_tabla) {
+    if (IsShown() == mostrar_tabla)
+        return;
+    vista_html_->Show(!mostrar_tabla);
+    Show(mostrar_tabla);
+    if (wxSizer* sizer = GetContainingSizer())
+        sizer->Layout();
+    else
+        GetParent()->Layout();
+}

@@ -1,0 +1,749 @@
+#include "ui/report/vista_tabla.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <utility>
+
+#include <wx/clipbrd.h>
+#include <wx/dataobj.h>
+#include <wx/dcclient.h>
+#include <wx/dcmemory.h>
+#include <wx/graphics.h>
+#include <wx/settings.h>
+
+#include "engine/contenido_informe.h"
+#include "engine/sentencia.h"
+#include "ui/comun/texto_gui.h"
+
+namespace {
+
+const wxColour gris_cabecera(0x6E, 0x6E, 0x6E);
+const wxColour gris_sombra(0xBD, 0xBD, 0xBD);
+const wxColour fondo_numeros(0xEE, 0xEE, 0xEE);
+const wxColour borde_numeros(0xA0, 0xA0, 0xA0);
+const wxColour texto_numeros(0x80, 0x80, 0x80);
+
+enum class formato { tsv, html, latex };
+
+// The clipboard's texts are made only when a program asks for them: the whole table of 16
+// variables is tens of megabytes of text, and most copies are never pasted more than once.
+// Until then the clipboard holds the record, which the view shares.
+wxString texto_para(formato f, const sentencia& s, const rango_tabla& r) {
+    switch (f) {
+    case formato::tsv:
+        return desde_texto_motor(tabla_como_tsv(s, r));
+    case formato::html:
+        // Without it some programs take the bytes for another encoding.
+        return "<meta http-equiv=\"content-type\" content=\"text/html; charset=utf-8\">" +
+               desde_texto_motor(tabla_como_html(s, r));
+    case formato::latex:
+        break;
+    }
+    return desde_texto_motor(tabla_como_latex(s, r));
+}
+
+class texto_diferido : public wxTextDataObject {
+public:
+    texto_diferido(std::shared_ptr<const sentencia> s, rango_tabla r, formato f)
+        : registro_(std::move(s)), rango_(r), formato_(f) {}
+    size_t GetTextLength() const override { return GetText().length() + 1; }
+    wxString GetText() const override { return texto_para(formato_, *registro_, rango_); }
+
+private:
+    std::shared_ptr<const sentencia> registro_;
+    rango_tabla rango_;
+    formato formato_;
+};
+
+class html_diferido : public wxHTMLDataObject {
+public:
+    html_diferido(std::shared_ptr<const sentencia> s, rango_tabla r)
+        : registro_(std::move(s)), rango_(r) {}
+    size_t GetLength() const override { return GetHTML().length() + 1; }
+    wxString GetHTML() const override { return texto_para(formato::html, *registro_, rango_); }
+
+private:
+    std::shared_ptr<const sentencia> registro_;
+    rango_tabla rango_;
+};
+
+void al_portapapeles(const std::shared_ptr<const sentencia>& s, const rango_tabla& r, bool latex) {
+    if (!s)
+        return;
+    wxClipboardLocker abierto;
+    if (!abierto)
+        return;
+    if (latex) {
+        wxTheClipboard->SetData(new texto_diferido(s, r, formato::latex));
+        return;
+    }
+    // Spreadsheets and word processors take the HTML table, plain editors the text.
+    auto* ambos = new wxDataObjectComposite;
+    ambos->Add(new texto_diferido(s, r, formato::tsv), true);
+    ambos->Add(new html_diferido(s, r));
+    wxTheClipboard->SetData(ambos);
+}
+
+} // namespace
+
+vista_tabla::vista_tabla(wxWindow* padre, wxWindowID id)
+    : wxWindow(padre, id, wxDefaultPosition, wxDefaultSize,
+               wxWANTS_CHARS | wxVSCROLL | wxHSCROLL | wxFULL_REPAINT_ON_RESIZE | wxBORDER_NONE) {
+    SetBackgroundStyle(wxBG_STYLE_PAINT);
+    Bind(wxEVT_PAINT, &vista_tabla::al_pintar, this);
+    Bind(wxEVT_SIZE, &vista_tabla::al_cambiar_tamano, this);
+    for (const auto& t :
+         {wxEVT_SCROLLWIN_TOP, wxEVT_SCROLLWIN_BOTTOM, wxEVT_SCROLLWIN_LINEUP,
+          wxEVT_SCROLLWIN_LINEDOWN, wxEVT_SCROLLWIN_PAGEUP, wxEVT_SCROLLWIN_PAGEDOWN,
+          wxEVT_SCROLLWIN_THUMBTRACK, wxEVT_SCROLLWIN_THUMBRELEASE})
+        Bind(t, &vista_tabla::al_desplazar, this);
+    Bind(wxEVT_KEY_DOWN, &vista_tabla::al_pulsar_tecla, this);
+    Bind(wxEVT_LEFT_DOWN, &vista_tabla::al_bajar_boton, this);
+    Bind(wxEVT_LEFT_DCLICK, &vista_tabla::al_bajar_boton, this);
+    Bind(wxEVT_MOTION, &vista_tabla::al_mover_raton, this);
+    Bind(wxEVT_LEFT_UP, &vista_tabla::al_subir_boton, this);
+    Bind(wxEVT_MOUSE_CAPTURE_LOST, &vista_tabla::al_perder_captura, this);
+    Bind(wxEVT_RIGHT_DOWN, &vista_tabla::al_bajar_boton_derecho, this);
+    Bind(wxEVT_MOUSEWHEEL, &vista_tabla::al_girar_rueda, this);
+    Bind(wxEVT_CONTEXT_MENU, &vista_tabla::al_pedir_menu, this);
+    Bind(wxEVT_SET_FOCUS, [this](wxFocusEvent& ev) {
+        Refresh();
+        ev.Skip();
+    });
+    Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& ev) {
+        Refresh();
+        ev.Skip();
+    });
+    const std::pair<int, void (vista_tabla::*)()> ordenes[] = {
+        {id_copiar, &vista_tabla::copiar},
+        {id_copiar_toda_la_tabla, &vista_tabla::copiar_toda_la_tabla},
+        {id_copiar_como_latex, &vista_tabla::copiar_como_latex},
+        {id_seleccionar_todo, &vista_tabla::seleccionar_todo},
+    };
+    for (const auto& [id, orden] : ordenes) {
+        auto ejecutar = [this, orden = orden](wxCommandEvent&) { (this->*orden)(); };
+        Bind(wxEVT_MENU, ejecutar, id);
+    }
+}
+
+void vista_tabla::mostrar(const sentencia& s) {
+    registro_ = std::make_shared<const sentencia>(s);
+    filas_ = filas_de_informe(s);
+    cabeceras_.clear();
+    for (const std::string& cabecera : cabeceras_de_informe(s))
+        cabeceras_.push_back(desde_texto_motor(cabecera));
+    verdadero_ = wxString(s.tabla.caracter_de(true));
+    falso_ = wxString(s.tabla.caracter_de(false));
+    medir();
+    arriba_ = 1;
+    x_ = 0;
+    rueda_ = 0;
+    cursor_ = ancla_ = {filas_ > 0 ? 1 : 0, 0};
+    modo_ = modo::celdas;
+    ajustar_barras();
+    Refresh();
+}
+
+void vista_tabla::vaciar() {
+    registro_.reset();
+    cabeceras_.clear();
+    filas_ = 0;
+    ancho_total_ = 0;
+    arriba_ = 1;
+    x_ = 0;
+    ajustar_barras();
+    Refresh();
+}
+
+wxString vista_tabla::texto(int fila, int columna) const {
+    if (!registro_ || columna < 0 || columna >= columnas() || fila < 0 || fila > filas_)
+        return wxString();
+    if (fila == 0)
+        return cabeceras_[static_cast<std::size_t>(columna)];
+    return registro_->tabla.valor(fila, columna) ? verdadero_ : falso_;
+}
+
+// Every width comes from a few measured texts: the header texts and the two values.
+void vista_tabla::medir() {
+    espacio_ = FromDIP(2);
+    relleno_ = FromDIP(3);
+    int alto_verdadero = 0, alto_falso = 0, alto = 0;
+    GetTextExtent(verdadero_, &ancho_verdadero_, &alto_verdadero);
+    GetTextExtent(falso_, &ancho_falso_, &alto_falso);
+    const int ancho_valor = std::max(ancho_verdadero_, ancho_falso_);
+    int alto_texto = std::max(alto_verdadero, alto_falso);
+
+    izquierda_.clear();
+    ancho_.clear();
+    x_cabecera_.clear();
+    int x = espacio_;
+    int alto_texto_cabecera = alto_texto;
+    for (const wxString& cabecera : cabeceras_) {
+        int ancho = 0;
+        GetTextExtent(cabecera, &ancho, &alto);
+        alto_texto_cabecera = std::max(alto_texto_cabecera, alto);
+        const int interior = std::max(ancho, ancho_valor);
+        izquierda_.push_back(x);
+        ancho_.push_back(interior + 2 * relleno_);
+        x_cabecera_.push_back(relleno_ + (interior - ancho) / 2);
+        x += ancho_.back() + espacio_;
+    }
+    ancho_total_ = x;
+    alto_cabecera_ = alto_texto_cabecera + 2 * relleno_;
+    alto_fila_ = alto_texto + 2 * relleno_;
+
+    // Digits are equally wide in the toolkit's fonts, so numbers align right without
+    // measuring each.
+    GetTextExtent("0", &ancho_digito_, &alto);
+    int ancho_rotulo = 0;
+    GetTextExtent("fila", &ancho_rotulo, &alto);
+    const int digitos = static_cast<int>(std::to_string(std::max(filas_, 1)).size());
+    ancho_numeros_ = std::max(digitos * ancho_digito_, ancho_rotulo) + 2 * relleno_ + 1;
+
+    // The pictures stay while the values, the type and the colours do.
+    const wxColour resalte = wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHT);
+    const wxString clave = verdadero_ + falso_ + GetFont().GetNativeFontInfoDesc() +
+                           wxString::Format(" %g %d", GetContentScaleFactor(), alto_texto) +
+                           resalte.GetAsString(wxC2S_HTML_SYNTAX);
+    if (clave == clave_glifos_)
+        return;
+    clave_glifos_ = clave;
+    const wxColour fondos[num_fondos] = {*wxWHITE, gris_sombra, resalte};
+    const wxColour tinta[num_fondos] = {*wxBLACK, *wxBLACK,
+                                        wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHTTEXT)};
+    for (int v = 0; v < 2; ++v) {
+        const wxString& valor = v ? verdadero_ : falso_;
+        for (int fondo = 0; fondo < num_fondos; ++fondo) {
+            wxBitmap& glifo = glifos_[v][fondo];
+            glifo.CreateWithDIPSize(std::max(1, v ? ancho_verdadero_ : ancho_falso_),
+                                    std::max(1, alto_texto), GetContentScaleFactor(), 24);
+            wxMemoryDC dc(glifo);
+            dc.SetBackground(wxBrush(fondos[fondo]));
+            dc.Clear();
+            dc.SetFont(GetFont());
+            dc.SetTextForeground(tinta[fondo]);
+            dc.DrawText(valor, 0, 0);
+        }
+    }
+}
+
+int vista_tabla::filas_enteras() const {
+    const int arriba_datos = espacio_ + alto_cabecera_ + espacio_;
+    const int paso = alto_fila_ + espacio_;
+    if (paso <= 0)
+        return 1;
+    return std::max(1, (GetClientSize().y - arriba_datos + espacio_) / paso);
+}
+
+int vista_tabla::ultima_fila_visible() const {
+    return std::min(filas_, arriba_ + filas_enteras() - 1);
+}
+
+int vista_tabla::ancho_celdas() const {
+    return std::max(0, GetClientSize().x - ancho_numeros_);
+}
+
+void vista_tabla::ajustar_barras() {
+    if (!registro_) {
+        SetScrollbar(wxVERTICAL, 0, 0, 0);
+        SetScrollbar(wxHORIZONTAL, 0, 0, 0);
+        return;
+    }
+    SetScrollbar(wxVERTICAL, arriba_ - 1, filas_enteras(), filas_);
+    SetScrollbar(wxHORIZONTAL, x_, ancho_celdas(), ancho_total_);
+}
+
+void vista_tabla::desplazar_a(int arriba, int x, bool siempre) {
+    arriba = std::clamp(arriba, 1, std::max(1, filas_ - filas_enteras() + 1));
+    x = std::clamp(x, 0, std::max(0, ancho_total_ - ancho_celdas()));
+    if (arriba == arriba_ && x == x_ && !siempre)
+        return;
+    arriba_ = arriba;
+    x_ = x;
+    SetScrollPos(wxVERTICAL, arriba_ - 1);
+    SetScrollPos(wxHORIZONTAL, x_);
+    Refresh();
+}
+
+void vista_tabla::hacer_visible(celda c) {
+    int arriba = arriba_;
+    if (c.fila >= 1) {
+        if (c.fila < arriba)
+            arriba = c.fila;
+        else if (c.fila > arriba + filas_enteras() - 1)
+            arriba = c.fila - filas_enteras() + 1;
+    }
+    int x = x_;
+    if (c.columna >= 0 && c.columna < columnas()) {
+        const int izquierda = izquierda_[static_cast<std::size_t>(c.columna)] - espacio_;
+        const int derecha = izquierda_[static_cast<std::size_t>(c.columna)] +
+                            ancho_[static_cast<std::size_t>(c.columna)] + espacio_;
+        if (derecha > x + ancho_celdas())
+            x = derecha - ancho_celdas();
+        if (izquierda < x)
+            x = izquierda;
+    }
+    desplazar_a(arriba, x);
+}
+
+wxRect vista_tabla::rectangulo(int fila, int columna) const {
+    if (!registro_ || columna < 0 || columna >= columnas() || fila < 0 || fila > filas_)
+        return wxRect();
+    const wxSize tamano = GetClientSize();
+    wxRect r(ancho_numeros_ + izquierda_[static_cast<std::size_t>(columna)] - x_, espacio_,
+             ancho_[static_cast<std::size_t>(columna)], alto_cabecera_);
+    if (fila > 0) {
+        r.y = espacio_ + alto_cabecera_ + espacio_ + (fila - arriba_) * (alto_fila_ + espacio_);
+        r.height = alto_fila_;
+    }
+    const bool a_la_vista = r.GetRight() >= ancho_numeros_ && r.x < tamano.x &&
+                            (fila == 0 || (fila >= arriba_ && r.y < tamano.y));
+    return a_la_vista ? r : wxRect();
+}
+
+rango_tabla vista_tabla::seleccion() const {
+    const int ultima_columna = columnas() - 1;
+    const int f0 = std::min(ancla_.fila, cursor_.fila), f1 = std::max(ancla_.fila, cursor_.fila);
+    const int c0 = std::min(ancla_.columna, cursor_.columna);
+    const int c1 = std::max(ancla_.columna, cursor_.columna);
+    switch (modo_) {
+    case modo::celdas:
+        return {f0, f1, c0, c1};
+    case modo::filas:
+        return {f0, f1, 0, ultima_columna};
+    case modo::columnas:
+        return {0, filas_, c0, c1};
+    case modo::todo:
+        break;
+    }
+    return {0, filas_, 0, ultima_columna};
+}
+
+bool vista_tabla::seleccionada(int fila, int columna) const {
+    const rango_tabla r = seleccion();
+    return fila >= r.fila_desde && fila <= r.fila_hasta && columna >= r.columna_desde &&
+           columna <= r.columna_hasta;
+}
+
+void vista_tabla::seleccionar_todo() {
+    if (!registro_)
+        return;
+    modo_ = modo::todo;
+    Refresh();
+}
+
+void vista_tabla::copiar() {
+    al_portapapeles(registro_, seleccion(), false);
+}
+
+void vista_tabla::copiar_toda_la_tabla() {
+    if (registro_)
+        al_portapapeles(registro_, tabla_entera(*registro_), false);
+}
+
+void vista_tabla::copiar_como_latex() {
+    al_portapapeles(registro_, seleccion(), true);
+}
+
+std::unique_ptr<wxMenu> vista_tabla::crear_menu() const {
+    auto menu = std::make_unique<wxMenu>();
+    menu->Append(id_copiar, "Copiar\tCtrl+C");
+    menu->Append(id_copiar_toda_la_tabla, "Copiar toda la tabla");
+    menu->Append(id_copiar_como_latex, "Copiar como LaTeX");
+    menu->AppendSeparator();
+    menu->Append(id_seleccionar_todo, "Seleccionar todo\tCtrl+A");
+    return menu;
+}
+
+vista_tabla::zona vista_tabla::que_hay_en(wxPoint punto, celda& c) const {
+    if (!registro_ || columnas() == 0)
+        return zona::nada;
+    const bool en_numeros = punto.x < ancho_numeros_;
+    if (punto.y < espacio_ + alto_cabecera_ + espacio_) {
+        c.fila = 0;
+    } else {
+        const int arriba_datos = espacio_ + alto_cabecera_ + espacio_;
+        c.fila = std::clamp(arriba_ + (punto.y - arriba_datos) / (alto_fila_ + espacio_),
+                            std::min(1, filas_), filas_);
+    }
+    const int x = punto.x - ancho_numeros_ + x_;
+    const auto derecha = std::upper_bound(izquierda_.begin(), izquierda_.end(), x);
+    c.columna = std::max(0, static_cast<int>(derecha - izquierda_.begin()) - 1);
+    if (en_numeros)
+        return c.fila == 0 ? zona::esquina : zona::numero;
+    return c.fila == 0 ? zona::cabecera : zona::celda;
+}
+
+void vista_tabla::mover_cursor(celda destino, bool extender) {
+    cursor_ = destino;
+    if (!extender) {
+        ancla_ = destino;
+        modo_ = modo::celdas;
+    } else if (modo_ == modo::todo) {
+        modo_ = modo::celdas;
+    }
+    hacer_visible(cursor_);
+    Refresh();
+}
+
+void vista_tabla::empezar_seleccion(modo m, celda c, bool extender) {
+    if (m == modo::filas)
+        c.columna = cursor_.columna;
+    if (!extender || modo_ != m) {
+        ancla_ = c;
+        modo_ = m;
+    }
+    cursor_ = c;
+    hacer_visible(cursor_);
+    Refresh();
+}
+
+void vista_tabla::extender_hasta(celda c) {
+    if (arrastre_ == zona::cabecera)
+        c.fila = 0;
+    else if (arrastre_ == zona::numero)
+        c.columna = cursor_.columna;
+    if (c.fila == cursor_.fila && c.columna == cursor_.columna)
+        return;
+    cursor_ = c;
+    Refresh();
+}
+
+void vista_tabla::al_pintar(wxPaintEvent&) {
+    wxPaintDC dc(this);
+    dc.SetBackground(*wxWHITE_BRUSH);
+    dc.Clear();
+    if (!registro_)
+        return;
+    const wxSize tamano = GetClientSize();
+    const std::size_t columnas = cabeceras_.size();
+    const int arriba_datos = espacio_ + alto_cabecera_ + espacio_;
+    const int paso = alto_fila_ + espacio_;
+    const int hasta_fila =
+        std::min(filas_, arriba_ + std::max(0, tamano.y - arriba_datos) / paso); // partly seen
+    const rango_tabla sel = seleccion();
+    const wxColour resalte = wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHT);
+    const wxColour texto_resalte = wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHTTEXT);
+    const wxColour negro = *wxBLACK;
+    auto en_seleccion = [&](int fila, int columna) {
+        return fila >= sel.fila_desde && fila <= sel.fila_hasta && columna >= sel.columna_desde &&
+               columna <= sel.columna_hasta;
+    };
+    auto x_de = [&](std::size_t c) { return ancho_numeros_ + izquierda_[c] - x_; };
+    auto y_de = [&](int fila) { return arriba_datos + (fila - arriba_) * paso; };
+
+    // only the columns in sight
+    std::size_t c_desde = 0, c_hasta = columnas;
+    while (c_desde < columnas && x_de(c_desde) + ancho_[c_desde] <= ancho_numeros_)
+        ++c_desde;
+    while (c_hasta > c_desde && x_de(c_hasta - 1) >= tamano.x)
+        --c_hasta;
+
+    dc.SetFont(GetFont());
+    dc.SetPen(*wxTRANSPARENT_PEN);
+    {
+        wxDCClipper celdas(dc, wxRect(ancho_numeros_, 0, tamano.x - ancho_numeros_, tamano.y));
+
+        // Whole columns first, down to the last row, then the selection over them, then the
+        // gaps between the rows.
+        const int alto_datos = std::max(0, y_de(hasta_fila + 1) - espacio_ - arriba_datos);
+        dc.SetBrush(wxBrush(gris_sombra));
+        for (std::size_t c = c_desde; c < c_hasta; ++c)
+            if (columna_sombreada(static_cast<int>(c)))
+                dc.DrawRectangle(x_de(c), arriba_datos, ancho_[c], alto_datos);
+        const int sel_desde = std::max(sel.fila_desde, arriba_);
+        const int sel_hasta = std::min(sel.fila_hasta, hasta_fila);
+        if (sel_desde <= sel_hasta && sel.columna_desde <= sel.columna_hasta) {
+            const auto c0 = static_cast<std::size_t>(sel.columna_desde);
+            const auto c1 = static_cast<std::size_t>(sel.columna_hasta);
+            dc.SetBrush(wxBrush(resalte));
+            dc.DrawRectangle(x_de(c0), y_de(sel_desde), x_de(c1) + ancho_[c1] - x_de(c0),
+                             y_de(sel_hasta) + alto_fila_ - y_de(sel_desde));
+        }
+        dc.SetBrush(*wxWHITE_BRUSH);
+        for (int f = arriba_; f <= hasta_fila; ++f)
+            dc.DrawRectangle(ancho_numeros_, y_de(f) + alto_fila_, tamano.x, espacio_);
+
+        // The values, straight from the packed columns. Laying out a text costs more than all
+        // the rest of a paint, so each value is drawn from its picture on its background.
+        wxGraphicsContext* gc = dc.GetGraphicsContext();
+        wxGraphicsBitmap imagenes[2][num_fondos];
+        if (gc)
+            for (int v = 0; v < 2; ++v)
+                for (int fondo = 0; fondo < num_fondos; ++fondo)
+                    imagenes[v][fondo] = gc->CreateBitmap(glifos_[v][fondo]);
+        const double ancho_glifo[2] = {glifos_[0][0].GetLogicalWidth(),
+                                       glifos_[1][0].GetLogicalWidth()};
+        const double alto_glifo = glifos_[0][0].GetLogicalHeight();
+        for (std::size_t c = c_desde; c < c_hasta; ++c) {
+            const int columna = static_cast<int>(c);
+            const int fondo_columna = columna_sombreada(columna) ? sombreado : blanco;
+            const std::uint64_t* bits = registro_->tabla.bits(columna);
+            const int x_v[2] = {x_de(c) + (ancho_[c] - ancho_falso_) / 2,
+                                x_de(c) + (ancho_[c] - ancho_verdadero_) / 2};
+            for (int f = arriba_; f <= hasta_fila; ++f) {
+                const unsigned i = static_cast<unsigned>(f - 1);
+                const int v = static_cast<int>((bits[i >> 6] >> (i & 63)) & 1u);
+                const int fondo = en_seleccion(f, columna) ? seleccionado : fondo_columna;
+                const int y = y_de(f) + relleno_;
+                if (gc) {
+                    gc->DrawBitmap(imagenes[v][fondo], x_v[v], y, ancho_glifo[v], alto_glifo);
+                } else {
+                    dc.SetTextForeground(fondo == seleccionado ? texto_resalte : negro);
+                    dc.DrawText(v ? verdadero_ : falso_, x_v[v], y);
+                }
+            }
+        }
+
+        // The header row, over whatever scrolled under it.
+        dc.SetBrush(*wxWHITE_BRUSH);
+        dc.DrawRectangle(ancho_numeros_, 0, tamano.x, arriba_datos);
+        for (std::size_t c = c_desde; c < c_hasta; ++c) {
+            const bool marcada = en_seleccion(0, static_cast<int>(c));
+            dc.SetBrush(wxBrush(marcada ? resalte : gris_cabecera));
+            dc.DrawRectangle(x_de(c), espacio_, ancho_[c], alto_cabecera_);
+            dc.SetTextForeground(marcada ? texto_resalte : negro);
+            dc.DrawText(cabeceras_[c], x_de(c) + x_cabecera_[c], espacio_ + relleno_);
+        }
+
+        const wxRect cursor = rectangulo(cursor_.fila, cursor_.columna);
+        if (!cursor.IsEmpty()) {
+            const bool con_foco = HasFocus();
+            dc.SetPen(wxPen(con_foco ? *wxBLACK : texto_numeros, con_foco ? FromDIP(2) : 1));
+            dc.SetBrush(*wxTRANSPARENT_BRUSH);
+            dc.DrawRectangle(cursor);
+            dc.SetPen(*wxTRANSPARENT_PEN);
+        }
+    }
+
+    // The row numbers: grey on grey beside a border, so that they never pass for a column.
+    dc.SetBrush(wxBrush(fondo_numeros));
+    dc.DrawRectangle(0, 0, ancho_numeros_ - 1, tamano.y);
+    dc.SetBrush(wxBrush(borde_numeros));
+    dc.DrawRectangle(ancho_numeros_ - 1, 0, 1, tamano.y);
+    dc.SetTextForeground(texto_numeros);
+    dc.DrawText("fila", relleno_, espacio_ + relleno_);
+    for (int f = arriba_; f <= hasta_fila; ++f) {
+        const wxString numero = wxString::Format("%d", f);
+        const bool marcada = f >= sel.fila_desde && f <= sel.fila_hasta;
+        dc.SetTextForeground(marcada ? negro : texto_numeros);
+        dc.DrawText(numero,
+                    ancho_numeros_ - 1 - relleno_ -
+                        static_cast<int>(numero.length()) * ancho_digito_,
+                    y_de(f) + relleno_);
+    }
+}
+
+void vista_tabla::al_cambiar_tamano(wxSizeEvent& ev) {
+    if (registro_) {
+        // a taller window may show room past the last row or column: the end comes down to it
+        desplazar_a(arriba_, x_, true);
+        ajustar_barras();
+    }
+    ev.Skip();
+}
+
+void vista_tabla::al_desplazar(wxScrollWinEvent& ev) {
+    const bool vertical = ev.GetOrientation() == wxVERTICAL;
+    const int pagina = vertical ? filas_enteras() : ancho_celdas();
+    const int linea = vertical ? 1 : 3 * ancho_digito_;
+    int pos = vertical ? arriba_ - 1 : x_;
+    const wxEventType tipo = ev.GetEventType();
+    if (tipo == wxEVT_SCROLLWIN_TOP)
+        pos = 0;
+    else if (tipo == wxEVT_SCROLLWIN_BOTTOM)
+        pos = vertical ? filas_ : ancho_total_;
+    else if (tipo == wxEVT_SCROLLWIN_LINEUP)
+        pos -= linea;
+    else if (tipo == wxEVT_SCROLLWIN_LINEDOWN)
+        pos += linea;
+    else if (tipo == wxEVT_SCROLLWIN_PAGEUP)
+        pos -= pagina;
+    else if (tipo == wxEVT_SCROLLWIN_PAGEDOWN)
+        pos += pagina;
+    else
+        pos = ev.GetPosition();
+    if (vertical)
+        desplazar_a(pos + 1, x_);
+    else
+        desplazar_a(arriba_, pos);
+}
+
+void vista_tabla::al_pulsar_tecla(wxKeyEvent& ev) {
+    if (!registro_ || columnas() == 0) {
+        ev.Skip();
+        return;
+    }
+    const bool control = ev.ControlDown();
+    const int pagina = filas_enteras();
+    const int primera = std::min(1, filas_);
+    celda destino = cursor_;
+    switch (ev.GetKeyCode()) {
+    case WXK_UP:
+    case WXK_NUMPAD_UP:
+        destino.fila = std::max(0, destino.fila - 1);
+        break;
+    case WXK_DOWN:
+    case WXK_NUMPAD_DOWN:
+        destino.fila = std::min(filas_, destino.fila + 1);
+        break;
+    case WXK_LEFT:
+    case WXK_NUMPAD_LEFT:
+        destino.columna = std::max(0, destino.columna - 1);
+        break;
+    case WXK_RIGHT:
+    case WXK_NUMPAD_RIGHT:
+        destino.columna = std::min(columnas() - 1, destino.columna + 1);
+        break;
+    case WXK_PAGEUP:
+    case WXK_NUMPAD_PAGEUP:
+        // the page turns under the cursor, which keeps its place in the window
+        desplazar_a(arriba_ - pagina, x_);
+        destino.fila = std::max(std::min(primera, destino.fila), destino.fila - pagina);
+        break;
+    case WXK_PAGEDOWN:
+    case WXK_NUMPAD_PAGEDOWN:
+        desplazar_a(arriba_ + pagina, x_);
+        destino.fila = std::min(filas_, destino.fila + pagina);
+        break;
+    case WXK_HOME:
+    case WXK_NUMPAD_HOME:
+        destino.fila = primera;
+        if (control)
+            destino.columna = 0;
+        break;
+    case WXK_END:
+    case WXK_NUMPAD_END:
+        destino.fila = filas_;
+        if (control)
+            destino.columna = columnas() - 1;
+        break;
+    case 'A':
+        if (!control) {
+            ev.Skip();
+            return;
+        }
+        seleccionar_todo();
+        return;
+    case 'C':
+    case WXK_INSERT:
+        if (!control) {
+            ev.Skip();
+            return;
+        }
+        copiar();
+        return;
+    case WXK_TAB:
+        Navigate(ev.ShiftDown() ? wxNavigationKeyEvent::IsBackward
+                                : wxNavigationKeyEvent::IsForward);
+        return;
+    default:
+        ev.Skip();
+        return;
+    }
+    mover_cursor(destino, ev.ShiftDown());
+}
+
+void vista_tabla::al_bajar_boton(wxMouseEvent& ev) {
+    SetFocus();
+    celda c;
+    const zona z = que_hay_en(ev.GetPosition(), c);
+    switch (z) {
+    case zona::nada:
+        return;
+    case zona::esquina:
+        seleccionar_todo();
+        return;
+    case zona::cabecera:
+        empezar_seleccion(modo::columnas, c, ev.ShiftDown());
+        break;
+    case zona::numero:
+        empezar_seleccion(modo::filas, c, ev.ShiftDown());
+        break;
+    case zona::celda:
+        empezar_seleccion(modo::celdas, c, ev.ShiftDown());
+        break;
+    }
+    arrastre_ = z;
+    if (!HasCapture())
+        CaptureMouse();
+}
+
+void vista_tabla::al_mover_raton(wxMouseEvent& ev) {
+    if (arrastre_ == zona::nada || !ev.LeftIsDown())
+        return;
+    // Past an edge the table scrolls one step for each move of the mouse.
+    const wxPoint p = ev.GetPosition();
+    const wxSize tamano = GetClientSize();
+    if (arrastre_ != zona::cabecera) {
+        if (p.y >= tamano.y)
+            desplazar_a(arriba_ + 1, x_);
+        else if (p.y < 0)
+            desplazar_a(arriba_ - 1, x_);
+    }
+    if (arrastre_ != zona::numero) {
+        if (p.x >= tamano.x)
+            desplazar_a(arriba_, x_ + 3 * ancho_digito_);
+        else if (p.x < ancho_numeros_)
+            desplazar_a(arriba_, x_ - 3 * ancho_digito_);
+    }
+    celda c;
+    const wxPoint dentro(std::clamp(p.x, ancho_numeros_, std::max(ancho_numeros_, tamano.x - 1)),
+                         std::clamp(p.y, 0, std::max(0, tamano.y - 1)));
+    if (que_hay_en(dentro, c) != zona::nada)
+        extender_hasta(c);
+}
+
+void vista_tabla::al_subir_boton(wxMouseEvent&) {
+    arrastre_ = zona::nada;
+    if (HasCapture())
+        ReleaseMouse();
+}
+
+void vista_tabla::al_perder_captura(wxMouseCaptureLostEvent&) {
+    arrastre_ = zona::nada;
+}
+
+void vista_tabla::al_bajar_boton_derecho(wxMouseEvent& ev) {
+    SetFocus();
+    celda c;
+    const zona z = que_hay_en(ev.GetPosition(), c);
+    // A click outside the selection moves it there, as the left button would; inside it keeps
+    // the selection for the menu.
+    if (z == zona::celda && !seleccionada(c.fila, c.columna))
+        empezar_seleccion(modo::celdas, c, false);
+    else if (z == zona::cabecera && !seleccionada(0, c.columna))
+        empezar_seleccion(modo::columnas, c, false);
+    else if (z == zona::numero && !seleccionada(c.fila, cursor_.columna))
+        empezar_seleccion(modo::filas, c, false);
+    ev.Skip();
+}
+
+void vista_tabla::al_girar_rueda(wxMouseEvent& ev) {
+    if (!registro_ || ev.GetWheelDelta() == 0) {
+        ev.Skip();
+        return;
+    }
+    if (ev.GetWheelAxis() == wxMOUSE_WHEEL_HORIZONTAL) {
+        desplazar_a(arriba_, x_ + ev.GetWheelRotation() * 3 * ancho_digito_ / ev.GetWheelDelta());
+        return;
+    }
+    rueda_ += ev.GetWheelRotation();
+    const int vueltas = rueda_ / ev.GetWheelDelta();
+    rueda_ -= vueltas * ev.GetWheelDelta();
+    desplazar_a(arriba_ - vueltas * std::max(1, ev.GetLinesPerAction()), x_);
+}
+
+void vista_tabla::al_pedir_menu(wxContextMenuEvent& ev) {
+    if (!registro_)
+        return;
+    wxPoint donde = ev.GetPosition();
+    if (donde == wxDefaultPosition) { // from the keyboard: at the cursor
+        const wxRect cursor = rectangulo(cursor_.fila, cursor_.columna);
+        donde = cursor.IsEmpty() ? wxPoint(ancho_numeros_, 0) : cursor.GetBottomLeft();
+    } else {
+        donde = ScreenToClient(donde);
+    }
+    const std::unique_ptr<wxMenu> menu = crear_menu();
+    PopupMenu(menu.get(), donde);
+}
