@@ -1,14 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // " Hacer " in the real main window on a sentence of 16 variables and 26 sub-expressions (42
 // columns, 65,536 rows), from the click to the table painted, against writing "anafile.html"
-// alone for the same sentence, in one run; and a jump to the last row of that table.
+// alone for the same sentence, in one run; and a jump to the last row of that table. Each
+// timed action comes after the window has rested (reposar), as a user's does.
 //
 //   xvfb-run -a -s '-screen 0 1280x1024x24 -noreset' build/bench/report/report_bench
 //
 // Counters: pico_MB is the peak resident size of one " Hacer " to the painted table above the
-// resident size of the idle program just before it, the largest of three measured after the
-// timed ones. Only they return the freed heap first: the timed iterations run as the program
-// does, on the heap the previous one left, as the writer runs in escribir_informe.
+// resident size of the idle program just before it, showing the start page after " Borrar ";
+// the largest of three measured after the timed ones. Only they return the freed heap first:
+// the timed iterations run as the program does, on the heap the previous one left, as the
+// writer runs in escribir_informe.
 #include <malloc.h>
 #include <unistd.h>
 
@@ -94,11 +96,18 @@ void hacer(benchmark::State& estado) {
         }
         return true;
     };
-    for (auto _ : estado)
+    for (auto _ : estado) {
+        estado.PauseTiming();
+        reposar(25);
+        estado.ResumeTiming();
         if (!hacer_y_pintar())
             return;
+    }
     double pico = 0;
     for (int i = 0; i < 3; ++i) {
+        pulsar(v.principal()->boton_borrar); // idle on the start page, holding no analysis
+        v.principal()->campo_sentencia->ChangeValue(dieciseis_variables);
+        reposar(25);
         const long base = empezar_pico();
         if (!hacer_y_pintar())
             return;
@@ -135,6 +144,7 @@ void salto_a_la_ultima_fila(benchmark::State& estado) {
         estado.PauseTiming();
         pulsar_tecla(tabla, WXK_HOME);
         pintadas.pintar();
+        reposar(25);
         const int antes = pintadas.cuantas();
         estado.ResumeTiming();
         pulsar_tecla(tabla, WXK_END);

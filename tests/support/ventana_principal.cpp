@@ -35,6 +35,16 @@ bool contador_pintadas::esperar(int desde) {
     return pintadas_ > desde;
 }
 
+void reposar(int milisegundos) {
+    wxGUIEventLoop bucle;
+    wxEventLoopActivator activo(&bucle);
+    using reloj = std::chrono::steady_clock;
+    const auto fin = reloj::now() + std::chrono::milliseconds(milisegundos);
+    for (auto ahora = reloj::now(); ahora < fin; ahora = reloj::now())
+        bucle.DispatchTimeout(static_cast<unsigned long>(
+            std::chrono::duration_cast<std::chrono::milliseconds>(fin - ahora).count() + 1));
+}
+
 bool contador_pintadas::pintar() {
     const int antes = pintadas_;
     ventana_->Refresh();

@@ -28,6 +28,11 @@ private:
     int pintadas_ = 0;
 };
 
+// Runs the event loop for `milisegundos`. GTK paints a window at most once per frame (60 a
+// second) and times the next frame from the last one: an action right after a paint is painted
+// only when that frame is due. A user's click comes later than that; let the window rest first.
+void reposar(int milisegundos);
+
 // The program's main window, built in the working folder after writing there a "simbologia"
 // with the internal symbols (".", "#", "|", "?", "@", ">", "%", "-") and values "V"/"F"; the
 // start-up symbol selector is answered unseen. Destroy it with Destroy().

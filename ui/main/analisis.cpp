@@ -55,6 +55,8 @@ bool eventos::mostrar_informe(const sentencia& s, int tipo,
 }
 
 void eventos::ejecutar_hacer() {
+    // A new analysis takes the old one's place in one step, not through the start page.
+    const panel_analisis::orden_en_curso orden(*vista_analisis);
     mostrar_pagina_inicial();
     sentencia_actual.reiniciar();
     cargar_simbologia();

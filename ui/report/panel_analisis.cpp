@@ -43,6 +43,7 @@ void panel_analisis::mostrar(const sentencia& s) {
             texto += '\n';
         texto += desde_texto_motor(linea.etiqueta + linea.valor);
     }
+    ocultar_pendiente_ = false;
     // The same lines again (the same sentence) need no new layout of the text.
     if (lineas->GetValue() != texto)
         lineas->ChangeValue(texto);
@@ -51,10 +52,35 @@ void panel_analisis::mostrar(const sentencia& s) {
 }
 
 void panel_analisis::ocultar() {
+    if (ordenes_en_curso_ > 0)
+        ocultar_pendiente_ = IsShown();
+    else
+        ocultar_ya();
+}
+
+void panel_analisis::ocultar_ya() {
+    ocultar_pendiente_ = false;
     if (!IsShown())
         return;
-    tabla->vaciar();
     intercambiar(false);
+    tabla->vaciar();
+}
+
+panel_analisis::orden_en_curso::orden_en_curso(panel_analisis& panel) : panel_(panel) {
+    ++panel_.ordenes_en_curso_;
+    Register();
+}
+
+panel_analisis::orden_en_curso::~orden_en_curso() {
+    Unregister();
+    if (--panel_.ordenes_en_curso_ == 0 && panel_.ocultar_pendiente_)
+        panel_.ocultar_ya();
+}
+
+int panel_analisis::orden_en_curso::Enter(wxDialog*) {
+    if (panel_.ocultar_pendiente_)
+        panel_.ocultar_ya();
+    return wxID_NONE; // the dialog runs as it would without us
 }
 
 void panel_analisis::intercambiar(bool mostrar_tabla) {

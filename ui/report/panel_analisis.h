@@ -5,6 +5,7 @@
 //
 // The lines are plain read-only text, so they can be selected and copied like any text; the
 // table is a vista_tabla.
+#include <wx/modalhook.h>
 #include <wx/panel.h>
 #include <wx/textctrl.h>
 
@@ -19,14 +20,35 @@ public:
 
     // Shows the lines and the table of an analysed record instead of the HTML view.
     void mostrar(const sentencia& s);
-    // Gives the place back to the HTML view and lets the table's record go.
+    // Gives the place back to the HTML view and lets the table's record go; within an
+    // orden_en_curso, only when it ends.
     void ocultar();
+
+    // For the life of a command that begins by giving the place back and may end showing a new
+    // analysis (" Hacer "): ocultar waits for the command's end, so that one analysis replaces
+    // another without the window taking the panel away and laying itself out twice. A dialog
+    // opened meanwhile sees the window as ocultar left it.
+    class orden_en_curso : private wxModalDialogHook {
+    public:
+        explicit orden_en_curso(panel_analisis& panel);
+        ~orden_en_curso() override;
+        orden_en_curso(const orden_en_curso&) = delete;
+        orden_en_curso& operator=(const orden_en_curso&) = delete;
+
+    private:
+        int Enter(wxDialog*) override;
+        void Exit(wxDialog*) override {}
+        panel_analisis& panel_;
+    };
 
     wxTextCtrl* lineas;
     vista_tabla* tabla;
 
 private:
+    void ocultar_ya();
     void intercambiar(bool mostrar_tabla);
 
     wxWindow* vista_html_;
+    int ordenes_en_curso_ = 0;
+    bool ocultar_pendiente_ = false;
 };

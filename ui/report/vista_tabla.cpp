@@ -151,7 +151,10 @@ void vista_tabla::vaciar() {
     ancho_total_ = 0;
     arriba_ = 1;
     x_ = 0;
-    ajustar_barras();
+    // Hidden, it keeps its scroll bars for the next table: taking them away and back costs GTK
+    // two layouts of the window.
+    if (IsShownOnScreen())
+        ajustar_barras();
     Refresh();
 }
 
@@ -236,7 +239,7 @@ int vista_tabla::filas_enteras() const {
 }
 
 int vista_tabla::ultima_fila_visible() const {
-    return std::min(filas_, arriba_ + filas_enteras() - 1);
+    return std::min(filas_, fila_arriba() + filas_enteras() - 1);
 }
 
 int vista_tabla::ancho_celdas() const {
@@ -249,31 +252,40 @@ void vista_tabla::ajustar_barras() {
         SetScrollbar(wxHORIZONTAL, 0, 0, 0);
         return;
     }
-    SetScrollbar(wxVERTICAL, arriba_ - 1, filas_enteras(), filas_);
-    SetScrollbar(wxHORIZONTAL, x_, ancho_celdas(), ancho_total_);
+    SetScrollbar(wxVERTICAL, fila_arriba() - 1, filas_enteras(), filas_);
+    SetScrollbar(wxHORIZONTAL, desplazamiento(), ancho_celdas(), ancho_total_);
 }
 
-void vista_tabla::desplazar_a(int arriba, int x, bool siempre) {
-    arriba = std::clamp(arriba, 1, std::max(1, filas_ - filas_enteras() + 1));
-    x = std::clamp(x, 0, std::max(0, ancho_total_ - ancho_celdas()));
-    if (arriba == arriba_ && x == x_ && !siempre)
-        return;
+int vista_tabla::fila_arriba() const {
+    return std::clamp(arriba_, 1, std::max(1, filas_ - filas_enteras() + 1));
+}
+
+int vista_tabla::desplazamiento() const {
+    return std::clamp(x_, 0, std::max(0, ancho_total_ - ancho_celdas()));
+}
+
+void vista_tabla::desplazar_a(int arriba, int x) {
+    const int antes = fila_arriba(), x_antes = desplazamiento();
     arriba_ = arriba;
     x_ = x;
+    arriba_ = fila_arriba();
+    x_ = desplazamiento();
+    if (arriba_ == antes && x_ == x_antes)
+        return;
     SetScrollPos(wxVERTICAL, arriba_ - 1);
     SetScrollPos(wxHORIZONTAL, x_);
     Refresh();
 }
 
 void vista_tabla::hacer_visible(celda c) {
-    int arriba = arriba_;
+    int arriba = fila_arriba();
     if (c.fila >= 1) {
         if (c.fila < arriba)
             arriba = c.fila;
         else if (c.fila > arriba + filas_enteras() - 1)
             arriba = c.fila - filas_enteras() + 1;
     }
-    int x = x_;
+    int x = desplazamiento();
     if (c.columna >= 0 && c.columna < columnas()) {
         const int izquierda = izquierda_[static_cast<std::size_t>(c.columna)] - espacio_;
         const int derecha = izquierda_[static_cast<std::size_t>(c.columna)] +
@@ -290,14 +302,15 @@ wxRect vista_tabla::rectangulo(int fila, int columna) const {
     if (!registro_ || columna < 0 || columna >= columnas() || fila < 0 || fila > filas_)
         return wxRect();
     const wxSize tamano = GetClientSize();
-    wxRect r(ancho_numeros_ + izquierda_[static_cast<std::size_t>(columna)] - x_, espacio_,
-             ancho_[static_cast<std::size_t>(columna)], alto_cabecera_);
+    wxRect r(ancho_numeros_ + izquierda_[static_cast<std::size_t>(columna)] - desplazamiento(),
+             espacio_, ancho_[static_cast<std::size_t>(columna)], alto_cabecera_);
     if (fila > 0) {
-        r.y = espacio_ + alto_cabecera_ + espacio_ + (fila - arriba_) * (alto_fila_ + espacio_);
+        r.y =
+            espacio_ + alto_cabecera_ + espacio_ + (fila - fila_arriba()) * (alto_fila_ + espacio_);
         r.height = alto_fila_;
     }
     const bool a_la_vista = r.GetRight() >= ancho_numeros_ && r.x < tamano.x &&
-                            (fila == 0 || (fila >= arriba_ && r.y < tamano.y));
+                            (fila == 0 || (fila >= fila_arriba() && r.y < tamano.y));
     return a_la_vista ? r : wxRect();
 }
 
@@ -363,10 +376,10 @@ vista_tabla::zona vista_tabla::que_hay_en(wxPoint punto, celda& c) const {
         c.fila = 0;
     } else {
         const int arriba_datos = espacio_ + alto_cabecera_ + espacio_;
-        c.fila = std::clamp(arriba_ + (punto.y - arriba_datos) / (alto_fila_ + espacio_),
+        c.fila = std::clamp(fila_arriba() + (punto.y - arriba_datos) / (alto_fila_ + espacio_),
                             std::min(1, filas_), filas_);
     }
-    const int x = punto.x - ancho_numeros_ + x_;
+    const int x = punto.x - ancho_numeros_ + desplazamiento();
     const auto derecha = std::upper_bound(izquierda_.begin(), izquierda_.end(), x);
     c.columna = std::max(0, static_cast<int>(derecha - izquierda_.begin()) - 1);
     if (en_numeros)
@@ -416,11 +429,13 @@ void vista_tabla::al_pintar(wxPaintEvent&) {
     if (!registro_)
         return;
     const wxSize tamano = GetClientSize();
+    const int arriba = fila_arriba();
+    const int x = desplazamiento();
     const std::size_t columnas = cabeceras_.size();
     const int arriba_datos = espacio_ + alto_cabecera_ + espacio_;
     const int paso = alto_fila_ + espacio_;
     const int hasta_fila =
-        std::min(filas_, arriba_ + std::max(0, tamano.y - arriba_datos) / paso); // partly seen
+        std::min(filas_, arriba + std::max(0, tamano.y - arriba_datos) / paso); // partly seen
     const rango_tabla sel = seleccion();
     const wxColour resalte = wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHT);
     const wxColour texto_resalte = wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHTTEXT);
@@ -429,8 +444,8 @@ void vista_tabla::al_pintar(wxPaintEvent&) {
         return fila >= sel.fila_desde && fila <= sel.fila_hasta && columna >= sel.columna_desde &&
                columna <= sel.columna_hasta;
     };
-    auto x_de = [&](std::size_t c) { return ancho_numeros_ + izquierda_[c] - x_; };
-    auto y_de = [&](int fila) { return arriba_datos + (fila - arriba_) * paso; };
+    auto x_de = [&](std::size_t c) { return ancho_numeros_ + izquierda_[c] - x; };
+    auto y_de = [&](int fila) { return arriba_datos + (fila - arriba) * paso; };
 
     // only the columns in sight
     std::size_t c_desde = 0, c_hasta = columnas;
@@ -451,7 +466,7 @@ void vista_tabla::al_pintar(wxPaintEvent&) {
         for (std::size_t c = c_desde; c < c_hasta; ++c)
             if (columna_sombreada(static_cast<int>(c)))
                 dc.DrawRectangle(x_de(c), arriba_datos, ancho_[c], alto_datos);
-        const int sel_desde = std::max(sel.fila_desde, arriba_);
+        const int sel_desde = std::max(sel.fila_desde, arriba);
         const int sel_hasta = std::min(sel.fila_hasta, hasta_fila);
         if (sel_desde <= sel_hasta && sel.columna_desde <= sel.columna_hasta) {
             const auto c0 = static_cast<std::size_t>(sel.columna_desde);
@@ -461,7 +476,7 @@ void vista_tabla::al_pintar(wxPaintEvent&) {
                              y_de(sel_hasta) + alto_fila_ - y_de(sel_desde));
         }
         dc.SetBrush(*wxWHITE_BRUSH);
-        for (int f = arriba_; f <= hasta_fila; ++f)
+        for (int f = arriba; f <= hasta_fila; ++f)
             dc.DrawRectangle(ancho_numeros_, y_de(f) + alto_fila_, tamano.x, espacio_);
 
         // The values, straight from the packed columns. Laying out a text costs more than all
@@ -481,7 +496,7 @@ void vista_tabla::al_pintar(wxPaintEvent&) {
             const std::uint64_t* bits = registro_->tabla.bits(columna);
             const int x_v[2] = {x_de(c) + (ancho_[c] - ancho_falso_) / 2,
                                 x_de(c) + (ancho_[c] - ancho_verdadero_) / 2};
-            for (int f = arriba_; f <= hasta_fila; ++f) {
+            for (int f = arriba; f <= hasta_fila; ++f) {
                 const unsigned i = static_cast<unsigned>(f - 1);
                 const int v = static_cast<int>((bits[i >> 6] >> (i & 63)) & 1u);
                 const int fondo = en_seleccion(f, columna) ? seleccionado : fondo_columna;
@@ -523,7 +538,7 @@ void vista_tabla::al_pintar(wxPaintEvent&) {
     dc.DrawRectangle(ancho_numeros_ - 1, 0, 1, tamano.y);
     dc.SetTextForeground(texto_numeros);
     dc.DrawText("fila", relleno_, espacio_ + relleno_);
-    for (int f = arriba_; f <= hasta_fila; ++f) {
+    for (int f = arriba; f <= hasta_fila; ++f) {
         const wxString numero = wxString::Format("%d", f);
         const bool marcada = f >= sel.fila_desde && f <= sel.fila_hasta;
         dc.SetTextForeground(marcada ? negro : texto_numeros);
@@ -534,12 +549,11 @@ void vista_tabla::al_pintar(wxPaintEvent&) {
     }
 }
 
+// The place asked for stays as it was: GTK tries sizes with and without the scroll bars before
+// it settles, and the table must come back to where it was when the size does.
 void vista_tabla::al_cambiar_tamano(wxSizeEvent& ev) {
-    if (registro_) {
-        // a taller window may show room past the last row or column: the end comes down to it
-        desplazar_a(arriba_, x_, true);
+    if (registro_)
         ajustar_barras();
-    }
     ev.Skip();
 }
 
@@ -547,7 +561,7 @@ void vista_tabla::al_desplazar(wxScrollWinEvent& ev) {
     const bool vertical = ev.GetOrientation() == wxVERTICAL;
     const int pagina = vertical ? filas_enteras() : ancho_celdas();
     const int linea = vertical ? 1 : 3 * ancho_digito_;
-    int pos = vertical ? arriba_ - 1 : x_;
+    int pos = vertical ? fila_arriba() - 1 : desplazamiento();
     const wxEventType tipo = ev.GetEventType();
     if (tipo == wxEVT_SCROLLWIN_TOP)
         pos = 0;
@@ -564,9 +578,9 @@ void vista_tabla::al_desplazar(wxScrollWinEvent& ev) {
     else
         pos = ev.GetPosition();
     if (vertical)
-        desplazar_a(pos + 1, x_);
+        desplazar_a(pos + 1, desplazamiento());
     else
-        desplazar_a(arriba_, pos);
+        desplazar_a(fila_arriba(), pos);
 }
 
 void vista_tabla::al_pulsar_tecla(wxKeyEvent& ev) {
@@ -598,12 +612,12 @@ void vista_tabla::al_pulsar_tecla(wxKeyEvent& ev) {
     case WXK_PAGEUP:
     case WXK_NUMPAD_PAGEUP:
         // the page turns under the cursor, which keeps its place in the window
-        desplazar_a(arriba_ - pagina, x_);
+        desplazar_a(fila_arriba() - pagina, desplazamiento());
         destino.fila = std::max(std::min(primera, destino.fila), destino.fila - pagina);
         break;
     case WXK_PAGEDOWN:
     case WXK_NUMPAD_PAGEDOWN:
-        desplazar_a(arriba_ + pagina, x_);
+        desplazar_a(fila_arriba() + pagina, desplazamiento());
         destino.fila = std::min(filas_, destino.fila + pagina);
         break;
     case WXK_HOME:
@@ -677,15 +691,15 @@ void vista_tabla::al_mover_raton(wxMouseEvent& ev) {
     const wxSize tamano = GetClientSize();
     if (arrastre_ != zona::cabecera) {
         if (p.y >= tamano.y)
-            desplazar_a(arriba_ + 1, x_);
+            desplazar_a(fila_arriba() + 1, desplazamiento());
         else if (p.y < 0)
-            desplazar_a(arriba_ - 1, x_);
+            desplazar_a(fila_arriba() - 1, desplazamiento());
     }
     if (arrastre_ != zona::numero) {
         if (p.x >= tamano.x)
-            desplazar_a(arriba_, x_ + 3 * ancho_digito_);
+            desplazar_a(fila_arriba(), desplazamiento() + 3 * ancho_digito_);
         else if (p.x < ancho_numeros_)
-            desplazar_a(arriba_, x_ - 3 * ancho_digito_);
+            desplazar_a(fila_arriba(), desplazamiento() - 3 * ancho_digito_);
     }
     celda c;
     const wxPoint dentro(std::clamp(p.x, ancho_numeros_, std::max(ancho_numeros_, tamano.x - 1)),
@@ -725,13 +739,14 @@ void vista_tabla::al_girar_rueda(wxMouseEvent& ev) {
         return;
     }
     if (ev.GetWheelAxis() == wxMOUSE_WHEEL_HORIZONTAL) {
-        desplazar_a(arriba_, x_ + ev.GetWheelRotation() * 3 * ancho_digito_ / ev.GetWheelDelta());
+        desplazar_a(fila_arriba(), desplazamiento() + ev.GetWheelRotation() * 3 * ancho_digito_ /
+                                                          ev.GetWheelDelta());
         return;
     }
     rueda_ += ev.GetWheelRotation();
     const int vueltas = rueda_ / ev.GetWheelDelta();
     rueda_ -= vueltas * ev.GetWheelDelta();
-    desplazar_a(arriba_ - vueltas * std::max(1, ev.GetLinesPerAction()), x_);
+    desplazar_a(fila_arriba() - vueltas * std::max(1, ev.GetLinesPerAction()), desplazamiento());
 }
 
 void vista_tabla::al_pedir_menu(wxContextMenuEvent& ev) {

@@ -45,7 +45,7 @@ public:
     wxString texto(int fila, int columna) const;
 
     // The first combination drawn below the header row, and the last one drawn whole.
-    int primera_fila_visible() const { return arriba_; }
+    int primera_fila_visible() const { return fila_arriba(); }
     int ultima_fila_visible() const;
     // Where a cell is drawn, in client coordinates; an empty rectangle when it is out of sight.
     // The header row is always in sight.
@@ -79,7 +79,10 @@ private:
     void ajustar_barras();
     int filas_enteras() const; // combinations that fit whole below the header row
     int ancho_celdas() const;  // width of the cells' area, right of the row numbers
-    void desplazar_a(int arriba, int x, bool siempre = false); // clamped to the table
+    // Where the table stands, as last asked for and brought within the table at the present size.
+    int fila_arriba() const;
+    int desplazamiento() const;
+    void desplazar_a(int arriba, int x);
     void hacer_visible(celda c);
 
     // The cell under a point in client coordinates; outside the table the nearest one.
@@ -121,8 +124,8 @@ private:
     wxBitmap glifos_[2][num_fondos];
     wxString clave_glifos_; // what they were drawn for
 
-    int arriba_ = 1; // first combination in sight
-    int x_ = 0;      // columns scrolled out on the left, in pixels
+    int arriba_ = 1; // first combination in sight, as asked for
+    int x_ = 0;      // columns scrolled out on the left, in pixels, as asked for
     celda cursor_, ancla_;
     modo modo_ = modo::celdas;
     zona arrastre_ = zona::nada;
