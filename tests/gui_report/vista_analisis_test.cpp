@@ -1,5 +1,6 @@
 // The analysis in the real main window: the lines and the table drawn from the record, every
 // row of it, the header row in sight, selection by mouse and keyboard, and the copies.
+#include <algorithm>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -7,7 +8,9 @@
 #include <gtest/gtest.h>
 #include <wx/clipbrd.h>
 #include <wx/dataobj.h>
+#include <wx/dcmemory.h>
 #include <wx/filefn.h>
+#include <wx/settings.h>
 
 #include "engine/contenido_informe.h"
 #include "engine/copia_tabla.h"
@@ -43,6 +46,67 @@ void raton(wxWindow* w, wxEventType tipo, wxPoint donde, bool mayusculas = false
 void clic(wxWindow* w, wxPoint donde, bool mayusculas = false) {
     raton(w, wxEVT_LEFT_DOWN, donde, mayusculas);
     raton(w, wxEVT_LEFT_UP, donde, mayusculas);
+}
+
+// The whole window, drawn as it paints itself.
+wxImage captura(vista_tabla* t) {
+    wxBitmap imagen(t->GetClientSize(), 24);
+    wxMemoryDC memoria(imagen);
+    t->dibujar(memoria, wxRect(t->GetClientSize()));
+    memoria.SelectObject(wxNullBitmap);
+    return imagen.ConvertToImage();
+}
+
+wxColour color_en(const wxImage& imagen, wxPoint p) {
+    return wxColour(imagen.GetRed(p.x, p.y), imagen.GetGreen(p.x, p.y), imagen.GetBlue(p.x, p.y));
+}
+
+// Every cell the table shows whole, checked in its drawing against the record: the report's
+// colours (header "#6E6E6E", every other column "#BDBDBD", the selection in the system's
+// colour), the grey strip of row numbers, and in each column one picture per value, a different
+// one for each value.
+void comprobar_dibujo(vista_tabla* t, const sentencia& s) {
+    const wxImage imagen = captura(t);
+    const wxRect util(t->ancho_numeros(), 0, imagen.GetWidth() - t->ancho_numeros(),
+                      imagen.GetHeight());
+    const rango_tabla sel = t->seleccion();
+    const wxColour resalte = wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHT);
+    auto seleccionada = [&](int f, int c) {
+        return f >= sel.fila_desde && f <= sel.fila_hasta && c >= sel.columna_desde &&
+               c <= sel.columna_hasta;
+    };
+    int celdas = 0;
+    for (int c = 0; c < t->columnas(); ++c) {
+        std::vector<std::pair<bool, wxImage>> vistas; // value and picture of each cell seen
+        for (int f = 0; f <= t->filas(); f = f == 0 ? t->primera_fila_visible() : f + 1) {
+            const wxRect r = t->rectangulo(f, c);
+            if (f > t->ultima_fila_visible() + 1)
+                break;
+            if (r.IsEmpty() || !util.Contains(r))
+                continue;
+            SCOPED_TRACE(testing::Message() << "row " << f << " column " << c);
+            const wxColour fondo = seleccionada(f, c) ? resalte
+                                   : f == 0           ? wxColour(0x6E, 0x6E, 0x6E)
+                                   : c % 2 == 1       ? wxColour(0xBD, 0xBD, 0xBD)
+                                                      : *wxWHITE;
+            EXPECT_EQ(color_en(imagen, r.GetTopLeft() + wxPoint(2, 2)), fondo);
+            ++celdas;
+            if (f == 0 || seleccionada(f, c) || (t->cursor().fila == f && t->cursor().columna == c))
+                continue;
+            const bool valor = s.tabla.valor(f, c);
+            const wxImage dibujo = imagen.GetSubImage(r);
+            for (const auto& [otro_valor, otro_dibujo] : vistas)
+                EXPECT_EQ(valor == otro_valor,
+                          std::equal(dibujo.GetData(),
+                                     dibujo.GetData() + dibujo.GetWidth() * dibujo.GetHeight() * 3,
+                                     otro_dibujo.GetData()));
+            if (vistas.size() < 4)
+                vistas.emplace_back(valor, dibujo);
+        }
+    }
+    EXPECT_GT(celdas, 20);
+    const wxRect fila = t->rectangulo(t->primera_fila_visible(), t->cursor().columna);
+    EXPECT_EQ(color_en(imagen, wxPoint(1, fila.y + 1)), wxColour(0xEE, 0xEE, 0xEE));
 }
 
 wxPoint centro(const wxRect& r) {
@@ -253,12 +317,13 @@ TEST_F(vista_analisis, el_teclado_recorre_la_tabla_hasta_la_ultima_fila) {
     }
 
     // The last row, painted, holds the record's last row.
-    pulsar_tecla(t, WXK_END, wxMOD_CONTROL);
+    pulsar_tecla(t, WXK_END);
     ASSERT_TRUE(pintadas.pintar());
     EXPECT_EQ(t->ultima_fila_visible(), 65536);
     for (int c = 0; c <= ultima_columna; ++c)
         EXPECT_EQ(t->texto(65536, c), wxString(registro().tabla.celda(65536, c))) << c;
     EXPECT_TRUE(t->rectangulo(65537, 0).IsEmpty());
+    comprobar_dibujo(t, registro());
 }
 
 TEST_F(vista_analisis, la_cabecera_queda_a_la_vista_y_sigue_a_las_columnas) {
@@ -281,6 +346,7 @@ TEST_F(vista_analisis, la_cabecera_queda_a_la_vista_y_sigue_a_las_columnas) {
     EXPECT_EQ(t->rectangulo(0, 1), cabecera);
     EXPECT_TRUE(t->rectangulo(1, 1).IsEmpty());
     EXPECT_EQ(t->rectangulo(mitad + 1, 1), primera_fila) << "right under the header";
+    comprobar_dibujo(t, registro());
 
     // Sideways the header cells move with their columns, the row numbers stay.
     pulsar_tecla(t, WXK_END, wxMOD_CONTROL);
@@ -293,6 +359,7 @@ TEST_F(vista_analisis, la_cabecera_queda_a_la_vista_y_sigue_a_las_columnas) {
     EXPECT_EQ(arriba.y, cabecera.y);
     EXPECT_TRUE(t->rectangulo(0, 0).IsEmpty()) << "the first column scrolled out";
     EXPECT_GT(t->rectangulo(65536, ultima).x, 0);
+    comprobar_dibujo(t, registro());
 }
 
 TEST_F(vista_analisis, el_raton_selecciona_celdas_filas_y_columnas) {

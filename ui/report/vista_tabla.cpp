@@ -424,6 +424,10 @@ void vista_tabla::extender_hasta(celda c) {
 
 void vista_tabla::al_pintar(wxPaintEvent&) {
     wxPaintDC dc(this);
+    dibujar(dc, GetUpdateRegion().GetBox());
+}
+
+void vista_tabla::dibujar(wxDC& dc, const wxRect& area) const {
     dc.SetBackground(*wxWHITE_BRUSH);
     dc.Clear();
     if (!registro_)
@@ -434,8 +438,12 @@ void vista_tabla::al_pintar(wxPaintEvent&) {
     const std::size_t columnas = cabeceras_.size();
     const int arriba_datos = espacio_ + alto_cabecera_ + espacio_;
     const int paso = alto_fila_ + espacio_;
-    const int hasta_fila =
-        std::min(filas_, arriba + std::max(0, tamano.y - arriba_datos) / paso); // partly seen
+    // Only the rows and columns that meet the area to paint: GTK asks for less than the whole
+    // window when the scroll bars fade in and out over it.
+    const wxRect zona = area.Intersect(wxRect(tamano));
+    const int desde_fila = arriba + std::max(0, zona.y - arriba_datos) / paso;
+    const int hasta_fila = std::min(filas_, arriba + std::max(0, zona.GetBottom() - arriba_datos) /
+                                                         paso); // the last one partly seen
     const rango_tabla sel = seleccion();
     const wxColour resalte = wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHT);
     const wxColour texto_resalte = wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHTTEXT);
@@ -447,11 +455,11 @@ void vista_tabla::al_pintar(wxPaintEvent&) {
     auto x_de = [&](std::size_t c) { return ancho_numeros_ + izquierda_[c] - x; };
     auto y_de = [&](int fila) { return arriba_datos + (fila - arriba) * paso; };
 
-    // only the columns in sight
     std::size_t c_desde = 0, c_hasta = columnas;
-    while (c_desde < columnas && x_de(c_desde) + ancho_[c_desde] <= ancho_numeros_)
+    while (c_desde < columnas &&
+           x_de(c_desde) + ancho_[c_desde] <= std::max(ancho_numeros_, zona.x))
         ++c_desde;
-    while (c_hasta > c_desde && x_de(c_hasta - 1) >= tamano.x)
+    while (c_hasta > c_desde && x_de(c_hasta - 1) > zona.GetRight())
         --c_hasta;
 
     dc.SetFont(GetFont());
@@ -461,12 +469,12 @@ void vista_tabla::al_pintar(wxPaintEvent&) {
 
         // Whole columns first, down to the last row, then the selection over them, then the
         // gaps between the rows.
-        const int alto_datos = std::max(0, y_de(hasta_fila + 1) - espacio_ - arriba_datos);
+        const int alto_filas = std::max(0, y_de(hasta_fila + 1) - espacio_ - y_de(desde_fila));
         dc.SetBrush(wxBrush(gris_sombra));
         for (std::size_t c = c_desde; c < c_hasta; ++c)
             if (columna_sombreada(static_cast<int>(c)))
-                dc.DrawRectangle(x_de(c), arriba_datos, ancho_[c], alto_datos);
-        const int sel_desde = std::max(sel.fila_desde, arriba);
+                dc.DrawRectangle(x_de(c), y_de(desde_fila), ancho_[c], alto_filas);
+        const int sel_desde = std::max(sel.fila_desde, desde_fila);
         const int sel_hasta = std::min(sel.fila_hasta, hasta_fila);
         if (sel_desde <= sel_hasta && sel.columna_desde <= sel.columna_hasta) {
             const auto c0 = static_cast<std::size_t>(sel.columna_desde);
@@ -476,7 +484,7 @@ void vista_tabla::al_pintar(wxPaintEvent&) {
                              y_de(sel_hasta) + alto_fila_ - y_de(sel_desde));
         }
         dc.SetBrush(*wxWHITE_BRUSH);
-        for (int f = arriba; f <= hasta_fila; ++f)
+        for (int f = desde_fila; f <= hasta_fila; ++f)
             dc.DrawRectangle(ancho_numeros_, y_de(f) + alto_fila_, tamano.x, espacio_);
 
         // The values, straight from the packed columns. Laying out a text costs more than all
@@ -496,7 +504,7 @@ void vista_tabla::al_pintar(wxPaintEvent&) {
             const std::uint64_t* bits = registro_->tabla.bits(columna);
             const int x_v[2] = {x_de(c) + (ancho_[c] - ancho_falso_) / 2,
                                 x_de(c) + (ancho_[c] - ancho_verdadero_) / 2};
-            for (int f = arriba; f <= hasta_fila; ++f) {
+            for (int f = desde_fila; f <= hasta_fila; ++f) {
                 const unsigned i = static_cast<unsigned>(f - 1);
                 const int v = static_cast<int>((bits[i >> 6] >> (i & 63)) & 1u);
                 const int fondo = en_seleccion(f, columna) ? seleccionado : fondo_columna;
@@ -513,7 +521,7 @@ void vista_tabla::al_pintar(wxPaintEvent&) {
         // The header row, over whatever scrolled under it.
         dc.SetBrush(*wxWHITE_BRUSH);
         dc.DrawRectangle(ancho_numeros_, 0, tamano.x, arriba_datos);
-        for (std::size_t c = c_desde; c < c_hasta; ++c) {
+        for (std::size_t c = c_desde; c < c_hasta && zona.y < arriba_datos; ++c) {
             const bool marcada = en_seleccion(0, static_cast<int>(c));
             dc.SetBrush(wxBrush(marcada ? resalte : gris_cabecera));
             dc.DrawRectangle(x_de(c), espacio_, ancho_[c], alto_cabecera_);
@@ -532,13 +540,15 @@ void vista_tabla::al_pintar(wxPaintEvent&) {
     }
 
     // The row numbers: grey on grey beside a border, so that they never pass for a column.
+    if (zona.x >= ancho_numeros_)
+        return;
     dc.SetBrush(wxBrush(fondo_numeros));
     dc.DrawRectangle(0, 0, ancho_numeros_ - 1, tamano.y);
     dc.SetBrush(wxBrush(borde_numeros));
     dc.DrawRectangle(ancho_numeros_ - 1, 0, 1, tamano.y);
     dc.SetTextForeground(texto_numeros);
     dc.DrawText("fila", relleno_, espacio_ + relleno_);
-    for (int f = arriba; f <= hasta_fila; ++f) {
+    for (int f = desde_fila; f <= hasta_fila; ++f) {
         const wxString numero = wxString::Format("%d", f);
         const bool marcada = f >= sel.fila_desde && f <= sel.fila_hasta;
         dc.SetTextForeground(marcada ? negro : texto_numeros);

@@ -48,8 +48,14 @@ public:
     int primera_fila_visible() const { return fila_arriba(); }
     int ultima_fila_visible() const;
     // Where a cell is drawn, in client coordinates; an empty rectangle when it is out of sight.
-    // The header row is always in sight.
+    // The header row is always in sight. A cell partly scrolled out may reach under the strip
+    // of row numbers, which is ancho_numeros() wide at the left.
     wxRect rectangulo(int fila, int columna) const;
+    int ancho_numeros() const { return ancho_numeros_; }
+
+    // Draws onto `dc` what the window shows in `area` (client coordinates): the paint handler
+    // draws there what GTK asks for, and a memory DC of the client size gets a picture of it.
+    void dibujar(wxDC& dc, const wxRect& area) const;
 
     struct celda {
         int fila = 1;
