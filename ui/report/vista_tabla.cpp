@@ -252,8 +252,11 @@ void vista_tabla::ajustar_barras() {
         SetScrollbar(wxHORIZONTAL, 0, 0, 0);
         return;
     }
-    SetScrollbar(wxVERTICAL, fila_arriba() - 1, filas_enteras(), filas_);
-    SetScrollbar(wxHORIZONTAL, desplazamiento(), ancho_celdas(), ancho_total_);
+    // A page never larger than the whole: GTK takes the difference for a scroll past the end
+    // and shades that edge.
+    SetScrollbar(wxVERTICAL, fila_arriba() - 1, std::min(filas_enteras(), filas_), filas_);
+    SetScrollbar(wxHORIZONTAL, desplazamiento(), std::min(ancho_celdas(), ancho_total_),
+                 ancho_total_);
 }
 
 int vista_tabla::fila_arriba() const {
@@ -540,12 +543,16 @@ void vista_tabla::dibujar(wxDC& dc, const wxRect& area) const {
     }
 
     // The row numbers: grey on grey beside a border, so that they never pass for a column.
+    // The strip ends with the table, as the report's page does below it.
     if (zona.x >= ancho_numeros_)
         return;
+    const int ultima_a_la_vista =
+        std::min(filas_, arriba + std::max(0, tamano.y - arriba_datos) / paso);
+    const int fin = std::min(tamano.y, y_de(ultima_a_la_vista + 1));
     dc.SetBrush(wxBrush(fondo_numeros));
-    dc.DrawRectangle(0, 0, ancho_numeros_ - 1, tamano.y);
+    dc.DrawRectangle(0, 0, ancho_numeros_ - 1, fin);
     dc.SetBrush(wxBrush(borde_numeros));
-    dc.DrawRectangle(ancho_numeros_ - 1, 0, 1, tamano.y);
+    dc.DrawRectangle(ancho_numeros_ - 1, 0, 1, fin);
     dc.SetTextForeground(texto_numeros);
     dc.DrawText("fila", relleno_, espacio_ + relleno_);
     for (int f = desde_fila; f <= hasta_fila; ++f) {
