@@ -718,9 +718,12 @@ void vista_tabla::al_mover_raton(wxMouseEvent& ev) {
         else if (p.x < ancho_numeros_)
             desplazar_a(fila_arriba(), desplazamiento() - 3 * ancho_digito_);
     }
+    // Above the window the rows scroll down under the header: the selection reaches the top
+    // row in sight, the header row only where the pointer is on it.
     celda c;
+    const int arriba_datos = espacio_ + alto_cabecera_ + espacio_;
     const wxPoint dentro(std::clamp(p.x, ancho_numeros_, std::max(ancho_numeros_, tamano.x - 1)),
-                         std::clamp(p.y, 0, std::max(0, tamano.y - 1)));
+                         p.y < 0 ? arriba_datos : std::min(p.y, std::max(0, tamano.y - 1)));
     if (que_hay_en(dentro, c) != zona::nada)
         extender_hasta(c);
 }
