@@ -7,13 +7,12 @@
 #include <wx/clipbrd.h>
 #include <wx/dataobj.h>
 #include <wx/dcclient.h>
-#include <wx/dcmemory.h>
-#include <wx/graphics.h>
 #include <wx/settings.h>
 
 #include "engine/contenido_informe.h"
 #include "engine/sentencia.h"
 #include "ui/comun/texto_gui.h"
+#include "ui/report/tinta_cairo.h"
 
 namespace {
 
@@ -166,15 +165,32 @@ wxString vista_tabla::texto(int fila, int columna) const {
     return registro_->tabla.valor(fila, columna) ? verdadero_ : falso_;
 }
 
-// Every width comes from a few measured texts: the header texts and the two values.
+// Every width comes from a few measured texts: the header texts, the two values, the digits.
+// Measuring lays a text out with Pango, so each text is measured once while the font stays:
+// an analysis run again, or another one of the same variables, measures nothing new.
+wxSize vista_tabla::medida(const wxString& texto) {
+    const wxString letra = GetFont().GetNativeFontInfoDesc();
+    if (letra != letra_medidas_ || medidas_.size() > 4096) {
+        medidas_.clear();
+        letra_medidas_ = letra;
+    }
+    const auto hallada = medidas_.find(texto);
+    if (hallada != medidas_.end())
+        return hallada->second;
+    wxSize tamano;
+    GetTextExtent(texto, &tamano.x, &tamano.y);
+    medidas_.emplace(texto, tamano);
+    return tamano;
+}
+
 void vista_tabla::medir() {
     espacio_ = FromDIP(2);
     relleno_ = FromDIP(3);
-    int alto_verdadero = 0, alto_falso = 0, alto = 0;
-    GetTextExtent(verdadero_, &ancho_verdadero_, &alto_verdadero);
-    GetTextExtent(falso_, &ancho_falso_, &alto_falso);
+    const wxSize verdadero = medida(verdadero_), falso = medida(falso_);
+    ancho_verdadero_ = verdadero.x;
+    ancho_falso_ = falso.x;
     const int ancho_valor = std::max(ancho_verdadero_, ancho_falso_);
-    int alto_texto = std::max(alto_verdadero, alto_falso);
+    const int alto_texto = std::max(verdadero.y, falso.y);
 
     izquierda_.clear();
     ancho_.clear();
@@ -182,13 +198,12 @@ void vista_tabla::medir() {
     int x = espacio_;
     int alto_texto_cabecera = alto_texto;
     for (const wxString& cabecera : cabeceras_) {
-        int ancho = 0;
-        GetTextExtent(cabecera, &ancho, &alto);
-        alto_texto_cabecera = std::max(alto_texto_cabecera, alto);
-        const int interior = std::max(ancho, ancho_valor);
+        const wxSize texto = medida(cabecera);
+        alto_texto_cabecera = std::max(alto_texto_cabecera, texto.y);
+        const int interior = std::max(texto.x, ancho_valor);
         izquierda_.push_back(x);
         ancho_.push_back(interior + 2 * relleno_);
-        x_cabecera_.push_back(relleno_ + (interior - ancho) / 2);
+        x_cabecera_.push_back(relleno_ + (interior - texto.x) / 2);
         x += ancho_.back() + espacio_;
     }
     ancho_total_ = x;
@@ -197,37 +212,9 @@ void vista_tabla::medir() {
 
     // Digits are equally wide in the toolkit's fonts, so numbers align right without
     // measuring each.
-    GetTextExtent("0", &ancho_digito_, &alto);
-    int ancho_rotulo = 0;
-    GetTextExtent("fila", &ancho_rotulo, &alto);
+    ancho_digito_ = medida("0").x;
     const int digitos = static_cast<int>(std::to_string(std::max(filas_, 1)).size());
-    ancho_numeros_ = std::max(digitos * ancho_digito_, ancho_rotulo) + 2 * relleno_ + 1;
-
-    // The pictures stay while the values, the type and the colours do.
-    const wxColour resalte = wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHT);
-    const wxString clave = verdadero_ + falso_ + GetFont().GetNativeFontInfoDesc() +
-                           wxString::Format(" %g %d", GetContentScaleFactor(), alto_texto) +
-                           resalte.GetAsString(wxC2S_HTML_SYNTAX);
-    if (clave == clave_glifos_)
-        return;
-    clave_glifos_ = clave;
-    const wxColour fondos[num_fondos] = {*wxWHITE, gris_sombra, resalte};
-    const wxColour tinta[num_fondos] = {*wxBLACK, *wxBLACK,
-                                        wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHTTEXT)};
-    for (int v = 0; v < 2; ++v) {
-        const wxString& valor = v ? verdadero_ : falso_;
-        for (int fondo = 0; fondo < num_fondos; ++fondo) {
-            wxBitmap& glifo = glifos_[v][fondo];
-            glifo.CreateWithDIPSize(std::max(1, v ? ancho_verdadero_ : ancho_falso_),
-                                    std::max(1, alto_texto), GetContentScaleFactor(), 24);
-            wxMemoryDC dc(glifo);
-            dc.SetBackground(wxBrush(fondos[fondo]));
-            dc.Clear();
-            dc.SetFont(GetFont());
-            dc.SetTextForeground(tinta[fondo]);
-            dc.DrawText(valor, 0, 0);
-        }
-    }
+    ancho_numeros_ = std::max(digitos * ancho_digito_, medida("fila").x) + 2 * relleno_ + 1;
 }
 
 int vista_tabla::filas_enteras() const {
@@ -490,35 +477,28 @@ void vista_tabla::dibujar(wxDC& dc, const wxRect& area) const {
         for (int f = desde_fila; f <= hasta_fila; ++f)
             dc.DrawRectangle(ancho_numeros_, y_de(f) + alto_fila_, tamano.x, espacio_);
 
-        // The values, straight from the packed columns. Laying out a text costs more than all
-        // the rest of a paint, so each value is drawn from its picture on its background.
-        wxGraphicsContext* gc = dc.GetGraphicsContext();
-        wxGraphicsBitmap imagenes[2][num_fondos];
-        if (gc)
-            for (int v = 0; v < 2; ++v)
-                for (int fondo = 0; fondo < num_fondos; ++fondo)
-                    imagenes[v][fondo] = gc->CreateBitmap(glifos_[v][fondo]);
-        const double ancho_glifo[2] = {glifos_[0][0].GetLogicalWidth(),
-                                       glifos_[1][0].GetLogicalWidth()};
-        const double alto_glifo = glifos_[0][0].GetLogicalHeight();
-        for (std::size_t c = c_desde; c < c_hasta; ++c) {
-            const int columna = static_cast<int>(c);
-            const int fondo_columna = columna_sombreada(columna) ? sombreado : blanco;
-            const std::uint64_t* bits = registro_->tabla.bits(columna);
-            const int x_v[2] = {x_de(c) + (ancho_[c] - ancho_falso_) / 2,
-                                x_de(c) + (ancho_[c] - ancho_verdadero_) / 2};
-            for (int f = desde_fila; f <= hasta_fila; ++f) {
-                const unsigned i = static_cast<unsigned>(f - 1);
-                const int v = static_cast<int>((bits[i >> 6] >> (i & 63)) & 1u);
-                const int fondo = en_seleccion(f, columna) ? seleccionado : fondo_columna;
-                const int y = y_de(f) + relleno_;
-                if (gc) {
-                    gc->DrawBitmap(imagenes[v][fondo], x_v[v], y, ancho_glifo[v], alto_glifo);
-                } else {
-                    dc.SetTextForeground(fondo == seleccionado ? texto_resalte : negro);
-                    dc.DrawText(v ? verdadero_ : falso_, x_v[v], y);
+        // The values, straight from the packed columns, those outside the selection first.
+        tinta_cairo valores(dc, GetFont(), falso_ + verdadero_);
+        for (int pasada = 0; pasada < 2; ++pasada) {
+            const bool marcadas = pasada == 1;
+            dc.SetTextForeground(marcadas ? texto_resalte : negro);
+            for (std::size_t c = c_desde; c < c_hasta; ++c) {
+                const int columna = static_cast<int>(c);
+                const std::uint64_t* bits = registro_->tabla.bits(columna);
+                const int x_valor[2] = {x_de(c) + (ancho_[c] - ancho_falso_) / 2,
+                                        x_de(c) + (ancho_[c] - ancho_verdadero_) / 2};
+                for (int f = desde_fila; f <= hasta_fila; ++f) {
+                    if (en_seleccion(f, columna) != marcadas)
+                        continue;
+                    const unsigned i = static_cast<unsigned>(f - 1);
+                    const int v = static_cast<int>((bits[i >> 6] >> (i & 63)) & 1u);
+                    if (valores.lista())
+                        valores.poner(v, x_valor[v], y_de(f) + relleno_);
+                    else
+                        dc.DrawText(v ? verdadero_ : falso_, x_valor[v], y_de(f) + relleno_);
                 }
             }
+            valores.dibujar(marcadas ? texto_resalte : negro);
         }
 
         // The header row, over whatever scrolled under it.
@@ -555,14 +535,30 @@ void vista_tabla::dibujar(wxDC& dc, const wxRect& area) const {
     dc.DrawRectangle(ancho_numeros_ - 1, 0, 1, fin);
     dc.SetTextForeground(texto_numeros);
     dc.DrawText("fila", relleno_, espacio_ + relleno_);
-    for (int f = desde_fila; f <= hasta_fila; ++f) {
-        const wxString numero = wxString::Format("%d", f);
-        const bool marcada = f >= sel.fila_desde && f <= sel.fila_hasta;
-        dc.SetTextForeground(marcada ? negro : texto_numeros);
-        dc.DrawText(numero,
-                    ancho_numeros_ - 1 - relleno_ -
-                        static_cast<int>(numero.length()) * ancho_digito_,
-                    y_de(f) + relleno_);
+    // Right-aligned, those of selected rows in black.
+    const int derecha = ancho_numeros_ - 1 - relleno_;
+    tinta_cairo digitos(dc, GetFont(), "0123456789");
+    for (int pasada = 0; pasada < 2; ++pasada) {
+        const bool marcadas = pasada == 1;
+        dc.SetTextForeground(marcadas ? negro : texto_numeros);
+        for (int f = desde_fila; f <= hasta_fila; ++f) {
+            if ((f >= sel.fila_desde && f <= sel.fila_hasta) != marcadas)
+                continue;
+            const std::string numero = std::to_string(f);
+            if (!digitos.lista()) {
+                dc.DrawText(numero, derecha - static_cast<int>(numero.size()) * ancho_digito_,
+                            y_de(f) + relleno_);
+                continue;
+            }
+            double x = derecha;
+            for (char d : numero)
+                x -= digitos.avance(d - '0');
+            for (char d : numero) {
+                digitos.poner(d - '0', x, y_de(f) + relleno_);
+                x += digitos.avance(d - '0');
+            }
+        }
+        digitos.dibujar(marcadas ? negro : texto_numeros);
     }
 }
 

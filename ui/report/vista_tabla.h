@@ -20,9 +20,9 @@
 // Copies go to the clipboard as tab-separated text and as an HTML table at once; LaTeX as text.
 // The header row is copied when it is selected, as it is with whole columns and the whole table.
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
-#include <wx/bitmap.h>
 #include <wx/menu.h>
 #include <wx/window.h>
 
@@ -81,6 +81,7 @@ private:
     enum class modo { celdas, filas, columnas, todo };
     enum class zona { nada, esquina, cabecera, numero, celda };
 
+    wxSize medida(const wxString& texto); // the size of a text, measured once
     void medir();
     void ajustar_barras();
     int filas_enteras() const; // combinations that fit whole below the header row
@@ -124,11 +125,9 @@ private:
     int ancho_total_ = 0;   // all the columns with their gaps
     std::vector<int> izquierda_, ancho_, x_cabecera_;
     int ancho_verdadero_ = 0, ancho_falso_ = 0, ancho_digito_ = 0;
-    int rueda_ = 0; // wheel rotation not yet turned into rows
-    // Each value drawn once on each background it stands on: [falso, verdadero][fondo].
-    enum { blanco, sombreado, seleccionado, num_fondos };
-    wxBitmap glifos_[2][num_fondos];
-    wxString clave_glifos_; // what they were drawn for
+    int rueda_ = 0;                                // wheel rotation not yet turned into rows
+    std::unordered_map<wxString, wxSize> medidas_; // texts measured in letra_medidas_
+    wxString letra_medidas_;
 
     int arriba_ = 1; // first combination in sight, as asked for
     int x_ = 0;      // columns scrolled out on the left, in pixels, as asked for
