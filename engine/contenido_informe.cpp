@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/contenido_informe.h"
 
 #include "engine/informe_apoyo.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the analysis report shows, piece by piece: the lines above the table and the table's
 // shape and header texts. The HTML writers lay these out as "anafile.html" and the export; the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The report's table, or a rectangle of it, as text for other programs: what the main window
 // puts on the clipboard. Cells are the ones the report shows (contenido_informe.h): the header

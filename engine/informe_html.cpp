@@ -69,7 +69,8 @@ std::string informe_de_analisis(const sentencia& s, rotulos_informe rotulos) {
 } // namespace
 
 std::string sentencia::texto_informe(int tipo, const std::vector<std::string>& errores) const {
-    return tipo == 1 ? informe_de_analisis(*this, rotulos_informe::informe) : informe_de_errores(errores);
+    return tipo == 1 ? informe_de_analisis(*this, rotulos_informe::informe)
+                     : informe_de_errores(errores);
 }
 
 std::string sentencia::texto_exportacion_html() const {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pieces the report and the window share, and the table copied as text for other programs:
 // tab-separated, HTML and LaTeX, for rectangles of it and for the whole of it.
 #include "engine/contenido_informe.h"

@@ -51,8 +51,9 @@ protected:
     // An error report, in the HTML view (shown from memory, not from the file).
     bool informe_mostrado() const {
         return ventana->vista_html->IsShown() &&
-               ventana->vista_html->ToText().Strip(wxString::leading).StartsWith(
-                   "Ocurrieron los siguientes errores al analizar:");
+               ventana->vista_html->ToText()
+                   .Strip(wxString::leading)
+                   .StartsWith("Ocurrieron los siguientes errores al analizar:");
     }
     // An analysis, drawn from the record in the HTML view's place.
     bool analisis_mostrado() const {

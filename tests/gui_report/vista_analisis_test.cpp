@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The analysis in the real main window: the lines and the table drawn from the record, every
 // row of it, the header row in sight, selection by mouse and keyboard, and the copies.
 #include <algorithm>

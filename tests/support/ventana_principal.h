@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Real windows for the GUI tests and the benchmarks under Xvfb alike: nothing here needs
 // GoogleTest or has a main().

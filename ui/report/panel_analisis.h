@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The analysis as the main window shows it: the report's lines above its truth table, drawn
 // from the analysed record itself (engine/contenido_informe.h), in the place of the window's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/report/tinta_cairo.h"
 
 #include <cairo.h>

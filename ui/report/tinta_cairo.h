@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Many one-character texts of one font, drawn as runs of glyphs. Drawing a text through the DC
 // lays it out with Pango each time, which for the hundreds of values and row numbers of a table

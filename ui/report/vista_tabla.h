@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The truth table of an analysed record, drawn straight from its packed columns with the
 // report's look: the header row on "#6E6E6E" with the variables and the sub-expressions written
