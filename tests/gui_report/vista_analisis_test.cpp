@@ -15,6 +15,7 @@
 
 #include "engine/contenido_informe.h"
 #include "engine/copia_tabla.h"
+#include "tests/support/dialogos.h"
 #include "tests/support/gui.h"
 #include "tests/support/ventana_principal.h"
 #include "ui/comun/texto_gui.h"
@@ -246,7 +247,7 @@ TEST_F(vista_analisis, muestra_la_tabla_y_las_lineas_del_registro) {
 
 TEST_F(vista_analisis, se_muestra_sin_el_archivo_del_informe) {
     ASSERT_TRUE(wxMkdir("anafile.html")); // the report cannot be written there
-    hacer("a>b");
+    wxTEST_DIALOG(hacer("a>b"), esperar_mensaje());
     EXPECT_TRUE(ventana->vista_analisis->IsShown());
     ASSERT_EQ(tabla()->filas(), 4);
     EXPECT_EQ(tabla()->texto(2, 2), "F");
@@ -258,7 +259,7 @@ TEST_F(vista_analisis, los_errores_y_la_pagina_inicial_siguen_en_la_vista_html) 
     hacer("ab");
     EXPECT_TRUE(ventana->vista_html->IsShown());
     EXPECT_FALSE(ventana->vista_analisis->IsShown());
-    EXPECT_TRUE(ventana->vista_html->GetOpenedPage().EndsWith("anafile.html"));
+    EXPECT_TRUE(ventana->vista_html->ToText().Contains("variables seguidass { 'ab' }"));
     EXPECT_EQ(tabla()->filas(), 0) << "the record was let go";
 
     hacer("a.b");
