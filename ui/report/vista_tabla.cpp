@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <utility>
 
 #include <wx/clipbrd.h>
@@ -55,16 +56,32 @@ private:
     formato formato_;
 };
 
-class html_diferido : public wxHTMLDataObject {
+// The HTML as UTF-8 bytes of our own: wxHTMLDataObject copies its text with the closing NUL
+// into the buffer wxGTK sizes without one, a byte past its end. The bytes are made once for the
+// size and the copy that follows it, and let go after the copy.
+class html_diferido : public wxDataObjectSimple {
 public:
     html_diferido(std::shared_ptr<const sentencia> s, rango_tabla r)
-        : registro_(std::move(s)), rango_(r) {}
-    size_t GetLength() const override { return GetHTML().length() + 1; }
-    wxString GetHTML() const override { return texto_para(formato::html, *registro_, rango_); }
+        : wxDataObjectSimple(wxDF_HTML), registro_(std::move(s)), rango_(r) {}
+    size_t GetDataSize() const override { return bytes().size(); }
+    bool GetDataHere(void* destino) const override {
+        const std::string& b = bytes();
+        std::memcpy(destino, b.data(), b.size());
+        std::string().swap(bytes_);
+        return true;
+    }
+    bool SetData(size_t, const void*) override { return false; }
 
 private:
+    const std::string& bytes() const {
+        if (bytes_.empty())
+            bytes_ = texto_para(formato::html, *registro_, rango_).utf8_string();
+        return bytes_;
+    }
+
     std::shared_ptr<const sentencia> registro_;
     rango_tabla rango_;
+    mutable std::string bytes_;
 };
 
 void al_portapapeles(const std::shared_ptr<const sentencia>& s, const rango_tabla& r, bool latex) {
