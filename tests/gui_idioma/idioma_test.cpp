@@ -29,7 +29,7 @@ bool escritorio_en_espanol() {
 
 // The report with the measured time blanked out: the only part that may differ between runs.
 std::string sin_tiempo(const std::string& informe) {
-    return std::regex_replace(informe, std::regex("calcular: [0-9]+"), "calcular: N");
+    return std::regex_replace(informe, std::regex("(Tiempo de calculo: +)[0-9]+"), "$1N");
 }
 
 } // namespace
