@@ -1,7 +1,8 @@
 #!/bin/sh
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The engine's unit tests under AddressSanitizer+UndefinedBehaviorSanitizer, then each fuzz target
-# for a bounded number of runs over its committed seed corpus.
+# for a bounded number of runs over its committed seed corpus; then the GUI tests under the same
+# sanitizers (built with gcc, as the toolkit is), on a display of their own.
 set -eu
 cd "$(dirname "$0")/.."
 if [ ! -f build-asan/CMakeCache.txt ]; then
@@ -10,3 +11,14 @@ if [ ! -f build-asan/CMakeCache.txt ]; then
 fi
 cmake --build build-asan
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir build-asan --output-on-failure -j2
+
+# Leaks are not looked for in the windows: GTK and fontconfig keep their caches for the life of
+# the process.
+if [ ! -f build-asan-gui/CMakeCache.txt ]; then
+    cmake -S . -B build-asan-gui -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVERITABULA_BENCH=OFF \
+        -DVERITABULA_SANITIZE=ON
+fi
+cmake --build build-asan-gui
+GSETTINGS_BACKEND=memory ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
+    xvfb-run -a -s '-screen 0 1280x1024x24 -noreset' \
+    ctest --test-dir build-asan-gui -L gui --output-on-failure -j2
