@@ -2,6 +2,7 @@
 // The report writers against committed files, byte for byte except the time taken.
 #include "engine/sentencia.h"
 #include "tests/engine/simbolos_prueba.h"
+#include "tests/engine/utiles_prueba.h"
 
 #include <gtest/gtest.h>
 
@@ -65,13 +66,6 @@ std::vector<std::string> errores_de_fase_1(const std::string& texto,
     std::vector<std::string> errores;
     s.comprobar_simbolos(texto, errores, simbolos);
     return errores;
-}
-
-std::size_t contar(const std::string& t, const std::string& pieza) {
-    std::size_t n = 0;
-    for (std::size_t i = t.find(pieza); i != std::string::npos; i = t.find(pieza, i + 1))
-        ++n;
-    return n;
 }
 
 const simbolos_usuario y_tilde = simbolos_con({{0, "&"}, {7, "~"}});

@@ -3,6 +3,7 @@
 // form cover exactly the cells of their terms.
 #include "engine/mapa_karnaugh.h"
 #include "tests/engine/analisis_prueba.h"
+#include "tests/engine/utiles_prueba.h"
 
 #include <gtest/gtest.h>
 
@@ -12,13 +13,6 @@
 #include <vector>
 
 namespace {
-
-std::vector<char> letras(int n) {
-    std::vector<char> v;
-    for (int c = 0; c < n; ++c)
-        v.push_back(static_cast<char>('a' + c));
-    return v;
-}
 
 bool un_bit(std::uint32_t x) {
     return std::bitset<32>(x).count() == 1;

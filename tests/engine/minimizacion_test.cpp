@@ -4,6 +4,7 @@
 #include "engine/formas_normales.h"
 #include "engine/implicantes_primos.h"
 #include "tests/engine/analisis_prueba.h"
+#include "tests/engine/utiles_prueba.h"
 
 #include <gtest/gtest.h>
 
@@ -16,13 +17,6 @@
 #include <vector>
 
 namespace {
-
-std::vector<char> letras(int n) {
-    std::vector<char> v;
-    for (int c = 0; c < n; ++c)
-        v.push_back(static_cast<char>('a' + c));
-    return v;
-}
 
 funcion_booleana al_azar(int n, std::mt19937& azar) {
     return funcion_booleana::desde_minterminos(letras(n),

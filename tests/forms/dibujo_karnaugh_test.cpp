@@ -10,16 +10,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/formas_normales.h"
+#include "tests/engine/utiles_prueba.h"
 #include "ui/forms/dibujo_karnaugh.h"
 
 namespace {
-
-std::vector<char> letras(int n) {
-    std::vector<char> v;
-    for (int c = 0; c < n; ++c)
-        v.push_back(static_cast<char>('a' + c));
-    return v;
-}
 
 bool bit(std::uint32_t m, int c) {
     return (m >> c) & 1u;

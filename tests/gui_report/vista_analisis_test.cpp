@@ -15,6 +15,7 @@
 
 #include "engine/contenido_informe.h"
 #include "engine/copia_tabla.h"
+#include "tests/engine/utiles_prueba.h"
 #include "tests/support/dialogos.h"
 #include "tests/support/gui.h"
 #include "tests/support/ventana_principal.h"
@@ -147,13 +148,6 @@ std::string sin_entidades(std::string t) {
         for (std::size_t i; (i = t.find(entidad)) != std::string::npos;)
             t.replace(i, std::char_traits<char>::length(entidad), caracter);
     return t;
-}
-
-std::size_t contar(const std::string& t, const std::string& pieza) {
-    std::size_t n = 0;
-    for (std::size_t i = t.find(pieza); i != std::string::npos; i = t.find(pieza, i + 1))
-        ++n;
-    return n;
 }
 
 } // namespace
