@@ -7,7 +7,7 @@
 //  - a result that disagrees with the record (return values, flags, table shape);
 //  - with the internal symbols, a well-formed sentence left irreducible, or a complete table
 //    whose last column disagrees with a direct evaluation of the sentence.
-#include "engine/resultado_analisis.h"
+#include "engine/logica/resultado_analisis.h"
 #include "tests/engine/evaluador_directo.h"
 
 #include <algorithm>

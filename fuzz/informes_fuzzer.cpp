@@ -9,8 +9,8 @@
 // stops when user text adds markup to an HTML page (every "<" in a page must be the writer's
 // own), when a symbol adds a cell, a row or a brace to a copy, or when a page, the CSV or a
 // copy loses its shape.
-#include "engine/copia_tabla.h"
-#include "engine/resultado_analisis.h"
+#include "engine/informes/copia_tabla.h"
+#include "engine/logica/resultado_analisis.h"
 
 #include <algorithm>
 #include <cstdint>

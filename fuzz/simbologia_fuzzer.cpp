@@ -5,7 +5,7 @@
 // Besides crashes and sanitizer reports, the target stops when a token holds white space, when
 // a text left for the selector's fields could not be shown whole, or when the checks accept
 // symbols the engine and the file format cannot take.
-#include "ui/symbols/archivo_simbologia.h"
+#include "engine/archivos/archivo_simbologia.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The ".vpl" record splitter on any bytes, against the byte-at-a-time reading rule.
-#include "engine/archivo_vpl.h"
+#include "engine/archivos/archivo_vpl.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -2,7 +2,7 @@
 // analizar on sentences of 3, 10 and 16 variables, on a record already checked and translated,
 // as the main window holds it. Run with --benchmark_repetitions=10 for the medians.
 #include "bench/engine/sentencias_bench.h"
-#include "engine/sentencia.h"
+#include "engine/logica/sentencia.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,7 +2,7 @@
 // The whole chain a user's typing goes through (phase 1, traducir, phase 2, analizar,
 // clasificar, contar_operadores) on 100,000-character sentences of awkward shapes: none may
 // take long enough to freeze the window.
-#include "engine/resultado_analisis.h"
+#include "engine/logica/resultado_analisis.h"
 
 #include <benchmark/benchmark.h>
 

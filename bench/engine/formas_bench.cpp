@@ -4,10 +4,10 @@
 // proved them minimal in time (counter demostrada: 1 or 0; demasiado_grande: 1 when part of the
 // problem was too large to search and got a greedy cover).
 #include "bench/engine/sentencias_bench.h"
-#include "engine/comprobacion_formas.h"
-#include "engine/escritura_formas.h"
-#include "engine/formas_normales.h"
-#include "engine/sentencia.h"
+#include "engine/formas/comprobacion_formas.h"
+#include "engine/formas/escritura_formas.h"
+#include "engine/formas/formas_normales.h"
+#include "engine/logica/sentencia.h"
 
 #include <benchmark/benchmark.h>
 

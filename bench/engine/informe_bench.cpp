@@ -3,7 +3,7 @@
 // The analysis report writes its first 8,000 rows (about 7 MB), the CSV all 65,536 (about
 // 5.5 MB). Each writes a real file in a temporary folder. Run with --benchmark_repetitions=10
 // for the medians.
-#include "engine/sentencia.h"
+#include "engine/logica/sentencia.h"
 
 #include <benchmark/benchmark.h>
 

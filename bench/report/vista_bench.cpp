@@ -24,7 +24,7 @@
 #include <wx/init.h>
 #include <wx/log.h>
 
-#include "engine/resultado_analisis.h"
+#include "engine/logica/resultado_analisis.h"
 #include "tests/support/gui.h"
 #include "tests/support/ventana_principal.h"
 #include "ui/main/eventos.h"

@@ -7,7 +7,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "ui/sudoku/tablero_de_sudoku.h"
+#include "engine/sudoku/tablero_de_sudoku.h"
 
 namespace {
 

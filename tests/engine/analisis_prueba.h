@@ -2,7 +2,7 @@
 #pragma once
 // Helpers shared by the engine tests: run the chain on an internal-alphabet sentence and dump
 // its sub-expressions compactly.
-#include "engine/sentencia.h"
+#include "engine/logica/sentencia.h"
 #include "tests/engine/simbolos_prueba.h"
 
 #include <string>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "engine/archivo_vpl.h"
+#include "engine/archivos/archivo_vpl.h"
 
 #include <gtest/gtest.h>
 

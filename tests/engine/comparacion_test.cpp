@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The comparison of two typed sentences: both verdicts against the meaning of the two
 // sentences on generated pairs, and what each refusal writes.
-#include "engine/comparacion.h"
+#include "engine/logica/comparacion.h"
 #include "tests/engine/generador_sentencias.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The pieces the report and the window share, and the table copied as text for other programs:
 // tab-separated, HTML and LaTeX, for rectangles of it and for the whole of it.
-#include "engine/contenido_informe.h"
-#include "engine/copia_tabla.h"
-#include "engine/resultado_analisis.h"
+#include "engine/informes/contenido_informe.h"
+#include "engine/informes/copia_tabla.h"
+#include "engine/logica/resultado_analisis.h"
 #include "tests/engine/simbolos_prueba.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // The last column of every table against the sentence's meaning, on generated sentences with
 // partial and redundant parentheses. The generator knows the meaning of what it writes, so the
 // check does not go through the engine's reading of the text.
-#include "engine/sentencia.h"
+#include "engine/logica/sentencia.h"
 #include "tests/engine/analisis_prueba.h"
 #include "tests/engine/evaluador_directo.h"
 #include "tests/engine/generador_sentencias.h"

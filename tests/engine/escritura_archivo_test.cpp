@@ -2,7 +2,7 @@
 // Whole-file writes on real failures: a file size limit standing for a full disk, a folder or a
 // file where a folder should be (they stop root too, unlike permission bits), a symbolic link,
 // and two processes writing the same file.
-#include "engine/escritura_archivo.h"
+#include "engine/archivos/escritura_archivo.h"
 #include "tests/support/limite_de_tamano.h"
 
 #include <gtest/gtest.h>

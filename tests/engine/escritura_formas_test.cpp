@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Forms written in the user's symbols and typed back into the analyser.
-#include "engine/comprobacion_formas.h"
-#include "engine/escritura_formas.h"
-#include "engine/resultado_analisis.h"
+#include "engine/formas/comprobacion_formas.h"
+#include "engine/formas/escritura_formas.h"
+#include "engine/logica/resultado_analisis.h"
 #include "tests/engine/analisis_prueba.h"
 #include "tests/engine/simbolos_prueba.h"
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The engine's direct evaluator against the analyser's own tables, where the analyser reaches
 // the whole sentence, and against the generated sentences' meaning beyond 26 operations.
-#include "engine/evaluacion_directa.h"
-#include "engine/funcion_booleana.h"
+#include "engine/formas/funcion_booleana.h"
+#include "engine/logica/evaluacion_directa.h"
 #include "tests/engine/analisis_prueba.h"
 #include "tests/engine/generador_sentencias.h"
 

@@ -2,8 +2,8 @@
 // Every normal form of generated sentences, written in several symbol sets and typed back into
 // the analyser, has the sentence's table: checked by the analyser itself when the form fits in
 // its 26 sub-expressions, and by direct evaluation of the text when it does not.
-#include "engine/comprobacion_formas.h"
-#include "engine/escritura_formas.h"
+#include "engine/formas/comprobacion_formas.h"
+#include "engine/formas/escritura_formas.h"
 #include "tests/engine/analisis_prueba.h"
 #include "tests/engine/generador_sentencias.h"
 

@@ -6,7 +6,7 @@
 // Usage: formas_para_sympy <sentences> <seed>. One line per sentence:
 //   <SymPy expression>;<internal sentence>;<state> <terms> <literals> <proven>;<same for CNF>
 // where state is "forma", "verdadero" or "falso" (the form would be that constant).
-#include "engine/formas_normales.h"
+#include "engine/formas/formas_normales.h"
 #include "tests/engine/analisis_prueba.h"
 #include "tests/engine/generador_sentencias.h"
 

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/sentencia.h"
+#include "engine/logica/sentencia.h"
 
 struct nodo_sentencia {
     int operador = -1; // -1 a variable, 0..6 a binary slot, 7 negation

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The report writers against committed files, byte for byte except the time taken.
-#include "engine/sentencia.h"
+#include "engine/logica/sentencia.h"
 #include "tests/engine/simbolos_prueba.h"
 #include "tests/engine/utiles_prueba.h"
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The text helpers of the reports: sub-expressions written out in full, and the internal
 // alphabet written back in the user's symbols.
-#include "engine/sentencia.h"
+#include "engine/logica/sentencia.h"
 #include "tests/engine/analisis_prueba.h"
 #include "tests/engine/simbolos_prueba.h"
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Karnaugh maps: the layout is a Gray code on every axis and across maps, and the groups of a
 // form cover exactly the cells of their terms.
-#include "engine/mapa_karnaugh.h"
+#include "engine/formas/mapa_karnaugh.h"
 #include "tests/engine/analisis_prueba.h"
 #include "tests/engine/utiles_prueba.h"
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Prime implicants and minimal forms against brute force on small functions, and what the
 // search does when it is cancelled or runs out of time.
-#include "engine/formas_normales.h"
-#include "engine/implicantes_primos.h"
+#include "engine/formas/formas_normales.h"
+#include "engine/formas/implicantes_primos.h"
 #include "tests/engine/analisis_prueba.h"
 #include "tests/engine/utiles_prueba.h"
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The road of a typed sentence as one call: each outcome with its messages and what the record
 // holds afterwards, for the analysis and for the syntax check alone.
-#include "engine/resultado_analisis.h"
+#include "engine/logica/resultado_analisis.h"
 #include "tests/engine/simbolos_prueba.h"
 
 #include <gtest/gtest.h>

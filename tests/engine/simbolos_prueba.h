@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Symbol sets shared by the engine tests.
-#include "engine/sentencia.h"
+#include "engine/logica/sentencia.h"
 
 // Every operator written as its own internal character.
 inline simbolos_usuario simbolos_internos() {

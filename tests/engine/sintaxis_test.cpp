@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "engine/sentencia.h"
+#include "engine/logica/sentencia.h"
 #include "tests/engine/simbolos_prueba.h"
 
 #include <gtest/gtest.h>

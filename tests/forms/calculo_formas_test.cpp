@@ -9,8 +9,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/resultado_analisis.h"
-#include "ui/forms/calculo_formas.h"
+#include "engine/formas/calculo_formas.h"
+#include "engine/logica/resultado_analisis.h"
 
 namespace {
 

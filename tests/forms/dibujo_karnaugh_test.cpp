@@ -9,9 +9,9 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/formas_normales.h"
+#include "engine/formas/dibujo_karnaugh.h"
+#include "engine/formas/formas_normales.h"
 #include "tests/engine/utiles_prueba.h"
-#include "ui/forms/dibujo_karnaugh.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include <wx/utils.h>
 #include <wx/weakref.h>
 
-#include "engine/resultado_analisis.h"
+#include "engine/logica/resultado_analisis.h"
 #include "tests/gui_main/ventana_principal.h"
 #include "ui/comun/texto_gui.h"
 #include "ui/forms/eventos_formas.h"

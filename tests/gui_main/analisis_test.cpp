@@ -7,7 +7,7 @@
 
 #include <wx/html/htmlwin.h>
 
-#include "engine/sentencia.h"
+#include "engine/logica/sentencia.h"
 #include "tests/support/dialogos.h"
 #include "ui/compare/eventos_equiva.h"
 #include "ui/compare/eventos_negacion.h"

@@ -13,8 +13,8 @@
 #include <wx/filefn.h>
 #include <wx/settings.h>
 
-#include "engine/contenido_informe.h"
-#include "engine/copia_tabla.h"
+#include "engine/informes/contenido_informe.h"
+#include "engine/informes/copia_tabla.h"
 #include "tests/engine/utiles_prueba.h"
 #include "tests/support/dialogos.h"
 #include "tests/support/gui.h"

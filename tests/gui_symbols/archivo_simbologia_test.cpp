@@ -7,8 +7,8 @@
 #include <wx/dir.h>
 #include <wx/filefn.h>
 
+#include "engine/archivos/archivo_simbologia.h"
 #include "tests/support/gui.h"
-#include "ui/symbols/archivo_simbologia.h"
 
 namespace {
 

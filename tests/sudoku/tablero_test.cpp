@@ -7,8 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include "ui/sudoku/comprobar_rejilla.h"
-#include "ui/sudoku/tablero_de_sudoku.h"
+#include "engine/sudoku/comprobar_rejilla.h"
+#include "engine/sudoku/tablero_de_sudoku.h"
 
 namespace {
 

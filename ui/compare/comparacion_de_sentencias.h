@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/comparacion.h"
+#include "engine/logica/comparacion.h"
 #include "ui/compare/disposicion_comparacion.h"
 
 template <class Disposicion> class comparacion_de_sentencias : public Disposicion {

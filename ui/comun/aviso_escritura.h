@@ -5,7 +5,7 @@
 
 #include <wx/string.h>
 
-#include "engine/escritura_archivo.h"
+#include "engine/archivos/escritura_archivo.h"
 
 // "No se pudo escribir el archivo "<ruta>": <motivo>".
 wxString texto_fallo_escritura(const std::string& ruta, const resultado_escritura& r);

@@ -8,8 +8,8 @@
 #include <wx/dataobj.h>
 #include <wx/display.h>
 
-#include "engine/mapa_karnaugh.h"
-#include "engine/resultado_analisis.h"
+#include "engine/formas/mapa_karnaugh.h"
+#include "engine/logica/resultado_analisis.h"
 #include "ui/comun/texto_gui.h"
 
 const char* const eventos_formas::texto_calculando = "calculando...";

@@ -18,9 +18,9 @@
 
 #include <wx/timer.h>
 
-#include "engine/funcion_booleana.h"
-#include "engine/sentencia.h"
-#include "ui/forms/calculo_formas.h"
+#include "engine/formas/calculo_formas.h"
+#include "engine/formas/funcion_booleana.h"
+#include "engine/logica/sentencia.h"
 #include "ui/forms/veritabula_formas.h"
 
 class eventos_formas : public Veritabula_formas {

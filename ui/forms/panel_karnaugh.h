@@ -8,7 +8,7 @@
 
 #include <wx/scrolwin.h>
 
-#include "ui/forms/dibujo_karnaugh.h"
+#include "engine/formas/dibujo_karnaugh.h"
 
 class panel_karnaugh : public wxScrolledWindow {
 public:

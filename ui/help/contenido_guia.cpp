@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/help/contenido_guia.h"
 
-#include "engine/alfabeto.h"
-#include "engine/informe_apoyo.h"
-#include "engine/resultado_analisis.h"
+#include "engine/informes/informe_apoyo.h"
+#include "engine/logica/alfabeto.h"
+#include "engine/logica/resultado_analisis.h"
 
 namespace guia {
 

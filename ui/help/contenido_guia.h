@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/sentencia.h"
+#include "engine/logica/sentencia.h"
 
 namespace guia {
 

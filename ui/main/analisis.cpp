@@ -5,8 +5,8 @@
 
 #include <wx/msgdlg.h>
 
-#include "engine/escritura_archivo.h"
-#include "engine/resultado_analisis.h"
+#include "engine/archivos/escritura_archivo.h"
+#include "engine/logica/resultado_analisis.h"
 #include "ui/comun/aviso_escritura.h"
 #include "ui/comun/texto_gui.h"
 #include "ui/main/eventos.h"

@@ -5,7 +5,7 @@
 #include <wx/filedlg.h>
 #include <wx/msgdlg.h>
 
-#include "engine/archivo_vpl.h"
+#include "engine/archivos/archivo_vpl.h"
 #include "ui/comun/archivo_completo.h"
 #include "ui/comun/texto_gui.h"
 #include "ui/main/confirmar_bin.h"

@@ -9,12 +9,12 @@
 #include <wx/aboutdlg.h>
 #include <wx/weakref.h>
 
-#include "engine/escritura_archivo.h"
-#include "engine/resultado_analisis.h"
-#include "engine/sentencia.h"
+#include "engine/archivos/archivo_simbologia.h"
+#include "engine/archivos/escritura_archivo.h"
+#include "engine/logica/resultado_analisis.h"
+#include "engine/logica/sentencia.h"
 #include "ui/help/eventos_guia.h"
 #include "ui/main/wxprincipal.h"
-#include "ui/symbols/archivo_simbologia.h"
 #include "ui/symbols/tabla_simbolos.h"
 
 class eventos : public wxprincipal {

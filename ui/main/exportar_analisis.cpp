@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Exports of the current analysis: the HTML page and the CSV table.
-#include "engine/archivo_vpl.h"
+#include "engine/archivos/archivo_vpl.h"
 #include "ui/comun/aviso_escritura.h"
 #include "ui/comun/texto_gui.h"
 #include "ui/main/eventos.h"

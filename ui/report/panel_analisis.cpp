@@ -4,8 +4,8 @@
 #include <wx/dcclient.h>
 #include <wx/sizer.h>
 
-#include "engine/contenido_informe.h"
-#include "engine/sentencia.h"
+#include "engine/informes/contenido_informe.h"
+#include "engine/logica/sentencia.h"
 #include "ui/comun/texto_gui.h"
 
 namespace {

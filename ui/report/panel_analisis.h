@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The analysis as the main window shows it: the report's lines above its truth table, drawn
-// from the analysed record itself (engine/contenido_informe.h), in the place of the window's
-// HTML view, which keeps the start page and the error reports.
+// from the analysed record itself (engine/informes/contenido_informe.h), in the place of the
+// window's HTML view, which keeps the start page and the error reports.
 //
 // The lines are plain read-only text, so they can be selected and copied like any text; the
 // table is a vista_tabla.

@@ -11,8 +11,8 @@
 #include <wx/dcclient.h>
 #include <wx/settings.h>
 
-#include "engine/contenido_informe.h"
-#include "engine/sentencia.h"
+#include "engine/informes/contenido_informe.h"
+#include "engine/logica/sentencia.h"
 #include "ui/comun/texto_gui.h"
 #include "ui/report/tinta_cairo.h"
 

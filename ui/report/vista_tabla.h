@@ -27,7 +27,7 @@
 #include <wx/menu.h>
 #include <wx/window.h>
 
-#include "engine/copia_tabla.h"
+#include "engine/informes/copia_tabla.h"
 
 class sentencia;
 

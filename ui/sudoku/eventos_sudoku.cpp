@@ -6,7 +6,7 @@
 
 #include <wx/msgdlg.h>
 
-#include "ui/sudoku/comprobar_rejilla.h"
+#include "engine/sudoku/comprobar_rejilla.h"
 
 eventos_sudoku::eventos_sudoku(wxWindow* parent) : sudoku_main(parent) {
     hacer_puzzle();

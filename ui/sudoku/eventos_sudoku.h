@@ -2,8 +2,8 @@
 #pragma once
 // The sudoku window: one puzzle of its own, made on construction and replaced by "Nuevo". Modeless;
 // several can be open at once, each with its own record.
+#include "engine/sudoku/tablero_de_sudoku.h"
 #include "ui/sudoku/sudoku_main.h"
-#include "ui/sudoku/tablero_de_sudoku.h"
 
 class eventos_sudoku : public sudoku_main {
 public:

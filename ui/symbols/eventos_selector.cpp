@@ -4,8 +4,8 @@
 #include <wx/filefn.h>
 #include <wx/msgdlg.h>
 
+#include "engine/archivos/archivo_simbologia.h"
 #include "ui/comun/texto_gui.h"
-#include "ui/symbols/archivo_simbologia.h"
 
 namespace {
 

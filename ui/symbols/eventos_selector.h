@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "ui/symbols/archivo_simbologia.h"
+#include "engine/archivos/archivo_simbologia.h"
 #include "ui/symbols/selector_simboloes.h"
 
 class eventos_selector : public selector_simboloes {

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's side of the operator symbols: loading them from "simbologia", labelling the
 // operator buttons, and the selector run at start-up and from "Modificar simbologia".
+#include "engine/archivos/archivo_simbologia.h"
 #include "ui/comun/tamano.h"
 #include "ui/comun/texto_gui.h"
 #include "ui/main/eventos.h"
-#include "ui/symbols/archivo_simbologia.h"
 #include "ui/symbols/eventos_selector.h"
 
 void eventos::cargar_simbologia() {

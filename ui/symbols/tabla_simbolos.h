@@ -5,7 +5,7 @@
 #include <array>
 #include <wx/string.h>
 
-#include "engine/sentencia.h"
+#include "engine/logica/sentencia.h"
 
 struct tabla_de_simbolos {
     simbolos_usuario simbolos;         // slot order of simbolos_usuario; all empty at start

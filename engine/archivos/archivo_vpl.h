@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Reading and writing ".vpl" proposition files: sentences written back to back as
+// "{" + sentence + "}", binary, no header, bytes as they are.
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "engine/archivos/escritura_archivo.h"
+
+// Splits the bytes of a whole file into its records. A running text starts empty; "}" ends a
+// record (the running text, possibly empty, becomes one, and starts again empty); "{" is
+// dropped; every other byte, line ends included, is appended. Bytes after the last "}" are
+// dropped. Nothing is validated: a file without "{" still gives one record per "}". Linear time.
+std::vector<std::string> leer_registros_vpl(const std::string& bytes);
+
+// The number of "{" bytes: a file with more than one holds several sentences.
+std::size_t contar_aperturas(const std::string& bytes);
+
+// True when `ruta` names something that can be opened for reading.
+bool existe_archivo(const std::string& ruta);
+
+// Replaces `ruta` with a file holding the one record of `texto`; on failure the old file stays
+// whole.
+resultado_escritura escribir_vpl(const std::string& texto, const std::string& ruta);
+
+// Adds the record of `texto` after the bytes already in `ruta`. When the write fails part-way
+// the file is cut back to its former length, so the earlier records stay as they were.
+resultado_escritura anadir_vpl(const std::string& texto, const std::string& ruta);
