@@ -6,7 +6,12 @@
 // whole input is the sentence. Besides crashes and sanitizer reports, the target stops on:
 //  - a result that disagrees with the record (return values, flags, table shape);
 //  - with the internal symbols, a well-formed sentence left irreducible, or a complete table
-//    whose last column disagrees with a direct evaluation of the sentence.
+//    whose last column disagrees with a direct evaluation of the sentence;
+//  - a formula tree read where the syntax check refuses the text or the other way round, other
+//    messages than the check's, a tree whose column differs from the table's, or one that does
+//    not read back from its own writing.
+#include "engine/logica/escritura_formula.h"
+#include "engine/logica/lectura_formula.h"
 #include "engine/logica/resultado_analisis.h"
 #include "tests/engine/evaluador_directo.h"
 
@@ -126,6 +131,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t tam
         break;
     }
     s.contar_operadores();
+
+    // The formula tree reads exactly what the check passes, and means what the table says.
+    const lectura_formula lectura = leer_formula(frase, simbolos);
+    exigir(lectura.final == revision.final && lectura.mensajes == revision.mensajes,
+           "el arbol y la revision no coinciden");
+    if (lectura.arbol) {
+        const formula& f = *lectura.arbol;
+        if (r.final == desenlace::analizada) {
+            const auto columna = f.columna(s.variables);
+            exigir(columna && std::equal(columna->begin(), columna->end(),
+                                         s.tabla.bits(s.num_columnas - 1)),
+                   "la columna del arbol no es la de la tabla");
+        }
+        const std::optional<formula> releida = formula_de_interna(escribir_interna(f));
+        exigir(releida && *releida == f, "el arbol escrito no se relee igual");
+    }
 
     // The same steps with no check in between: nothing may fault on text the checks refuse.
     sentencia cruda(frase);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/formas/escritura_formas.h"
 
+#include "engine/logica/escritura_formula.h"
+
 #include <cstddef>
 
 namespace {
@@ -9,19 +11,32 @@ constexpr std::size_t conjuncion = 0;
 constexpr std::size_t disyuncion = 2;
 constexpr std::size_t negacion = 7;
 
-void escribir_literales(std::string& r, const termino& t, const std::vector<char>& variables,
-                        const std::string& union_, const std::string& negador) {
-    bool primero = true;
-    for (std::size_t c = 0; c < variables.size(); ++c) {
-        if (!t.tiene(static_cast<int>(c)))
-            continue;
-        if (!primero)
-            r += union_;
-        primero = false;
-        if (t.negada(static_cast<int>(c)))
-            r += negador;
-        r += variables[c];
+// The form as a tree: each term (clause) its literals joined from the left, the terms joined
+// from the left. The writer then puts in exactly the parentheses that grouping needs: none in a
+// disjunctive form, one pair around each clause of two or more literals in a conjunctive one.
+std::optional<formula> formula_de_forma(const forma_normal& forma) {
+    const bool disyuntiva = forma.tipo == tipo_forma::disyuntiva;
+    const conectiva dentro = disyuntiva ? conectiva::conjuncion : conectiva::disjuncion;
+    const conectiva entre = disyuntiva ? conectiva::disjuncion : conectiva::conjuncion;
+    constructor_formula f;
+    f.reservar(static_cast<std::size_t>(forma.num_literales()) * 3);
+    for (std::size_t k = 0; k < forma.terminos.size(); ++k) {
+        const termino& t = forma.terminos[k];
+        bool primero = true;
+        for (std::size_t c = 0; c < forma.variables.size(); ++c) {
+            if (!t.tiene(static_cast<int>(c)))
+                continue;
+            f.variable(forma.variables[c]);
+            if (t.negada(static_cast<int>(c)))
+                f.operacion(conectiva::negacion);
+            if (!primero)
+                f.operacion(dentro);
+            primero = false;
+        }
+        if (k > 0)
+            f.operacion(entre);
     }
+    return f.terminar(); // nothing for a form without terms, or a term without literals
 }
 
 } // namespace
@@ -46,26 +61,10 @@ forma_escrita escribir_forma(const forma_normal& forma, const simbolos_usuario& 
         r.estado = estado_escritura::simbolos_incompletos;
         return r;
     }
-    const bool disyuntiva = forma.tipo == tipo_forma::disyuntiva;
-    // Inside a term the literals are joined by the conjunction, between terms stands the
-    // disjunction; a conjunctive form swaps them and encloses its longer clauses.
-    const std::string& dentro = disyuntiva ? y : o;
-    const std::string& entre = disyuntiva ? o : y;
-    const bool encerrar = !disyuntiva && forma.terminos.size() > 1;
-    std::string& t = r.texto;
-    t.reserve(static_cast<std::size_t>(forma.num_literales()) * (2 + dentro.size()) +
-              forma.terminos.size() * (entre.size() + 2));
-    for (std::size_t k = 0; k < forma.terminos.size(); ++k) {
-        const termino& termino_k = forma.terminos[k];
-        if (k > 0)
-            t += entre;
-        const bool parentesis = encerrar && termino_k.literales() > 1;
-        if (parentesis)
-            t += '(';
-        escribir_literales(t, termino_k, forma.variables, dentro, no);
-        if (parentesis)
-            t += ')';
-    }
+    const std::optional<formula> f = formula_de_forma(forma);
+    if (!f)
+        return r;
+    r.texto = escribir_formula(*f, simbolos);
     r.estado = estado_escritura::escrita;
     r.operaciones = operaciones_de(forma);
     return r;

@@ -3,8 +3,9 @@
 // A normal form written as a sentence in the user's symbols, with only the parentheses the
 // analyser needs, so that typing the text into the program analyses to the same table.
 //
-// How the analyser groups a sentence (engine/logica/descomposicion.cpp; the grammar is spelt out in
-// engine/logica/evaluacion_directa.h): the negator takes the letter right after it before any
+// The form is built as a formula tree and written by the tree's own writer
+// (engine/logica/escritura_formula.h). How the analyser groups a sentence (the grammar is spelt
+// out in engine/logica/lectura_formula.h): the negator takes the letter right after it before any
 // binary operator acts; conjunction binds tighter than disjunction; a run of one operator reduces
 // from the left. So:
 //  - a disjunctive form needs no parentheses: "a.-b|c.d|-a" is ((a.(-b))|(c.d))|(-a);

@@ -46,17 +46,13 @@ std::uint32_t funcion_booleana::unos() const {
 std::uint32_t funcion_booleana::dependencias() const {
     // Variable c matters when the function differs from itself with c flipped: within a word
     // for c < 6, between words for the others.
-    static constexpr std::uint64_t con_bit_a_cero[6] = {
-        0x5555555555555555ull, 0x3333333333333333ull, 0x0F0F0F0F0F0F0F0Full,
-        0x00FF00FF00FF00FFull, 0x0000FFFF0000FFFFull, 0x00000000FFFFFFFFull,
-    };
     std::uint32_t r = 0;
     for (int c = 0; c < num_variables(); ++c) {
         std::uint64_t diferencia = 0;
         if (c < 6) {
             const unsigned paso = 1u << c;
             for (std::uint64_t w : bits_)
-                diferencia |= (w ^ (w >> paso)) & con_bit_a_cero[c];
+                diferencia |= (w ^ (w >> paso)) & patron_de_variable[c];
         } else {
             const std::size_t salto = std::size_t{1} << (c - 6);
             for (std::size_t w = 0; w < bits_.size(); ++w)

@@ -12,6 +12,8 @@
 #include <optional>
 #include <vector>
 
+#include "engine/logica/operadores.h"
+
 class sentencia;
 
 // A term (a conjunction of literals, in a disjunctive form) or a clause (a disjunction of
@@ -96,5 +98,5 @@ std::optional<funcion_booleana> funcion_de_sentencia(const sentencia& s);
 
 // How many 64-bit words hold 2^n bits (at least one).
 inline std::size_t palabras_para(int num_variables) {
-    return num_variables <= 6 ? 1 : std::size_t{1} << (num_variables - 6);
+    return static_cast<std::size_t>(palabras_para_filas(num_variables));
 }

@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/formas/implicantes_primos.h"
 
+#include "engine/logica/operadores.h"
+
 #include <cstddef>
 #include <cstdint>
 
 namespace {
 
-// Bits of a word whose position has bit j clear, for j < 6.
-constexpr std::uint64_t con_bit_a_cero[6] = {
-    0x5555555555555555ull, 0x3333333333333333ull, 0x0F0F0F0F0F0F0F0Full,
-    0x00FF00FF00FF00FFull, 0x0000FFFF0000FFFFull, 0x00000000FFFFFFFFull,
-};
+// Bits of a word whose position has bit j clear, for j < 6: the column of a variable that flips
+// every 2^j rows.
+constexpr const std::uint64_t* con_bit_a_cero = patron_de_variable;
 
 // The bit sets I(S) are stored compacted. Variables 0 to 5 are the bit position inside a word
 // and keep their place; every variable from 6 up is a bit of the word index, and once it is

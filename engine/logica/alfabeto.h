@@ -6,13 +6,12 @@
 
 namespace alfabeto {
 
-// Binary operators in slot order, which is also their binding order: '.' binds tightest, '%'
-// loosest. Slot k of the user's symbols becomes operadores_binarios[k].
-inline constexpr char operadores_binarios[] = ".#|?@>%";
-inline constexpr int num_binarios = 7;
-inline constexpr char negador = '-';
-// The eight internal characters in slot order (the negator last, slot 7).
+// The eight internal characters in slot order: the seven binary operators, which is also their
+// binding order ('.' binds tightest, '%' loosest), then the negator. Slot k of the user's symbols
+// becomes internos[k]. Their names and meanings are in engine/logica/operadores.h.
 inline constexpr char internos[] = ".#|?@>%-";
+inline constexpr int num_binarios = 7;
+inline constexpr char negador = internos[num_binarios];
 
 inline bool es_minuscula(char c) {
     return c >= 'a' && c <= 'z';
@@ -31,7 +30,7 @@ inline bool es_letra(char c) {
 // Rank of a binary operator character (0 binds tightest, 6 loosest), or -1 for any other.
 inline int rango(char c) {
     for (int k = 0; k < num_binarios; ++k)
-        if (operadores_binarios[k] == c)
+        if (internos[k] == c)
             return k;
     return -1;
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The truth table: built column by column, 64 rows per machine word.
 #include "engine/logica/alfabeto.h"
+#include "engine/logica/operadores.h"
 #include "engine/logica/sentencia.h"
 
 #include <algorithm>
@@ -17,13 +18,6 @@ long long milisegundos_de_reloj() {
     using namespace std::chrono;
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
-
-// Word patterns of a variable whose value flips every 2^s rows, s < 6: true in the first 2^s
-// rows, false in the next 2^s, and so on.
-constexpr std::uint64_t patron_corto[6] = {
-    0x5555555555555555ull, 0x3333333333333333ull, 0x0F0F0F0F0F0F0F0Full,
-    0x00FF00FF00FF00FFull, 0x0000FFFF0000FFFFull, 0x00000000FFFFFFFFull,
-};
 
 } // namespace
 
@@ -83,12 +77,8 @@ void sentencia::construir_tabla() {
     for (int c = 0; c < nv; ++c) {
         std::uint64_t* col = tabla.columna_escritura(c);
         const int s = nv - 1 - c; // the bit of (row - 1) that this variable follows
-        for (int w = 0; w < palabras; ++w) {
-            if (s < 6)
-                col[w] = patron_corto[s];
-            else
-                col[w] = ((static_cast<unsigned>(w) << 6 >> s) & 1u) ? 0 : ~std::uint64_t{0};
-        }
+        for (int w = 0; w < palabras; ++w)
+            col[w] = palabra_de_variable(s, static_cast<std::uint64_t>(w));
         col[palabras - 1] &= mascara;
     }
 }
@@ -122,43 +112,21 @@ void sentencia::evaluar() {
         if (e.size() == 2) {
             const std::uint64_t* x = operando(e[1]);
             for (int w = 0; w < palabras; ++w)
-                col[w] = ~x[w];
+                col[w] = operador_fijo<conectiva::negacion>::aplicar(x[w]);
         } else if (e.size() == 3 || e.size() == 5) {
+            // The operator is the first binary character of the stretch in binding order.
             std::size_t i = std::string::npos;
-            char op = 0;
-            for (int k = 0; k < alfabeto::num_binarios && i == std::string::npos; ++k) {
-                op = alfabeto::operadores_binarios[k];
-                i = e.find(op);
-            }
+            int k = 0;
+            for (; k < alfabeto::num_binarios; ++k)
+                if ((i = e.find(alfabeto::internos[k])) != std::string::npos)
+                    break;
             if (i != std::string::npos && i > 0 && i + 1 < e.size()) {
                 const std::uint64_t* l = operando(e[i - 1]);
                 const std::uint64_t* r = operando(e[i + 1]);
-                for (int w = 0; w < palabras; ++w) {
-                    const std::uint64_t a = l[w], b = r[w];
-                    switch (op) {
-                    case '.':
-                        col[w] = a & b;
-                        break;
-                    case '#':
-                        col[w] = ~a & ~b;
-                        break;
-                    case '|':
-                        col[w] = a | b;
-                        break;
-                    case '?':
-                        col[w] = ~(a & b);
-                        break;
-                    case '@':
-                        col[w] = a ^ b;
-                        break;
-                    case '>':
-                        col[w] = ~a | b;
-                        break;
-                    default:
-                        col[w] = ~(a ^ b);
-                        break;
-                    }
-                }
+                segun_conectiva(static_cast<conectiva>(k), [&](auto op) {
+                    for (int w = 0; w < palabras; ++w)
+                        col[w] = op.aplicar(l[w], r[w]);
+                });
             }
         }
         col[palabras - 1] &= mascara;

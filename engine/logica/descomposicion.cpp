@@ -260,7 +260,7 @@ void sentencia::descomponer_texto() {
                 return;
             }
             if (existe(k)) {
-                int p = buscar_operacion_libre(alfabeto::operadores_binarios[k]);
+                int p = buscar_operacion_libre(alfabeto::internos[k]);
                 int n = 3;
                 if (p < 0) {
                     p = buscar_grupo();

@@ -3,15 +3,16 @@
 
 #include "engine/informes/informe_apoyo.h"
 #include "engine/logica/alfabeto.h"
+#include "engine/logica/operadores.h"
 #include "engine/logica/resultado_analisis.h"
 
 namespace guia {
 
 namespace {
 
-const char* const nombres[8] = {
-    "Conjuncion",           "Conjuncion Negativa", "Disjuncion",    "Disjuncion Negativa",
-    "Disjuncion Exclusiva", "Implicacion",         "Bicondicional", "Negacion"};
+const char* nombre(int ranura) {
+    return conectivas[ranura].nombre;
+}
 
 // When each operator's sentence ("a op b", "op a") is true.
 const char* const verdadera_cuando[8] = {
@@ -122,7 +123,7 @@ contenido guia_de_sintaxis(const simbolos_usuario& simbolos) {
          "<th>Valores</th></tr>\n";
     for (int ranura : {7, 0, 1, 2, 3, 4, 5, 6}) {
         const std::string ejemplo = en_simbolos(con_operador(ranura), simbolos);
-        p += "<tr><td>" + std::string(nombres[ranura]) + "</td><td><tt>" + simbolo(ranura) +
+        p += "<tr><td>" + std::string(nombre(ranura)) + "</td><td><tt>" + simbolo(ranura) +
              "</tt></td><td><tt>" + escapado(ejemplo) + "</tt></td><td>" +
              verdadera_cuando[ranura] + "</td><td><tt>" + valores(ranura, simbolos) +
              "</tt></td></tr>\n";
@@ -135,7 +136,7 @@ contenido guia_de_sintaxis(const simbolos_usuario& simbolos) {
          "</tt>) se aplica a la letra o al parentesis que la sigue, antes que nada. Despues, los "
          "operadores se agrupan en este orden, del que mas une al que menos:</p>\n<ol>\n";
     for (int ranura : orden_de_union)
-        p += "<li>" + std::string(nombres[ranura]) + " <tt>" + simbolo(ranura) + "</tt></li>\n";
+        p += "<li>" + std::string(nombre(ranura)) + " <tt>" + simbolo(ranura) + "</tt></li>\n";
     p += "</ol>\n<p>Entre operadores iguales se agrupa de izquierda a derecha. Los parentesis "
          "agrupan lo que encierran antes que todo lo demas. Al pulsar Probar, la sentencia pasa "
          "al campo de la ventana principal.</p>\n";
@@ -147,7 +148,7 @@ contenido guia_de_sintaxis(const simbolos_usuario& simbolos) {
         const int fuerte = orden_de_union[k], debil = orden_de_union[k + 1];
         const std::string interna =
             std::string("a") + alfabeto::internos[debil] + "b" + alfabeto::internos[fuerte] + "c";
-        p += enlace(interna, "", std::string(nombres[fuerte]) + " une mas que " + nombres[debil]);
+        p += enlace(interna, "", std::string(nombre(fuerte)) + " une mas que " + nombre(debil));
     }
     p += enlace("a>b>c", "", "operadores iguales: de izquierda a derecha");
     p += enlace("a%b%c", "", "tambien la bicondicional");
