@@ -94,7 +94,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t tam
     const std::string frase = entrada.substr(0, salto);
     const std::string hostil = salto == std::string::npos ? "" : entrada.substr(salto + 1);
 
-    resultado_analisis r = analizar_texto(frase, internos, (tam & 1) ? "1" : "");
+    resultado_analisis r = analizar_texto(frase, internos, (tam & 1) != 0);
     sentencia& s = r.registro;
     // Large tables only repeat rows the table tests cover; small ones keep the runs many.
     if (s.num_variables > 10)

@@ -26,7 +26,7 @@ const sentencia& analizada() {
     static const sentencia s = [] {
         sentencia r(dieciseis);
         r.traducir(simbolos);
-        r.analizar("");
+        r.analizar(false);
         return r;
     }();
     return s;

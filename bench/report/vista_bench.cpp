@@ -118,7 +118,7 @@ void hacer(benchmark::State& estado) {
 
 void escribir_informe(benchmark::State& estado) {
     const resultado_analisis r =
-        analizar_texto(dieciseis_variables, {".", "#", "|", "?", "@", ">", "%", "-"}, "0");
+        analizar_texto(dieciseis_variables, {".", "#", "|", "?", "@", ">", "%", "-"}, false);
     if (r.registro.num_columnas != 42) {
         estado.SkipWithError("the sentence does not have the intended shape");
         return;

@@ -82,9 +82,9 @@ public:
     // when errores is EMPTY afterwards: the opposite sense of phase 1.
     bool comprobar_sintaxis(std::vector<std::string>& errores);
 
-    // Decomposes pasos[0] and builds the truth table. usar == "1" writes values as "1"/"0",
-    // anything else as "V"/"F". Returns true when a table was built: analizada is set, and the
-    // caller still reads desbordada, which means the table holds only the first 26
+    // Decomposes pasos[0] and builds the truth table, its values written "1"/"0" with
+    // ceros_y_unos and "V"/"F" without. Returns true when a table was built: analizada is set, and
+    // the caller still reads desbordada, which means the table holds only the first 26
     // sub-expressions and its last column is not the whole sentence. Returns false when no table
     // was built, for one of two reasons that the caller tells apart by irreducible:
     //  - irreducible false: more than 16 distinct variables; nothing else was done (no table, no
@@ -93,7 +93,7 @@ public:
     //    instance "b)>(a"); any earlier table is released, analizada is false, and the
     //    sub-expressions found so far stay in subexpresiones. Report mensaje_irreducible.
     // Call it once per sentence, on a record fresh from construction or asignar.
-    bool analizar(const std::string& usar);
+    bool analizar(bool ceros_y_unos);
     // The syntax check's last word, for a check without analysis: decomposes the translated
     // sentence without building a table, whatever its number of variables, and appends
     // mensaje_irreducible when it cannot be decomposed. Returns true when it could (the sense of

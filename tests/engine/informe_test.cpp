@@ -49,13 +49,13 @@ std::string sin_tiempo(std::string t) {
 
 // The whole chain a caller runs: both checks must pass, then analizar.
 sentencia analizada(const std::string& texto, const simbolos_usuario& simbolos,
-                    const std::string& usar = "") {
+                    bool ceros_y_unos = false) {
     sentencia s(texto);
     std::vector<std::string> errores;
     EXPECT_FALSE(s.comprobar_simbolos(texto, errores, simbolos)) << texto;
     s.traducir(simbolos);
     EXPECT_TRUE(s.comprobar_sintaxis(errores)) << texto;
-    EXPECT_TRUE(s.analizar(usar)) << texto;
+    EXPECT_TRUE(s.analizar(ceros_y_unos)) << texto;
     EXPECT_TRUE(errores.empty()) << errores.front();
     return s;
 }
@@ -121,17 +121,17 @@ TEST_F(informe, de_analisis_y_exportacion) {
     const struct {
         const char* texto;
         simbolos_usuario simbolos;
-        const char* usar;
+        bool ceros_y_unos;
         bool exportar;
         const char* esperado;
     } casos[] = {
-        {"a", simbolos_internos(), "", false, "informe_a.html"},
-        {"~(a&b)", y_tilde, "0", false, "informe_negacion.html"},
-        {"~(a&b)", y_tilde, "1", true, "exportacion_negacion_ceros_y_unos.html"},
+        {"a", simbolos_internos(), false, false, "informe_a.html"},
+        {"~(a&b)", y_tilde, false, false, "informe_negacion.html"},
+        {"~(a&b)", y_tilde, true, true, "exportacion_negacion_ceros_y_unos.html"},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.esperado);
-        const sentencia s = analizada(caso.texto, caso.simbolos, caso.usar);
+        const sentencia s = analizada(caso.texto, caso.simbolos, caso.ceros_y_unos);
         const std::string archivo = ruta("informe.html");
         std::ofstream(archivo) << std::string(3000, 'x');
         EXPECT_TRUE(caso.exportar ? s.exportar_html(archivo)

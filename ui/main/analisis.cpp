@@ -70,8 +70,8 @@ void eventos::ejecutar_hacer() {
     if (ejecutar_palabra_oculta(sin_blancos))
         return;
 
-    resultado_analisis r =
-        analizar_texto(a_texto_motor(sin_blancos), tabla_simbolos.simbolos, opcion_ceros_y_unos);
+    resultado_analisis r = analizar_texto(a_texto_motor(sin_blancos), tabla_simbolos.simbolos,
+                                          opcion_ceros_y_unos == "1");
     sentencia_actual = std::move(r.registro);
     switch (r.final) {
     case desenlace::errores_de_simbolos:
