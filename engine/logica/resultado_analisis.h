@@ -32,8 +32,8 @@ struct resultado_analisis {
     // the one line mensaje_irreducible. Empty for the other outcomes.
     std::vector<std::string> mensajes;
     // The record after its last step: what the report writers and exports read. With a table
-    // (analizada, demasiadas_combinaciones) it is ready for escribir_informe with tipo 1; after
-    // an error outcome, for escribir_informe with mensajes.
+    // (analizada, demasiadas_combinaciones) it is ready for the analysis report; after an error
+    // outcome the error report lists mensajes (engine/informes/escritura_informes.h).
     sentencia registro;
 
     bool tiene_tabla() const {

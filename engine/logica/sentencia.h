@@ -104,20 +104,6 @@ public:
     std::string clasificar() const;
     cuenta_operadores contar_operadores() const;
 
-    // Report writers. Each builds its whole file in memory (the texto_ functions give it) and
-    // writes it in one go; false when nothing or not all of it could be written, and then the
-    // file is as it was before (see engine/archivos/escritura_archivo.h). User text (the sentence,
-    // sub-expressions in the user's symbols, messages) is HTML-escaped in the HTML files and
-    // written as it is in the CSV.
-    // tipo 1: the analysis report of an analysed record, at most 8000 rows; any other tipo: the
-    // error report listing errores. The file is replaced.
-    bool escribir_informe(const std::string& nombre, int tipo,
-                          const std::vector<std::string>& errores) const;
-    bool exportar_html(const std::string& nombre) const; // the analysis report, longer labels
-    bool escribir_csv(const std::string& nombre) const;  // appended; every row, no limit
-    std::string texto_informe(int tipo, const std::vector<std::string>& errores) const;
-    std::string texto_exportacion_html() const;
-    std::string texto_csv() const;
     // The text with every sub-expression letter written out in full, in the internal alphabet.
     std::string expandir(const std::string& texto) const;
     // a_simbolos_usuario with the symbols traducir was given.
