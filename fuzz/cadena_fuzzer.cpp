@@ -95,7 +95,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t tam
     }
 
     // The road every caller takes, and the syntax check alone.
-    const resultado_analisis r = analizar_texto(frase, simbolos, "1");
+    const resultado_analisis r = analizar_texto(frase, simbolos, true);
     const sentencia& s = r.registro;
     exigir(r.con_errores() == !r.mensajes.empty(), "mensajes y desenlace");
     const resultado_analisis revision = revisar_texto(frase, simbolos);
@@ -153,7 +153,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t tam
     cruda.traducir(simbolos);
     std::vector<std::string> mas;
     cruda.comprobar_sintaxis(mas);
-    if (cruda.analizar(""))
+    if (cruda.analizar(false))
         comprobar_tabla(cruda);
     cruda.clasificar();
     cruda.contar_operadores();

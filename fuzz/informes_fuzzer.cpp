@@ -10,6 +10,7 @@
 // own), when a symbol adds a cell, a row or a brace to a copy, or when a page, the CSV or a
 // copy loses its shape.
 #include "engine/informes/copia_tabla.h"
+#include "engine/informes/escritura_informes.h"
 #include "engine/logica/resultado_analisis.h"
 
 #include <algorithm>
@@ -94,7 +95,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t tam
     const std::string frase = entrada.substr(0, salto);
     const std::string hostil = salto == std::string::npos ? "" : entrada.substr(salto + 1);
 
-    resultado_analisis r = analizar_texto(frase, internos, (tam & 1) ? "1" : "");
+    resultado_analisis r = analizar_texto(frase, internos, (tam & 1) != 0);
     sentencia& s = r.registro;
     // Large tables only repeat rows the table tests cover; small ones keep the runs many.
     if (s.num_variables > 10)
@@ -105,20 +106,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t tam
     // The same record with a harmless and with a hostile typed text: the pages differ only in
     // escaped text, so they hold the same markup.
     s.texto = "a";
-    const std::string limpio_error = s.texto_informe(0, limpios);
-    const std::string limpio_analisis = s.texto_informe(1, limpios);
-    const std::string limpio_exportado = s.texto_exportacion_html();
+    const std::string limpio_error = texto_informe_de_errores(limpios);
+    const std::string limpio_analisis = texto_informe(s);
+    const std::string limpio_exportado = texto_exportacion_html(s);
     s.texto = hostil;
-    const std::string error = s.texto_informe(0, hostiles);
-    const std::string analisis = s.texto_informe(1, hostiles);
-    const std::string exportado = s.texto_exportacion_html();
+    const std::string error = texto_informe_de_errores(hostiles);
+    const std::string analisis = texto_informe(s);
+    const std::string exportado = texto_exportacion_html(s);
     exigir(menores(error) == menores(limpio_error), "un mensaje abre marcas en el informe");
     exigir(menores(analisis) == menores(limpio_analisis), "la sentencia abre marcas en el informe");
     exigir(menores(exportado) == menores(limpio_exportado), "la sentencia abre marcas al exportar");
     for (const std::string* pagina : {&error, &analisis, &exportado})
         exigir(termina_en(*pagina, "</html>\n"), "pagina sin cierre");
 
-    const std::string csv = s.texto_csv();
+    const std::string csv = texto_csv(s);
     if (r.tiene_tabla()) {
         const long lineas = std::count(csv.begin(), csv.end(), '\n');
         exigir(lineas >= s.tabla.filas() + 1, "al CSV le faltan filas");

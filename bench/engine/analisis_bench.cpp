@@ -20,7 +20,7 @@ void medir(benchmark::State& estado, const std::string& t, int variables, int su
     const sentencia prototipo = traducida(t);
     {
         sentencia s = prototipo;
-        s.analizar("");
+        s.analizar(false);
         if (s.num_variables != variables || s.num_subexpresiones != subexpresiones ||
             s.desbordada || s.irreducible) {
             estado.SkipWithError("the sentence does not have the intended shape");
@@ -32,7 +32,7 @@ void medir(benchmark::State& estado, const std::string& t, int variables, int su
     }
     for (auto _ : estado) {
         sentencia s = prototipo;
-        benchmark::DoNotOptimize(s.analizar(""));
+        benchmark::DoNotOptimize(s.analizar(false));
         benchmark::DoNotOptimize(s.tabla.bits(s.num_columnas - 1));
     }
 }
@@ -47,7 +47,7 @@ const std::string tres = "(a>b).(b>c)>(a>c)";
 // separator after every cell and a line end after every row.
 void leer_tabla(benchmark::State& estado) {
     sentencia s = traducida(dieciseis);
-    s.analizar("1");
+    s.analizar(true);
     const tabla_de_verdad& t = s.tabla;
     std::string salida;
     for (auto _ : estado) {

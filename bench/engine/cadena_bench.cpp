@@ -25,7 +25,7 @@ std::string repetir(const std::string& pieza, std::size_t veces) {
 
 void cadena(benchmark::State& estado, const std::string& t, const simbolos_usuario& simbolos) {
     for (auto _ : estado) {
-        const resultado_analisis r = analizar_texto(t, simbolos, "1");
+        const resultado_analisis r = analizar_texto(t, simbolos, true);
         if (r.tiene_tabla())
             benchmark::DoNotOptimize(r.registro.clasificar());
         benchmark::DoNotOptimize(r.registro.contar_operadores());

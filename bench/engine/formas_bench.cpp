@@ -27,7 +27,7 @@ std::vector<char> dieciseis_letras() {
 funcion_booleana de_la_sentencia() {
     sentencia s(sentencia_de_16_variables);
     s.traducir(internos);
-    s.analizar("");
+    s.analizar(false);
     return *funcion_de_sentencia(s);
 }
 

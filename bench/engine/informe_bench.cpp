@@ -3,6 +3,7 @@
 // The analysis report writes its first 8,000 rows (about 7 MB), the CSV all 65,536 (about
 // 5.5 MB). Each writes a real file in a temporary folder. Run with --benchmark_repetitions=10
 // for the medians.
+#include "engine/informes/escritura_informes.h"
 #include "engine/logica/sentencia.h"
 
 #include <benchmark/benchmark.h>
@@ -26,7 +27,7 @@ const sentencia& analizada() {
     static const sentencia s = [] {
         sentencia r(dieciseis);
         r.traducir(simbolos);
-        r.analizar("");
+        r.analizar(false);
         return r;
     }();
     return s;
@@ -69,15 +70,15 @@ void medir(benchmark::State& estado,
 
 BENCHMARK_CAPTURE(
     medir, informe_16_variables,
-    [](const sentencia& s, const std::string& r) { return s.escribir_informe(r, 1, {}); }, false)
+    [](const sentencia& s, const std::string& r) { return escribir_informe(r, s).ok(); }, false)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(
     medir, exportar_html_16_variables,
-    [](const sentencia& s, const std::string& r) { return s.exportar_html(r); }, false)
+    [](const sentencia& s, const std::string& r) { return exportar_html(r, s).ok(); }, false)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(
     medir, csv_16_variables,
-    [](const sentencia& s, const std::string& r) { return s.escribir_csv(r); }, true)
+    [](const sentencia& s, const std::string& r) { return escribir_csv(r, s).ok(); }, true)
     ->Unit(benchmark::kMillisecond);
 
 // Every sub-expression of the 26 written out in full, as the report header asks for them.

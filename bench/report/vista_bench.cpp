@@ -9,8 +9,8 @@
 // Counters: pico_MB is the peak resident size of one " Hacer " to the painted table above the
 // resident size of the idle program just before it, showing the start page after " Borrar ";
 // the largest of three measured after the timed ones. Only they return the freed heap first:
-// the timed iterations run as the program does, on the heap the previous one left, as the
-// writer runs in escribir_informe.
+// the timed iterations run as the program does, on the heap the previous one left, and so does
+// the writer in escribir_informe/16_variables.
 #include <malloc.h>
 #include <unistd.h>
 
@@ -24,6 +24,7 @@
 #include <wx/init.h>
 #include <wx/log.h>
 
+#include "engine/informes/escritura_informes.h"
 #include "engine/logica/resultado_analisis.h"
 #include "tests/support/gui.h"
 #include "tests/support/ventana_principal.h"
@@ -116,15 +117,15 @@ void hacer(benchmark::State& estado) {
     estado.counters["pico_MB"] = pico;
 }
 
-void escribir_informe(benchmark::State& estado) {
+void escribir_anafile(benchmark::State& estado) {
     const resultado_analisis r =
-        analizar_texto(dieciseis_variables, {".", "#", "|", "?", "@", ">", "%", "-"}, "0");
+        analizar_texto(dieciseis_variables, {".", "#", "|", "?", "@", ">", "%", "-"}, false);
     if (r.registro.num_columnas != 42) {
         estado.SkipWithError("the sentence does not have the intended shape");
         return;
     }
     for (auto _ : estado)
-        if (!r.registro.escribir_informe("anafile.html", 1, r.mensajes)) {
+        if (!escribir_informe("anafile.html", r.registro).ok()) {
             estado.SkipWithError("cannot write anafile.html");
             break;
         }
@@ -177,7 +178,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     for (const char* nombre : {"hacer/16_variables", "escribir_informe/16_variables"})
-        benchmark::RegisterBenchmark(nombre, nombre[0] == 'h' ? hacer : escribir_informe)
+        benchmark::RegisterBenchmark(nombre, nombre[0] == 'h' ? hacer : escribir_anafile)
             ->Repetitions(5)
             ->Unit(benchmark::kMillisecond)
             ->UseRealTime();

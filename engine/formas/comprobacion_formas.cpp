@@ -32,7 +32,7 @@ bool misma_funcion(const funcion_booleana& g, const funcion_booleana& f) {
 comprobacion_forma comprobar_forma(const std::string& texto, const simbolos_usuario& simbolos,
                                    const funcion_booleana& f) {
     comprobacion_forma r;
-    resultado_analisis a = analizar_texto(texto, simbolos, "");
+    resultado_analisis a = analizar_texto(texto, simbolos, false);
     if (a.final == desenlace::errores_de_simbolos || a.final == desenlace::errores_de_sintaxis) {
         r.errores = std::move(a.mensajes);
         return r;

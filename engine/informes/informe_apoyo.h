@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Pieces shared by the report writers (informe_html.cpp, informe_csv.cpp, informe_textos.cpp);
-// not part of the record's interface.
+// Pieces shared by the report writers (informe_html.cpp, informe_csv.cpp), the report contents
+// and the table copies; not part of the reports' interface.
 #include <array>
 #include <string>
 #include <vector>

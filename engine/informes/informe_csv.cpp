@@ -1,20 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The truth table as comma-separated text: every row, each cell followed by a comma.
 #include "engine/archivos/escritura_archivo.h"
+#include "engine/informes/escritura_informes.h"
 #include "engine/informes/informe_apoyo.h"
 #include "engine/logica/sentencia.h"
 
-std::string sentencia::texto_csv() const {
-    const int columnas = informe::columnas(*this);
+std::string texto_csv(const sentencia& s) {
+    const int columnas = informe::columnas(s);
     std::string b;
     // The header keeps the letters of earlier sub-expressions: a spreadsheet shows it as a
     // chain of columns that refer to each other.
     for (int c = 0; c < columnas; ++c) {
-        const int k = informe::subexpresion_de_columna(*this, c);
+        const int k = informe::subexpresion_de_columna(s, c);
         if (k < 0)
-            b += tabla.cabecera(c);
+            b += s.tabla.cabecera(c);
         else
-            b += a_simbolos_usuario(subexpresiones[static_cast<std::size_t>(k)].expresion);
+            b += s.a_simbolos_usuario(s.subexpresiones[static_cast<std::size_t>(k)].expresion);
         b += ',';
     }
     b += '\n';
@@ -26,10 +27,10 @@ std::string sentencia::texto_csv() const {
         plantilla.texto += " ,";
     }
     plantilla.texto += '\n';
-    informe::anadir_filas(b, *this, plantilla, columnas, informe::filas(*this));
+    informe::anadir_filas(b, s, plantilla, columnas, informe::filas(s));
     return b;
 }
 
-bool sentencia::escribir_csv(const std::string& nombre) const {
-    return anadir_al_final(nombre, texto_csv()).ok();
+resultado_escritura escribir_csv(const std::string& nombre, const sentencia& s) {
+    return anadir_al_final(nombre, texto_csv(s));
 }

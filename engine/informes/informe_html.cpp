@@ -3,6 +3,7 @@
 // analysis report with longer labels.
 #include "engine/archivos/escritura_archivo.h"
 #include "engine/informes/contenido_informe.h"
+#include "engine/informes/escritura_informes.h"
 #include "engine/informes/informe_apoyo.h"
 #include "engine/logica/sentencia.h"
 
@@ -16,17 +17,6 @@ const char apertura[] = "<html><head><title></title></head><body><pre>";
 // these files rely on it. The CSV carries the whole table, and the main window draws every row
 // from the record itself.
 constexpr int max_filas_informe = 8000;
-
-std::string informe_de_errores(const std::vector<std::string>& errores) {
-    std::string b = apertura;
-    b += "Ocurrieron los siguientes errores al analizar:\n";
-    for (const std::string& e : errores) {
-        informe::anadir_escapado(b, e);
-        b += '\n';
-    }
-    b += "</pre></table></body></html>\n";
-    return b;
-}
 
 std::string informe_de_analisis(const sentencia& s, rotulos_informe rotulos) {
     std::string b = apertura;
@@ -68,20 +58,34 @@ std::string informe_de_analisis(const sentencia& s, rotulos_informe rotulos) {
 
 } // namespace
 
-std::string sentencia::texto_informe(int tipo, const std::vector<std::string>& errores) const {
-    return tipo == 1 ? informe_de_analisis(*this, rotulos_informe::informe)
-                     : informe_de_errores(errores);
+std::string texto_informe_de_errores(const std::vector<std::string>& errores) {
+    std::string b = apertura;
+    b += "Ocurrieron los siguientes errores al analizar:\n";
+    for (const std::string& e : errores) {
+        informe::anadir_escapado(b, e);
+        b += '\n';
+    }
+    b += "</pre></table></body></html>\n";
+    return b;
 }
 
-std::string sentencia::texto_exportacion_html() const {
-    return informe_de_analisis(*this, rotulos_informe::exportacion);
+std::string texto_informe(const sentencia& s) {
+    return informe_de_analisis(s, rotulos_informe::informe);
 }
 
-bool sentencia::escribir_informe(const std::string& nombre, int tipo,
-                                 const std::vector<std::string>& errores) const {
-    return escribir_entero(nombre, texto_informe(tipo, errores), false).ok();
+std::string texto_exportacion_html(const sentencia& s) {
+    return informe_de_analisis(s, rotulos_informe::exportacion);
 }
 
-bool sentencia::exportar_html(const std::string& nombre) const {
-    return escribir_entero(nombre, texto_exportacion_html()).ok();
+resultado_escritura escribir_informe_de_errores(const std::string& nombre,
+                                                const std::vector<std::string>& errores) {
+    return escribir_entero(nombre, texto_informe_de_errores(errores), false);
+}
+
+resultado_escritura escribir_informe(const std::string& nombre, const sentencia& s) {
+    return escribir_entero(nombre, texto_informe(s), false);
+}
+
+resultado_escritura exportar_html(const std::string& nombre, const sentencia& s) {
+    return escribir_entero(nombre, texto_exportacion_html(s));
 }

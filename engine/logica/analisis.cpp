@@ -21,7 +21,7 @@ long long milisegundos_de_reloj() {
 
 } // namespace
 
-bool sentencia::analizar(const std::string& usar) {
+bool sentencia::analizar(bool ceros_y_unos) {
     const long long inicio = milisegundos_de_reloj();
     invalidar();
     irreducible = false;
@@ -41,7 +41,7 @@ bool sentencia::analizar(const std::string& usar) {
     construir_tabla();
     evaluar();
     analizada = true;
-    if (usar == "1")
+    if (ceros_y_unos)
         usar_ceros_y_unos();
     tiempo_de_calculo = static_cast<int>(milisegundos_de_reloj() - inicio);
     return true;

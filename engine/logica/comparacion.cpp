@@ -42,8 +42,8 @@ std::vector<std::string> distinto_valor(const resultado_analisis& a, const resul
 resultado_comparacion comparar_textos(const std::string& t1, const std::string& t2,
                                       const simbolos_usuario& simbolos,
                                       prueba_de_comparacion prueba) {
-    const resultado_analisis a = analizar_texto(t1, simbolos, "");
-    const resultado_analisis b = analizar_texto(t2, simbolos, "");
+    const resultado_analisis a = analizar_texto(t1, simbolos, false);
+    const resultado_analisis b = analizar_texto(t2, simbolos, false);
     resultado_comparacion r;
 
     // Each check looks at sentence 2 only once sentence 1 passed it. A sentence whose
@@ -69,7 +69,7 @@ resultado_comparacion comparar_textos(const std::string& t1, const std::string& 
     // holds one operator more than both together and may need more sub-expressions than the
     // engine can name.
     const resultado_analisis c =
-        analizar_texto("(" + t1 + ")" + simbolos[6] + "(" + t2 + ")", simbolos, "");
+        analizar_texto("(" + t1 + ")" + simbolos[6] + "(" + t2 + ")", simbolos, false);
     if (c.con_errores()) {
         r.lineas = informe_de_errores(c, simbolos);
         return r;

@@ -35,12 +35,12 @@ bool pasa_las_comprobaciones(resultado_analisis& r, const std::string& texto,
 } // namespace
 
 resultado_analisis analizar_texto(const std::string& texto, const simbolos_usuario& simbolos,
-                                  const std::string& usar) {
+                                  bool ceros_y_unos) {
     resultado_analisis r;
     r.registro = sentencia(texto);
     if (!pasa_las_comprobaciones(r, texto, simbolos))
         return r;
-    if (r.registro.analizar(usar))
+    if (r.registro.analizar(ceros_y_unos))
         r.final =
             r.registro.desbordada ? desenlace::demasiadas_combinaciones : desenlace::analizada;
     else if (r.registro.irreducible) {

@@ -32,8 +32,8 @@ struct resultado_analisis {
     // the one line mensaje_irreducible. Empty for the other outcomes.
     std::vector<std::string> mensajes;
     // The record after its last step: what the report writers and exports read. With a table
-    // (analizada, demasiadas_combinaciones) it is ready for escribir_informe with tipo 1; after
-    // an error outcome, for escribir_informe with mensajes.
+    // (analizada, demasiadas_combinaciones) it is ready for the analysis report; after an error
+    // outcome the error report lists mensajes (engine/informes/escritura_informes.h).
     sentencia registro;
 
     bool tiene_tabla() const {
@@ -47,10 +47,10 @@ struct resultado_analisis {
     const char* aviso_incompleto() const;
 };
 
-// Checks and analyses `texto` as typed, in the user's symbols; `usar` is the ones-and-zeros
-// option ("1" writes the table as 1/0, anything else as V/F).
+// Checks and analyses `texto` as typed, in the user's symbols; with ceros_y_unos the table is
+// written as 1/0, without it as V/F.
 resultado_analisis analizar_texto(const std::string& texto, const simbolos_usuario& simbolos,
-                                  const std::string& usar);
+                                  bool ceros_y_unos);
 
 // The syntax check without an analysis: both phases, then whether the sentence can be
 // decomposed at all (whatever its number of variables). Ends in correcta or an error outcome;

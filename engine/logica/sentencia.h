@@ -82,9 +82,9 @@ public:
     // when errores is EMPTY afterwards: the opposite sense of phase 1.
     bool comprobar_sintaxis(std::vector<std::string>& errores);
 
-    // Decomposes pasos[0] and builds the truth table. usar == "1" writes values as "1"/"0",
-    // anything else as "V"/"F". Returns true when a table was built: analizada is set, and the
-    // caller still reads desbordada, which means the table holds only the first 26
+    // Decomposes pasos[0] and builds the truth table, its values written "1"/"0" with
+    // ceros_y_unos and "V"/"F" without. Returns true when a table was built: analizada is set, and
+    // the caller still reads desbordada, which means the table holds only the first 26
     // sub-expressions and its last column is not the whole sentence. Returns false when no table
     // was built, for one of two reasons that the caller tells apart by irreducible:
     //  - irreducible false: more than 16 distinct variables; nothing else was done (no table, no
@@ -93,7 +93,7 @@ public:
     //    instance "b)>(a"); any earlier table is released, analizada is false, and the
     //    sub-expressions found so far stay in subexpresiones. Report mensaje_irreducible.
     // Call it once per sentence, on a record fresh from construction or asignar.
-    bool analizar(const std::string& usar);
+    bool analizar(bool ceros_y_unos);
     // The syntax check's last word, for a check without analysis: decomposes the translated
     // sentence without building a table, whatever its number of variables, and appends
     // mensaje_irreducible when it cannot be decomposed. Returns true when it could (the sense of
@@ -104,20 +104,6 @@ public:
     std::string clasificar() const;
     cuenta_operadores contar_operadores() const;
 
-    // Report writers. Each builds its whole file in memory (the texto_ functions give it) and
-    // writes it in one go; false when nothing or not all of it could be written, and then the
-    // file is as it was before (see engine/archivos/escritura_archivo.h). User text (the sentence,
-    // sub-expressions in the user's symbols, messages) is HTML-escaped in the HTML files and
-    // written as it is in the CSV.
-    // tipo 1: the analysis report of an analysed record, at most 8000 rows; any other tipo: the
-    // error report listing errores. The file is replaced.
-    bool escribir_informe(const std::string& nombre, int tipo,
-                          const std::vector<std::string>& errores) const;
-    bool exportar_html(const std::string& nombre) const; // the analysis report, longer labels
-    bool escribir_csv(const std::string& nombre) const;  // appended; every row, no limit
-    std::string texto_informe(int tipo, const std::vector<std::string>& errores) const;
-    std::string texto_exportacion_html() const;
-    std::string texto_csv() const;
     // The text with every sub-expression letter written out in full, in the internal alphabet.
     std::string expandir(const std::string& texto) const;
     // a_simbolos_usuario with the symbols traducir was given.

@@ -9,10 +9,10 @@
 
 // A record for a sentence already written in the internal alphabet, translated and analysed
 // the way every caller does it (no syntax check: the cases are correct sentences or say why).
-inline sentencia analizar_interna(const std::string& interna, const std::string& usar = "") {
+inline sentencia analizar_interna(const std::string& interna, bool ceros_y_unos = false) {
     sentencia s(interna);
     s.traducir(simbolos_internos());
-    s.analizar(usar);
+    s.analizar(ceros_y_unos);
     return s;
 }
 

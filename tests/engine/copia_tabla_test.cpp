@@ -16,8 +16,8 @@
 namespace {
 
 sentencia analizada(const std::string& texto, const simbolos_usuario& simbolos,
-                    const std::string& usar = "") {
-    resultado_analisis r = analizar_texto(texto, simbolos, usar);
+                    bool ceros_y_unos = false) {
+    resultado_analisis r = analizar_texto(texto, simbolos, ceros_y_unos);
     EXPECT_EQ(r.final, desenlace::analizada) << texto;
     return std::move(r.registro);
 }
@@ -36,7 +36,7 @@ std::vector<std::string> partir(const std::string& texto, char separador) {
 } // namespace
 
 TEST(contenido_informe, lineas_cabeceras_y_forma) {
-    sentencia s = analizada("~(a&b)", y_tilde, "1");
+    sentencia s = analizada("~(a&b)", y_tilde, true);
     s.tiempo_de_calculo = 7;
     const std::vector<linea_informe> lineas = lineas_de_informe(s);
     std::string texto;
@@ -63,7 +63,7 @@ TEST(contenido_informe, lineas_cabeceras_y_forma) {
 
 TEST(copia_tabla, rectangulos_en_los_tres_formatos) {
     // a, b, A = (a&b), B = ~A; values as ones and zeros.
-    const sentencia s = analizada("~(a&b)", y_tilde, "1");
+    const sentencia s = analizada("~(a&b)", y_tilde, true);
     const struct {
         const char* nombre;
         rango_tabla rango;

@@ -25,7 +25,7 @@ TEST(cruce, ultima_columna_contra_el_significado) {
         ASSERT_FALSE(s.comprobar_simbolos(t, errores, simbolos_internos())) << errores[0];
         s.traducir(simbolos_internos());
         ASSERT_TRUE(s.comprobar_sintaxis(errores)) << errores[0];
-        ASSERT_TRUE(s.analizar(""));
+        ASSERT_TRUE(s.analizar(false));
         ASSERT_FALSE(s.irreducible);
 
         std::vector<char> aparicion;

@@ -87,7 +87,7 @@ TEST(descomponer, irreducible) {
         ASSERT_TRUE(s.comprobar_sintaxis(errores));
         s.tabla = analizar_interna("a.b").tabla; // an earlier table must not survive
         s.analizada = true;
-        EXPECT_FALSE(s.analizar(""));
+        EXPECT_FALSE(s.analizar(false));
         EXPECT_TRUE(s.irreducible);
         EXPECT_FALSE(s.desbordada);
         EXPECT_FALSE(s.analizada);
@@ -135,7 +135,7 @@ TEST(descomponer, veintiseis_letras) {
         SCOPED_TRACE(demasiadas);
         sentencia s(demasiadas);
         s.traducir(simbolos_internos());
-        EXPECT_TRUE(s.analizar(""));
+        EXPECT_TRUE(s.analizar(false));
         EXPECT_TRUE(s.desbordada);
         EXPECT_FALSE(s.irreducible);
         EXPECT_TRUE(s.analizada);

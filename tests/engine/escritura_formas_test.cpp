@@ -84,7 +84,7 @@ TEST(comprobar_forma, veintiseis_operaciones_y_una_mas) {
         EXPECT_EQ(k.demasiado_larga, con_negacion);
         EXPECT_EQ(k.via, con_negacion ? via_comprobacion::evaluacion_directa
                                       : via_comprobacion::analizador);
-        EXPECT_EQ(analizar_texto(e.texto, simbolos_internos(), "").final,
+        EXPECT_EQ(analizar_texto(e.texto, simbolos_internos(), false).final,
                   con_negacion ? desenlace::demasiadas_combinaciones : desenlace::analizada);
     }
 }

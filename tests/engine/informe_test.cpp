@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The report writers against committed files, byte for byte except the time taken.
+#include "engine/informes/escritura_informes.h"
 #include "engine/logica/sentencia.h"
 #include "tests/engine/simbolos_prueba.h"
 #include "tests/engine/utiles_prueba.h"
@@ -49,13 +50,13 @@ std::string sin_tiempo(std::string t) {
 
 // The whole chain a caller runs: both checks must pass, then analizar.
 sentencia analizada(const std::string& texto, const simbolos_usuario& simbolos,
-                    const std::string& usar = "") {
+                    bool ceros_y_unos = false) {
     sentencia s(texto);
     std::vector<std::string> errores;
     EXPECT_FALSE(s.comprobar_simbolos(texto, errores, simbolos)) << texto;
     s.traducir(simbolos);
     EXPECT_TRUE(s.comprobar_sintaxis(errores)) << texto;
-    EXPECT_TRUE(s.analizar(usar)) << texto;
+    EXPECT_TRUE(s.analizar(ceros_y_unos)) << texto;
     EXPECT_TRUE(errores.empty()) << errores.front();
     return s;
 }
@@ -112,7 +113,7 @@ TEST_F(informe, de_errores) {
         SCOPED_TRACE(caso.esperado);
         const std::string archivo = ruta("anafile.html");
         std::ofstream(archivo) << std::string(3000, 'x'); // an older, longer report
-        EXPECT_TRUE(s.escribir_informe(archivo, 0, caso.errores));
+        EXPECT_TRUE(escribir_informe_de_errores(archivo, caso.errores).ok());
         EXPECT_EQ(leer(archivo), golden(caso.esperado));
     }
 }
@@ -121,21 +122,21 @@ TEST_F(informe, de_analisis_y_exportacion) {
     const struct {
         const char* texto;
         simbolos_usuario simbolos;
-        const char* usar;
+        bool ceros_y_unos;
         bool exportar;
         const char* esperado;
     } casos[] = {
-        {"a", simbolos_internos(), "", false, "informe_a.html"},
-        {"~(a&b)", y_tilde, "0", false, "informe_negacion.html"},
-        {"~(a&b)", y_tilde, "1", true, "exportacion_negacion_ceros_y_unos.html"},
+        {"a", simbolos_internos(), false, false, "informe_a.html"},
+        {"~(a&b)", y_tilde, false, false, "informe_negacion.html"},
+        {"~(a&b)", y_tilde, true, true, "exportacion_negacion_ceros_y_unos.html"},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.esperado);
-        const sentencia s = analizada(caso.texto, caso.simbolos, caso.usar);
+        const sentencia s = analizada(caso.texto, caso.simbolos, caso.ceros_y_unos);
         const std::string archivo = ruta("informe.html");
         std::ofstream(archivo) << std::string(3000, 'x');
-        EXPECT_TRUE(caso.exportar ? s.exportar_html(archivo)
-                                  : s.escribir_informe(archivo, 1, {"ignorado"}));
+        EXPECT_TRUE(caso.exportar ? exportar_html(archivo, s).ok()
+                                  : escribir_informe(archivo, s).ok());
         EXPECT_EQ(sin_tiempo(leer(archivo)), sin_tiempo(golden(caso.esperado)));
     }
 }
@@ -144,8 +145,8 @@ TEST_F(informe, de_analisis_y_exportacion) {
 TEST_F(informe, tiempo_de_calculo) {
     sentencia s = analizada("a", simbolos_internos());
     s.tiempo_de_calculo = 1234;
-    ASSERT_TRUE(s.escribir_informe(ruta("i.html"), 1, {}));
-    ASSERT_TRUE(s.exportar_html(ruta("e.html")));
+    ASSERT_TRUE(escribir_informe(ruta("i.html"), s).ok());
+    ASSERT_TRUE(exportar_html(ruta("e.html"), s).ok());
     EXPECT_NE(leer(ruta("i.html")).find("\nTiempo de calculo:           1234 milisegundos\n</pre>"),
               std::string::npos);
     EXPECT_NE(leer(ruta("e.html")).find("\nTiempo empleado para calcular: 1234 milisegundos\n"),
@@ -157,9 +158,9 @@ TEST_F(informe, csv) {
     const sentencia s = analizada("~(a&b)||c", simbolos_con({{0, "&"}, {2, "||"}, {7, "~"}}));
     const std::string archivo = ruta("tabla.csv");
     const std::string esperado = golden("tabla_negacion_disyuncion.csv");
-    ASSERT_TRUE(s.escribir_csv(archivo));
+    ASSERT_TRUE(escribir_csv(archivo, s).ok());
     EXPECT_EQ(leer(archivo), esperado);
-    ASSERT_TRUE(s.escribir_csv(archivo));
+    ASSERT_TRUE(escribir_csv(archivo, s).ok());
     EXPECT_EQ(leer(archivo), esperado + esperado);
 }
 
@@ -175,8 +176,8 @@ TEST_F(informe, trece_variables_cortan_el_informe_y_no_la_tabla) {
                   s.tabla.celda(8000, c) + "</td>";
     ultima += "</tr></table></body></html>\n";
     const std::function<bool(const std::string&)> escritores[] = {
-        [&](const std::string& r) { return s.escribir_informe(r, 1, {}); },
-        [&](const std::string& r) { return s.exportar_html(r); },
+        [&](const std::string& r) { return escribir_informe(r, s).ok(); },
+        [&](const std::string& r) { return exportar_html(r, s).ok(); },
     };
     for (const auto& escribir : escritores) {
         ASSERT_TRUE(escribir(ruta("informe.html")));
@@ -188,7 +189,7 @@ TEST_F(informe, trece_variables_cortan_el_informe_y_no_la_tabla) {
         EXPECT_EQ(html.substr(html.size() - ultima.size()), ultima);
     }
 
-    ASSERT_TRUE(s.escribir_csv(ruta("tabla.csv")));
+    ASSERT_TRUE(escribir_csv(ruta("tabla.csv"), s).ok());
     const std::string csv = leer(ruta("tabla.csv"));
     EXPECT_EQ(contar(csv, "\n"), 8193u);
     std::string todo_falso;
@@ -209,9 +210,9 @@ TEST_F(informe, escapa_lo_que_escribe_el_usuario) {
         std::function<bool(const std::string&)> escribir;
         const char* sentencia;
     } escritores[] = {
-        {[&](const std::string& r) { return s.escribir_informe(r, 1, {}); },
+        {[&](const std::string& r) { return escribir_informe(r, s).ok(); },
          "<pre>Sentencia logica:            a&lt;&gt;b&amp;c&quot;d\n"},
-        {[&](const std::string& r) { return s.exportar_html(r); },
+        {[&](const std::string& r) { return exportar_html(r, s).ok(); },
          "<pre>Sentencia logica: a&lt;&gt;b&amp;c&quot;d\n"},
     };
     for (const auto& e : escritores) {
@@ -231,32 +232,33 @@ TEST_F(informe, escapa_lo_que_escribe_el_usuario) {
         EXPECT_EQ(html.find_first_of("<>\""), std::string::npos) << html;
     }
     // The CSV is plain text for a spreadsheet: written as typed.
-    ASSERT_TRUE(s.escribir_csv(ruta("tabla.csv")));
+    ASSERT_TRUE(escribir_csv(ruta("tabla.csv"), s).ok());
     const std::string csv = leer(ruta("tabla.csv"));
     EXPECT_EQ(csv.substr(0, csv.find('\n') + 1), "a,b,c,d,b&c,A\"d,a<>B,\n");
 }
 
+// The windows tell the reason a writer gives back.
 TEST_F(informe, archivo_que_no_se_puede_escribir) {
     const sentencia s = analizada("a.b", simbolos_internos());
     const struct {
         const char* nombre;
-        std::function<bool(const std::string&)> escribir;
+        std::function<resultado_escritura(const std::string&)> escribir;
     } escritores[] = {
-        {"errores", [&](const std::string& r) { return s.escribir_informe(r, 0, {"x"}); }},
-        {"analisis", [&](const std::string& r) { return s.escribir_informe(r, 1, {}); }},
-        {"html", [&](const std::string& r) { return s.exportar_html(r); }},
-        {"csv", [&](const std::string& r) { return s.escribir_csv(r); }},
+        {"errores", [&](const std::string& r) { return escribir_informe_de_errores(r, {"x"}); }},
+        {"analisis", [&](const std::string& r) { return escribir_informe(r, s); }},
+        {"html", [&](const std::string& r) { return exportar_html(r, s); }},
+        {"csv", [&](const std::string& r) { return escribir_csv(r, s); }},
     };
     for (const auto& e : escritores) {
         SCOPED_TRACE(e.nombre);
         // A folder that does not exist, and a folder in place of the file: nothing is written.
-        EXPECT_FALSE(e.escribir(ruta("no_existe/archivo")));
+        EXPECT_EQ(e.escribir(ruta("no_existe/archivo")).fallo, fallo_escritura::ruta_invalida);
         EXPECT_FALSE(fs::exists(carpeta / "no_existe"));
-        EXPECT_FALSE(e.escribir(carpeta.string()));
+        EXPECT_EQ(e.escribir(carpeta.string()).fallo, fallo_escritura::es_carpeta);
         EXPECT_TRUE(fs::is_directory(carpeta));
-        EXPECT_FALSE(e.escribir(""));
+        EXPECT_FALSE(e.escribir("").ok());
         // The file opens but the data does not fit: that is a failure too, not a success.
-        EXPECT_FALSE(e.escribir("/dev/full"));
+        EXPECT_EQ(e.escribir("/dev/full").fallo, fallo_escritura::disco_lleno);
     }
     EXPECT_TRUE(fs::is_empty(carpeta));
 }

@@ -38,7 +38,7 @@ TEST(resultado_analisis, cada_desenlace_con_sus_mensajes) {
     };
     for (const caso& c : casos) {
         SCOPED_TRACE(c.texto);
-        const resultado_analisis a = analizar_texto(c.texto, simbolos_internos(), "");
+        const resultado_analisis a = analizar_texto(c.texto, simbolos_internos(), false);
         EXPECT_EQ(a.final, c.analisis);
         const resultado_analisis r = revisar_texto(c.texto, simbolos_internos());
         EXPECT_EQ(r.final, c.revision);
@@ -63,7 +63,7 @@ TEST(resultado_analisis, los_errores_de_cada_fase_son_los_del_registro) {
             EXPECT_FALSE(s.comprobar_sintaxis(esperados));
             esperado = desenlace::errores_de_sintaxis;
         }
-        const resultado_analisis r = analizar_texto(t, simbolos_internos(), "");
+        const resultado_analisis r = analizar_texto(t, simbolos_internos(), false);
         EXPECT_EQ(r.final, esperado);
         EXPECT_EQ(r.mensajes, esperados);
         EXPECT_FALSE(r.tiene_tabla());
@@ -73,7 +73,7 @@ TEST(resultado_analisis, los_errores_de_cada_fase_son_los_del_registro) {
 
 TEST(resultado_analisis, la_tabla_lleva_la_opcion_y_los_simbolos_del_usuario) {
     const resultado_analisis r =
-        analizar_texto("p->q&~p", simbolos_con({{0, "&"}, {5, "->"}, {7, "~"}}), "1");
+        analizar_texto("p->q&~p", simbolos_con({{0, "&"}, {5, "->"}, {7, "~"}}), true);
     ASSERT_EQ(r.final, desenlace::analizada);
     EXPECT_TRUE(r.registro.tabla.ceros_y_unos());
     EXPECT_EQ(r.registro.forma_interna, "p>q.-p");
@@ -82,8 +82,8 @@ TEST(resultado_analisis, la_tabla_lleva_la_opcion_y_los_simbolos_del_usuario) {
 }
 
 TEST(resultado_analisis, los_avisos_de_analisis_incompleto) {
-    EXPECT_STREQ(analizar_texto(diecisiete, simbolos_internos(), "").aviso_incompleto(),
+    EXPECT_STREQ(analizar_texto(diecisiete, simbolos_internos(), false).aviso_incompleto(),
                  "ANALISIS NO COMPLETADO, DEMASIADAS VARIABLES DISTINTAS!!");
-    EXPECT_STREQ(analizar_texto(veintisiete, simbolos_internos(), "").aviso_incompleto(),
+    EXPECT_STREQ(analizar_texto(veintisiete, simbolos_internos(), false).aviso_incompleto(),
                  "ANALISIS NO COMPLETADO, DEMASIADAS COMBINACIONES!!");
 }

@@ -63,7 +63,7 @@ TEST(tabla, clasificacion) {
 }
 
 TEST(tabla, ceros_y_unos) {
-    const sentencia s = analizar_interna("a.-a", "1");
+    const sentencia s = analizar_interna("a.-a", true);
     EXPECT_TRUE(s.tabla.ceros_y_unos());
     EXPECT_EQ(ultima_columna(s), "00");
     EXPECT_EQ(s.tabla.celda(1, 0), "1");
@@ -71,10 +71,10 @@ TEST(tabla, ceros_y_unos) {
     EXPECT_EQ(s.tabla.celda(0, 0), "a");
     EXPECT_EQ(s.tabla.caracter(1, 0), '1');
     EXPECT_EQ(s.clasificar(), "contradiccion");
-    EXPECT_EQ(analizar_interna("a|-a", "1").clasificar(), "tautologia");
-    // Only "1" asks for ones and zeros.
-    EXPECT_FALSE(analizar_interna("a", "0").tabla.ceros_y_unos());
-    EXPECT_FALSE(analizar_interna("a", "11").tabla.ceros_y_unos());
+    EXPECT_EQ(analizar_interna("a|-a", true).clasificar(), "tautologia");
+    const sentencia sin_opcion = analizar_interna("a.-a", false);
+    EXPECT_FALSE(sin_opcion.tabla.ceros_y_unos());
+    EXPECT_EQ(ultima_columna(sin_opcion), "FF");
 }
 
 namespace {
@@ -111,7 +111,7 @@ TEST(tabla, diecisiete_variables) {
     sentencia s(disyuncion_de(17));
     s.traducir(simbolos_internos());
     s.analizada = true; // left from an earlier sentence: the refusal does not touch it
-    EXPECT_FALSE(s.analizar(""));
+    EXPECT_FALSE(s.analizar(false));
     EXPECT_FALSE(s.irreducible);
     EXPECT_TRUE(s.analizada);
     EXPECT_TRUE(s.tabla.vacia());
@@ -152,12 +152,12 @@ TEST(tabla, nuevo_analisis_en_el_mismo_registro) {
     sentencia actual;
     actual.asignar(sentencia("a.b.c"));
     actual.traducir(simbolos_internos());
-    ASSERT_TRUE(actual.analizar("1"));
+    ASSERT_TRUE(actual.analizar(true));
     actual.reiniciar();
     actual.asignar(sentencia("p>q"));
     EXPECT_EQ(actual.num_subexpresiones, 0);
     actual.traducir(simbolos_internos());
-    ASSERT_TRUE(actual.analizar(""));
+    ASSERT_TRUE(actual.analizar(false));
     EXPECT_EQ(volcado(actual), "A=p>q");
     EXPECT_EQ(actual.num_columnas, 3);
     EXPECT_EQ(actual.tabla.columnas(), 3);

@@ -18,7 +18,7 @@ const simbolos_usuario internos = {".", "#", "|", "?", "@", ">", "%", "-"};
 const simbolos_usuario flechas = {"/\\", "#", "\\/", "?", "@", "->", "=", "~"};
 
 funcion_booleana funcion_de(const std::string& texto, const simbolos_usuario& simbolos) {
-    const resultado_analisis r = analizar_texto(texto, simbolos, "");
+    const resultado_analisis r = analizar_texto(texto, simbolos, false);
     EXPECT_EQ(r.final, desenlace::analizada) << texto;
     return *funcion_de_sentencia(r.registro);
 }

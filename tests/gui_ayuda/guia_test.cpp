@@ -104,7 +104,7 @@ TEST(guia, la_pagina_usa_los_simbolos_del_estudiante_y_los_valores_del_analizado
         const guia::ejemplo& e = g.ejemplos[k];
         SCOPED_TRACE(e.sentencia);
         EXPECT_NE(g.pagina.find("href=\"ejemplo:" + std::to_string(k) + "\""), std::string::npos);
-        const resultado_analisis r = analizar_texto(e.sentencia, simbolos, "");
+        const resultado_analisis r = analizar_texto(e.sentencia, simbolos, false);
         ASSERT_EQ(r.final, desenlace::analizada);
         EXPECT_TRUE(e.lectura == guia::agrupacion(e.sentencia, simbolos) ||
                     e.lectura == r.registro.clasificar())

@@ -249,7 +249,7 @@ TEST_F(formas, una_sentencia_que_no_se_analiza_recibe_los_mensajes_de_hacer) {
         for (int k = 0; k < num_formas; ++k)
             EXPECT_EQ(f->forma(static_cast<cual_forma>(k)), nullptr);
 
-        const resultado_analisis r = analizar_texto(a_texto_motor(c.sentencia), internos, "0");
+        const resultado_analisis r = analizar_texto(a_texto_motor(c.sentencia), internos, false);
         wxArrayString lineas = wxSplit(f->area_mensajes->GetValue(), '\n', '\0');
         const wxString estado_formas = f->barra_estado->GetStatusText();
         f->Destroy();

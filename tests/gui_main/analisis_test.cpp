@@ -325,3 +325,23 @@ TEST_F(analisis, cada_analisis_relee_la_simbologia) {
     pulsar(ventana->boton_implicacion);
     EXPECT_EQ(ventana->campo_sentencia->GetValue(), "->");
 }
+
+// The option is the ninth token of a file students may edit by hand: only "1" asks for ones and
+// zeros, anything else leaves the table in V and F.
+TEST_F(analisis, solo_la_opcion_1_pide_ceros_y_unos) {
+    const struct {
+        const char* opcion;
+        bool ceros_y_unos;
+        const char* primera_fila; // "a", "b" and "a&b" in the first row of the table
+    } casos[] = {{"1", true, "111"}, {"0", false, "VVV"}, {"11", false, "VVV"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.opcion);
+        std::ofstream("simbologia") << "&\n#\n|\n?\n@\n->\n%\n~\n" << c.opcion << "\n";
+        hacer("a&b");
+        EXPECT_EQ(estado(), "listo!");
+        EXPECT_EQ(ventana->opcion_ceros_y_unos, c.opcion);
+        const sentencia& s = ventana->sentencia_actual;
+        EXPECT_EQ(s.tabla.ceros_y_unos(), c.ceros_y_unos);
+        EXPECT_EQ(s.tabla.celda(1, 0) + s.tabla.celda(1, 1) + s.tabla.celda(1, 2), c.primera_fila);
+    }
+}

@@ -55,7 +55,7 @@ std::string con_operador(int ranura) {
 // report prints them, or "" when the symbols do not let it be analysed.
 std::string valores(int ranura, const simbolos_usuario& simbolos) {
     const resultado_analisis r =
-        analizar_texto(en_simbolos(con_operador(ranura), simbolos), simbolos, "");
+        analizar_texto(en_simbolos(con_operador(ranura), simbolos), simbolos, false);
     if (r.final != desenlace::analizada)
         return "";
     const tabla_de_verdad& t = r.registro.tabla;
@@ -66,14 +66,14 @@ std::string valores(int ranura, const simbolos_usuario& simbolos) {
 }
 
 std::string clase(const std::string& sentencia, const simbolos_usuario& simbolos) {
-    const resultado_analisis r = analizar_texto(sentencia, simbolos, "");
+    const resultado_analisis r = analizar_texto(sentencia, simbolos, false);
     return r.final == desenlace::analizada ? r.registro.clasificar() : "";
 }
 
 } // namespace
 
 std::string agrupacion(const std::string& sentencia, const simbolos_usuario& simbolos) {
-    const resultado_analisis r = analizar_texto(sentencia, simbolos, "");
+    const resultado_analisis r = analizar_texto(sentencia, simbolos, false);
     if (r.final != desenlace::analizada)
         return "";
     const struct sentencia& s = r.registro;

@@ -6,6 +6,7 @@
 #include <wx/msgdlg.h>
 
 #include "engine/archivos/escritura_archivo.h"
+#include "engine/informes/escritura_informes.h"
 #include "engine/logica/resultado_analisis.h"
 #include "ui/comun/aviso_escritura.h"
 #include "ui/comun/texto_gui.h"
@@ -30,19 +31,22 @@ void eventos::hacer(wxCommandEvent&) {
 
 // The window shows the report from memory, so it is always this sentence's whatever happens to
 // the file: an analysis drawn from the record itself, an error report as the page the file
-// holds. A failed write is told in a box the first time it happens for a reason (not at every
-// analysis of a student who cannot change the folder), and in the status bar each time.
-bool eventos::mostrar_informe(const sentencia& s, int tipo,
-                              const std::vector<std::string>& mensajes) {
-    const std::string contenido = s.texto_informe(tipo, mensajes);
-    if (tipo == 1) {
-        vista_analisis->mostrar(s);
-    } else {
-        vista_analisis->ocultar();
-        pagina_inicial_cargada = false;
-        vista_html->SetPage(desde_texto_motor(contenido));
-    }
-    const resultado_escritura r = escribir_entero(informe, contenido, false);
+// holds.
+bool eventos::mostrar_analisis(const sentencia& s) {
+    vista_analisis->mostrar(s);
+    return informe_guardado(escribir_informe(informe, s));
+}
+
+bool eventos::mostrar_errores(const std::vector<std::string>& mensajes) {
+    vista_analisis->ocultar();
+    pagina_inicial_cargada = false;
+    vista_html->SetPage(desde_texto_motor(texto_informe_de_errores(mensajes)));
+    return informe_guardado(escribir_informe_de_errores(informe, mensajes));
+}
+
+// A failed write is told in a box the first time it happens for a reason (not at every analysis
+// of a student who cannot change the folder), and in the status bar each time.
+bool eventos::informe_guardado(const resultado_escritura& r) {
     if (r.ok()) {
         ultimo_fallo_informe = fallo_escritura::ninguno;
         return true;
@@ -70,17 +74,17 @@ void eventos::ejecutar_hacer() {
     if (ejecutar_palabra_oculta(sin_blancos))
         return;
 
-    resultado_analisis r =
-        analizar_texto(a_texto_motor(sin_blancos), tabla_simbolos.simbolos, opcion_ceros_y_unos);
+    resultado_analisis r = analizar_texto(a_texto_motor(sin_blancos), tabla_simbolos.simbolos,
+                                          opcion_ceros_y_unos == "1");
     sentencia_actual = std::move(r.registro);
     switch (r.final) {
     case desenlace::errores_de_simbolos:
         barra_estado->SetStatusText("Errores!");
-        mostrar_informe(sentencia_actual, 0, r.mensajes);
+        mostrar_errores(r.mensajes);
         break;
     case desenlace::errores_de_sintaxis:
     case desenlace::irreducible:
-        if (mostrar_informe(sentencia_actual, 0, r.mensajes))
+        if (mostrar_errores(r.mensajes))
             barra_estado->SetStatusText("Errores de sintaxis");
         break;
     case desenlace::demasiadas_variables:
@@ -90,7 +94,7 @@ void eventos::ejecutar_hacer() {
     case desenlace::analizada:
     case desenlace::demasiadas_combinaciones:
     case desenlace::correcta: {
-        const bool guardado = mostrar_informe(sentencia_actual, 1, r.mensajes);
+        const bool guardado = mostrar_analisis(sentencia_actual);
         if (r.final == desenlace::demasiadas_combinaciones) {
             barra_estado->SetStatusText(texto_demasiadas_combinaciones);
             avisar(texto_demasiadas_combinaciones);
@@ -109,7 +113,7 @@ void eventos::revisar_sintaxis(wxCommandEvent&) {
     const resultado_analisis r = revisar_texto(
         a_texto_motor(quitar_blancos(campo_sentencia->GetValue())), tabla_simbolos.simbolos);
     if (r.con_errores()) {
-        if (mostrar_informe(r.registro, 0, r.mensajes))
+        if (mostrar_errores(r.mensajes))
             barra_estado->SetStatusText(
                 r.final == desenlace::errores_de_simbolos ? "Errores" : "Errores de sintaxis");
         return;

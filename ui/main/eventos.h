@@ -126,9 +126,12 @@ private:
     // in a box that names the file and the reason.
     void informar_exportacion(const std::string& ruta, const resultado_escritura& r,
                               bool anunciar_exito = true);
-    // Shows the report of `s` (tipo as escribir_informe) and writes it to "anafile.html";
-    // false, with the reason told, when the file could not be written.
-    bool mostrar_informe(const sentencia& s, int tipo, const std::vector<std::string>& mensajes);
+    // Shows the analysis of `s`, or the error report listing `mensajes`, and writes that report
+    // to "anafile.html"; false, with the reason told, when the file could not be written.
+    bool mostrar_analisis(const sentencia& s);
+    bool mostrar_errores(const std::vector<std::string>& mensajes);
+    // Tells a failed write of "anafile.html"; false when it failed.
+    bool informe_guardado(const resultado_escritura& r);
     fallo_escritura ultimo_fallo_informe = fallo_escritura::ninguno;
     // Whether vista_html holds the start page: laying the logo out again costs tens of
     // milliseconds, and every " Hacer " asks for it first.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Exports of the current analysis: the HTML page and the CSV table.
 #include "engine/archivos/archivo_vpl.h"
+#include "engine/informes/escritura_informes.h"
 #include "ui/comun/aviso_escritura.h"
 #include "ui/comun/texto_gui.h"
 #include "ui/main/eventos.h"
@@ -41,8 +42,7 @@ void eventos::exportar_web(wxCommandEvent&) {
         return;
     const std::string ruta = a_ruta(nombre + ".html");
     // The HTML export says nothing when it succeeds.
-    informar_exportacion(ruta, escribir_entero(ruta, sentencia_actual.texto_exportacion_html()),
-                         false);
+    informar_exportacion(ruta, exportar_html(ruta, sentencia_actual), false);
 }
 
 void eventos::exportar_csv(wxCommandEvent&) {
@@ -58,5 +58,5 @@ void eventos::exportar_csv(wxCommandEvent&) {
         barra_estado->SetStatusText(no_exportado_existe);
         return;
     }
-    informar_exportacion(ruta, anadir_al_final(ruta, sentencia_actual.texto_csv()));
+    informar_exportacion(ruta, escribir_csv(ruta, sentencia_actual));
 }
