@@ -231,7 +231,7 @@ TEST(formula, sentencias_generadas_en_cinco_simbologias) {
         const formula& f = *lectura.arbol;
         ASSERT_EQ(f, esperada);
 
-        const resultado_analisis r = analizar_texto(texto, s, "");
+        const resultado_analisis r = analizar_texto(texto, s, false);
         if (r.final == desenlace::analizada) {
             ++con_tabla;
             const sentencia& a = r.registro;
@@ -291,7 +291,7 @@ TEST(formula, sus_operaciones_son_las_subexpresiones_del_analisis) {
         const auto arbol = g.arbol(1 + caso % 6, 1 + caso % 8);
         const std::string texto = g.escribir_minimo(*arbol);
         SCOPED_TRACE(texto);
-        const resultado_analisis r = analizar_texto(texto, simbolos_internos(), "");
+        const resultado_analisis r = analizar_texto(texto, simbolos_internos(), false);
         if (r.final != desenlace::analizada)
             continue;
         ++comparadas;
