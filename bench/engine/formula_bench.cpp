@@ -14,7 +14,8 @@ const simbolos_usuario internos = {".", "#", "|", "?", "@", ">", "%", "-"};
 std::string sentencia_larga() {
     std::string t = "a";
     for (int i = 1; i <= 10000; ++i)
-        t += std::string(1, ".#|?@>%"[i % 7]) + (i % 3 ? "-" : "") + static_cast<char>('a' + i % 26);
+        t +=
+            std::string(1, ".#|?@>%"[i % 7]) + (i % 3 ? "-" : "") + static_cast<char>('a' + i % 26);
     return t;
 }
 

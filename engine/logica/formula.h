@@ -25,7 +25,7 @@
 #include "engine/logica/operadores.h"
 
 struct nodo_formula {
-    char variable = 0; // 'a'..'z' for a variable; 0 for an operation
+    char variable = 0;                        // 'a'..'z' for a variable; 0 for an operation
     conectiva operador = conectiva::negacion; // the operation's; unused for a variable
     std::uint32_t tamano = 1;                 // nodes of the subtree this node heads
 
@@ -116,8 +116,7 @@ private:
 };
 
 namespace std {
-template <>
-struct hash<formula> {
+template <> struct hash<formula> {
     std::size_t operator()(const formula& f) const noexcept { return f.hash(); }
 };
 } // namespace std

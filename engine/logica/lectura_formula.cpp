@@ -5,7 +5,6 @@
 
 #include "engine/logica/alfabeto.h"
 
-
 namespace {
 
 // On the operator stack: an operator, or an open parenthesis.

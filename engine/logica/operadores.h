@@ -80,20 +80,17 @@ constexpr bool valor_de(conectiva c, bool izquierda, bool derecha = false) {
 
 // Calls f with the operator as a compile-time constant, so that a loop over whole columns in f
 // is compiled once per operator: f(std::integral_constant<conectiva, c>{}).
-template <class F>
-decltype(auto) segun_conectiva(conectiva c, F&& f);
+template <class F> decltype(auto) segun_conectiva(conectiva c, F&& f);
 
 // The operator as a type, for segun_conectiva.
-template <conectiva C>
-struct operador_fijo {
+template <conectiva C> struct operador_fijo {
     static constexpr conectiva valor = C;
     static constexpr std::uint64_t aplicar(std::uint64_t izquierda, std::uint64_t derecha = 0) {
         return aplicar_verdad(definicion(C).verdad, izquierda, derecha);
     }
 };
 
-template <class F>
-decltype(auto) segun_conectiva(conectiva c, F&& f) {
+template <class F> decltype(auto) segun_conectiva(conectiva c, F&& f) {
     switch (c) {
     case conectiva::conjuncion:
         return f(operador_fijo<conectiva::conjuncion>{});

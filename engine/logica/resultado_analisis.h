@@ -51,6 +51,9 @@ struct resultado_analisis {
 // written as 1/0, without it as V/F.
 resultado_analisis analizar_texto(const std::string& texto, const simbolos_usuario& simbolos,
                                   bool ceros_y_unos);
+// The option was once a text ("1"); a text would turn into true without a word.
+resultado_analisis analizar_texto(const std::string&, const simbolos_usuario&,
+                                  const char*) = delete;
 
 // The syntax check without an analysis: both phases, then whether the sentence can be
 // decomposed at all (whatever its number of variables). Ends in correcta or an error outcome;

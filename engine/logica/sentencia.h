@@ -94,6 +94,7 @@ public:
     //    sub-expressions found so far stay in subexpresiones. Report mensaje_irreducible.
     // Call it once per sentence, on a record fresh from construction or asignar.
     bool analizar(bool ceros_y_unos);
+    bool analizar(const char*) = delete; // a text such as "1" would turn into true
     // The syntax check's last word, for a check without analysis: decomposes the translated
     // sentence without building a table, whatever its number of variables, and appends
     // mensaje_irreducible when it cannot be decomposed. Returns true when it could (the sense of

@@ -199,8 +199,8 @@ TEST(formula, valores_de_cada_operador) {
     const formula f = leida("a.b");
     EXPECT_FALSE(f.columna({'a'})) << "a variable of the formula is missing";
     EXPECT_FALSE(f.columna({'a', 'b', 'B'}));
-    EXPECT_FALSE(f.columna({'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h', 'i', 'j', 'k', 'l', 'm', 'n',
-                            'o', 'p', 'q'}))
+    EXPECT_FALSE(f.columna(
+        {'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h', 'i', 'j', 'k', 'l', 'm', 'n', 'o', 'p', 'q'}))
         << "a table has at most 16 variables";
 }
 
