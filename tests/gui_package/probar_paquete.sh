@@ -4,11 +4,12 @@
 # machine gets from it: the stripped program, the menu entry (valid, and starting the program in
 # the home folder), the icons, the AppStream description, the manual pages, the copyright and
 # changelog, and dependencies on runtime libraries only; and that lintian finds nothing to say.
-# Usage: probar_paquete.sh <cpack> <build folder> <source folder>
+# Usage: probar_paquete.sh <cpack> <build folder> <source folder> <version of project()>
 set -eu
 cpack=$1
 construccion=$2
 fuentes=$3
+version=$4
 
 for herramienta in dpkg-deb desktop-file-validate file gio lintian appstreamcli man /usr/bin/python3; do
     command -v "$herramienta" >/dev/null || { echo "$herramienta is missing (sh tools/deps.sh)"; exit 1; }
@@ -149,7 +150,10 @@ for pagina in man/man1/veritabula.1.gz man/en/man1/veritabula.1.gz; do
     while IFS= read -r etiqueta; do
         grep -qF "$etiqueta" "$tmp/pagina" || falla "usr/share/$pagina does not mention the menu item \"$etiqueta\""
     done <"$tmp/menus"
+    grep -qF "VeritabulA $version" "$tmp/pagina" || falla "usr/share/$pagina does not name version $version"
 done
+gzip -dc "$raiz/usr/share/doc/veritabula/changelog.gz" 2>/dev/null | head -n 1 | grep -qF "veritabula ($version)" ||
+    falla "the changelog's newest entry is not version $version"
 
 # Compressed as gzip -n does: without the file name and time stamp that would make every build's
 # package differ.
@@ -199,7 +203,7 @@ done
 case "$depende" in
     *-dev*) falla "Depends names a -dev package: $depende" ;;
 esac
-for campo in Package:\ veritabula Version:\ 1.5 Maintainer:\ ..* Description:\ ..* Homepage:\ ..*; do
+for campo in Package:\ veritabula Version:\ "$version" Maintainer:\ ..* Description:\ ..* Homepage:\ ..*; do
     grep -q "^ $campo" "$tmp/control" || falla "the control file lacks $campo"
 done
 # The default maintainer is a real address of ours, not one made up by the build machine.

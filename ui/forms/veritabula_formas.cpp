@@ -103,16 +103,16 @@ wxPanel* Veritabula_formas::crear_pagina_mapa() {
 }
 
 void Veritabula_formas::enlazar_eventos(bool conectar) {
-    auto boton = [&](wxButton* b, wxObjectEventFunction manejador) {
+    auto boton = [&](wxButton* b, void (Veritabula_formas::*manejador)(wxCommandEvent&)) {
         if (conectar)
-            b->Connect(wxEVT_COMMAND_BUTTON_CLICKED, manejador, nullptr, this);
+            b->Bind(wxEVT_BUTTON, manejador, this);
         else
-            b->Disconnect(wxEVT_COMMAND_BUTTON_CLICKED, manejador, nullptr, this);
+            b->Unbind(wxEVT_BUTTON, manejador, this);
     };
     for (bloque_forma& b : bloques) {
-        boton(b.boton_copiar, wxCommandEventHandler(Veritabula_formas::copiar));
-        boton(b.boton_usar, wxCommandEventHandler(Veritabula_formas::usar_en_principal));
+        boton(b.boton_copiar, &Veritabula_formas::copiar);
+        boton(b.boton_usar, &Veritabula_formas::usar_en_principal);
     }
-    boton(boton_cancelar, wxCommandEventHandler(Veritabula_formas::cancelar));
-    boton(boton_cerrar, wxCommandEventHandler(Veritabula_formas::cerrar));
+    boton(boton_cancelar, &Veritabula_formas::cancelar);
+    boton(boton_cerrar, &Veritabula_formas::cerrar);
 }

@@ -2,8 +2,8 @@
 #pragma once
 // Layout of the normal forms window: the sentence, the four forms each with its check and its
 // buttons, the Karnaugh map, the progress of a long search and its "Cancelar". It creates the
-// controls, connects each event to a virtual handler that lets the event pass on, and
-// disconnects them when it goes; eventos_formas overrides the handlers.
+// controls, binds each event to a virtual handler that lets the event pass on, and unbinds them
+// when it goes; eventos_formas overrides the handlers.
 #include <array>
 
 #include <wx/button.h>
@@ -65,6 +65,8 @@ private:
     void crear_controles();
     wxPanel* crear_pagina_formas();
     wxPanel* crear_pagina_mapa();
-    // Connects (conectar = true) or disconnects every button; the window is the sink.
+    // Binds (conectar = true) or unbinds every button; the window is the sink. They are unbound
+    // in the destructor: the buttons outlive it, and an event they sent meanwhile would reach a
+    // handler of a window already half destroyed.
     void enlazar_eventos(bool conectar);
 };

@@ -27,15 +27,10 @@ guia_sintaxis::~guia_sintaxis() {
 
 void guia_sintaxis::enlazar_eventos(bool conectar) {
     if (conectar) {
-        vista_guia->Connect(wxEVT_HTML_LINK_CLICKED,
-                            wxHtmlLinkEventHandler(guia_sintaxis::enlace_pulsado), nullptr, this);
-        boton_cerrar->Connect(wxEVT_COMMAND_BUTTON_CLICKED,
-                              wxCommandEventHandler(guia_sintaxis::cerrar), nullptr, this);
+        vista_guia->Bind(wxEVT_HTML_LINK_CLICKED, &guia_sintaxis::enlace_pulsado, this);
+        boton_cerrar->Bind(wxEVT_BUTTON, &guia_sintaxis::cerrar, this);
     } else {
-        vista_guia->Disconnect(wxEVT_HTML_LINK_CLICKED,
-                               wxHtmlLinkEventHandler(guia_sintaxis::enlace_pulsado), nullptr,
-                               this);
-        boton_cerrar->Disconnect(wxEVT_COMMAND_BUTTON_CLICKED,
-                                 wxCommandEventHandler(guia_sintaxis::cerrar), nullptr, this);
+        vista_guia->Unbind(wxEVT_HTML_LINK_CLICKED, &guia_sintaxis::enlace_pulsado, this);
+        boton_cerrar->Unbind(wxEVT_BUTTON, &guia_sintaxis::cerrar, this);
     }
 }

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Layout of the syntax guide: the guide's page and a "Cerrar" button, each event connected to a
+// Layout of the syntax guide: the guide's page and a "Cerrar" button, each event bound to a
 // virtual handler that lets it pass on; eventos_guia overrides them. A window of its own that
 // stays in front of the main window without blocking it, so the student can read and type.
 #include <wx/button.h>
@@ -23,6 +23,8 @@ protected:
     virtual void cerrar(wxCommandEvent& event) { event.Skip(); }
 
 private:
-    // Connects (conectar = true) or disconnects the two events.
+    // Binds (conectar = true) or unbinds the two events. They are unbound in the destructor: the
+    // controls outlive it, and an event they sent meanwhile would reach a handler of a window
+    // already half destroyed.
     void enlazar_eventos(bool conectar);
 };

@@ -5,6 +5,7 @@
 #include <wx/icon.h>
 
 #include "ui/comun/texto_gui.h"
+#include "ui/comun/version.h"
 #include "ui/main/eventos.h"
 #include "ui/main/icono.xpm"
 
@@ -32,7 +33,7 @@ void eventos::abrir_guia() {
 wxAboutDialogInfo eventos::informacion_acerca_de() {
     wxAboutDialogInfo info;
     info.SetName("VeritabulA");
-    info.SetVersion("1.5");
+    info.SetVersion(VERITABULA_VERSION);
     info.SetDescription("Analizador de logica proposicional para estudiantes: sintaxis, "
                         "tablas de verdad, equivalencias y negaciones.");
     for (const wxString& linea : wxSplit(creditos, '\n'))

@@ -13,6 +13,7 @@
 #include "engine/archivos/escritura_archivo.h"
 #include "engine/logica/resultado_analisis.h"
 #include "engine/logica/sentencia.h"
+#include "ui/comun/version.h"
 #include "ui/help/eventos_guia.h"
 #include "ui/main/wxprincipal.h"
 #include "ui/symbols/tabla_simbolos.h"
@@ -29,7 +30,7 @@ public:
     // Symbols chosen in a folder where "simbologia" cannot be written: used instead of the file
     // for the rest of the run.
     std::optional<simbologia_elegida> simbologia_de_sesion;
-    const wxString texto_version = "VeritabulA 1.5";
+    const wxString texto_version = "VeritabulA " VERITABULA_VERSION;
 
     void mostrar_pagina_inicial();
     // Writes at the insertion point and gives the field the focus back, its caret after what
