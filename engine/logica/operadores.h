@@ -78,11 +78,7 @@ constexpr bool valor_de(conectiva c, bool izquierda, bool derecha = false) {
     return (definicion(c).verdad >> (2 * izquierda + derecha)) & 1u;
 }
 
-// Calls f with the operator as a compile-time constant, so that a loop over whole columns in f
-// is compiled once per operator: f(std::integral_constant<conectiva, c>{}).
-template <class F> decltype(auto) segun_conectiva(conectiva c, F&& f);
-
-// The operator as a type, for segun_conectiva.
+// The operator as a type: its meaning known at compile time.
 template <conectiva C> struct operador_fijo {
     static constexpr conectiva valor = C;
     static constexpr std::uint64_t aplicar(std::uint64_t izquierda, std::uint64_t derecha = 0) {
@@ -90,6 +86,8 @@ template <conectiva C> struct operador_fijo {
     }
 };
 
+// Calls f with the operator as a type, f(operador_fijo<c>{}), so that a loop over whole columns
+// in f is compiled once per operator with the operation folded into it.
 template <class F> decltype(auto) segun_conectiva(conectiva c, F&& f) {
     switch (c) {
     case conectiva::conjuncion:
