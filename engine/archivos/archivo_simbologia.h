@@ -6,6 +6,7 @@
 #include <array>
 #include <istream>
 #include <string>
+#include <vector>
 
 #include "engine/archivos/escritura_archivo.h"
 #include "engine/logica/sentencia.h"
@@ -46,6 +47,26 @@ std::string quitar_no_mostrables(std::array<std::string, 9>& textos);
 resultado_escritura guardar_simbologia(const std::string& ruta, const simbolos_usuario& simbolos,
                                        const std::string& opcion);
 
+// A character beyond ASCII that may stand in a symbol: the signs of logic and mathematics that
+// textbooks use (¬ · × and the Arrows, Mathematical Operators and neighbouring blocks), never a
+// letter, a digit, a space or a control character.
+bool es_signo_de_libro(char32_t c);
+
+// The ready sets the selector offers, each with the name it shows.
+struct juego_de_simbolos_listo {
+    const char* nombre;
+    simbolos_usuario simbolos;
+};
+const std::vector<juego_de_simbolos_listo>& juegos_de_simbolos_listos();
+
+// The first slot whose symbol is nothing but a run of the other slots' symbols ("&|&" beside "&"
+// and "|"), or -1. A sentence holding such a symbol can be read in more than one way, and the
+// messages it gets baffle. A symbol that only contains another one ("!&" beside "&") is fine.
+int ranura_ambigua(const simbolos_usuario& simbolos);
+
 // The selector's checks, in order of precedence: the message of the first that fails, or an
 // empty text when the symbols may be saved.
 std::string revisar_simbolos(const simbolos_usuario& simbolos);
+// What "Listo!" asks of a new choice: revisar_simbolos, and then that no symbol is a run of the
+// others (ranura_ambigua). A file that already holds such a set is still read and used.
+std::string revisar_eleccion(const simbolos_usuario& simbolos);

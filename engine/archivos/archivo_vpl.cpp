@@ -3,8 +3,13 @@
 
 #include <algorithm>
 #include <fstream>
+#include <sstream>
 
-std::vector<std::string> leer_registros_vpl(const std::string& bytes) {
+#include "engine/archivos/codificacion_archivo.h"
+#include "engine/logica/texto_utf8.h"
+
+std::vector<std::string> leer_registros_vpl(const std::string& archivo) {
+    const std::string bytes = texto_de_archivo(archivo);
     std::vector<std::string> registros;
     std::string actual;
     const char* p = bytes.data();
@@ -43,9 +48,23 @@ bool existe_archivo(const std::string& ruta) {
 }
 
 resultado_escritura escribir_vpl(const std::string& texto, const std::string& ruta) {
-    return escribir_entero(ruta, registro(texto));
+    return escribir_entero(ruta, bytes_para_archivo(registro(texto)));
 }
 
 resultado_escritura anadir_vpl(const std::string& texto, const std::string& ruta) {
-    return anadir_al_final(ruta, registro(texto));
+    const std::string nuevo = registro(texto);
+    std::ifstream archivo(ruta, std::ios::binary);
+    std::ostringstream copia; // a read error leaves it empty, and the append says why it fails
+    if (archivo)
+        copia << archivo.rdbuf();
+    const std::string antes = copia.str();
+    if (antes.empty())
+        return anadir_al_final(ruta, bytes_para_archivo(nuevo));
+    if (empieza_con_marca_utf8(antes))
+        return anadir_al_final(ruta, utf8::normalizado(nuevo));
+    if (utf8::cabe_en_latin1(nuevo))
+        return anadir_al_final(ruta, utf8::a_latin1(nuevo));
+    // A Latin-1 file cannot hold the new record: the whole file is written anew in UTF-8, its
+    // earlier records unchanged in meaning.
+    return escribir_entero(ruta, marca_utf8 + utf8::desde_latin1(antes) + utf8::normalizado(nuevo));
 }

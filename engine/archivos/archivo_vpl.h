@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading and writing ".vpl" proposition files: sentences written back to back as
-// "{" + sentence + "}", binary, no header, bytes as they are.
+// "{" + sentence + "}", binary, no header; Latin-1, or UTF-8 after its mark when a sentence needs
+// it (engine/archivos/codificacion_archivo.h).
 #include <cstddef>
 #include <string>
 #include <vector>
 
 #include "engine/archivos/escritura_archivo.h"
 
-// Splits the bytes of a whole file into its records. A running text starts empty; "}" ends a
+// Splits the bytes of a whole file, as engine text, into its records. A running text starts empty; "}" ends a
 // record (the running text, possibly empty, becomes one, and starts again empty); "{" is
 // dropped; every other byte, line ends included, is appended. Bytes after the last "}" are
 // dropped. Nothing is validated: a file without "{" still gives one record per "}". Linear time.
@@ -24,6 +25,7 @@ bool existe_archivo(const std::string& ruta);
 // whole.
 resultado_escritura escribir_vpl(const std::string& texto, const std::string& ruta);
 
-// Adds the record of `texto` after the bytes already in `ruta`. When the write fails part-way
+// Adds the record of `texto` after the bytes already in `ruta`, in the file's own encoding; a
+// Latin-1 file that cannot hold it is written anew in UTF-8. When the write fails part-way
 // the file is cut back to its former length, so the earlier records stay as they were.
 resultado_escritura anadir_vpl(const std::string& texto, const std::string& ruta);

@@ -2,6 +2,7 @@
 #include "engine/formas/escritura_formas.h"
 
 #include "engine/logica/escritura_formula.h"
+#include "engine/logica/texto_utf8.h"
 
 #include <cstddef>
 
@@ -57,7 +58,7 @@ forma_escrita escribir_forma(const forma_normal& forma, const simbolos_usuario& 
     const std::string& y = simbolos[conjuncion];
     const std::string& o = simbolos[disyuncion];
     const std::string& no = simbolos[negacion];
-    if (y.empty() || o.empty() || no.size() != 1) {
+    if (y.empty() || o.empty() || !utf8::un_caracter(no)) {
         r.estado = estado_escritura::simbolos_incompletos;
         return r;
     }

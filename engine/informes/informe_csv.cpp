@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The truth table as comma-separated text: every row, each cell followed by a comma.
+#include "engine/archivos/codificacion_archivo.h"
 #include "engine/archivos/escritura_archivo.h"
 #include "engine/informes/escritura_informes.h"
 #include "engine/informes/informe_apoyo.h"
@@ -32,5 +33,5 @@ std::string texto_csv(const sentencia& s) {
 }
 
 resultado_escritura escribir_csv(const std::string& nombre, const sentencia& s) {
-    return anadir_al_final(nombre, texto_csv(s));
+    return anadir_al_final(nombre, bytes_para_archivo(texto_csv(s)));
 }

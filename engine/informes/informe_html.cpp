@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The HTML files: the error report, the analysis report and the HTML export, which is the
 // analysis report with longer labels.
+#include "engine/archivos/codificacion_archivo.h"
 #include "engine/archivos/escritura_archivo.h"
 #include "engine/informes/contenido_informe.h"
 #include "engine/informes/escritura_informes.h"
@@ -79,13 +80,13 @@ std::string texto_exportacion_html(const sentencia& s) {
 
 resultado_escritura escribir_informe_de_errores(const std::string& nombre,
                                                 const std::vector<std::string>& errores) {
-    return escribir_entero(nombre, texto_informe_de_errores(errores), false);
+    return escribir_entero(nombre, bytes_para_html(texto_informe_de_errores(errores)), false);
 }
 
 resultado_escritura escribir_informe(const std::string& nombre, const sentencia& s) {
-    return escribir_entero(nombre, texto_informe(s), false);
+    return escribir_entero(nombre, bytes_para_html(texto_informe(s)), false);
 }
 
 resultado_escritura exportar_html(const std::string& nombre, const sentencia& s) {
-    return escribir_entero(nombre, texto_exportacion_html(s));
+    return escribir_entero(nombre, bytes_para_html(texto_exportacion_html(s)));
 }

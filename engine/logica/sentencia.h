@@ -5,8 +5,9 @@
 // with the same symbols and comprobar_sintaxis; only when that found nothing, analizar; then read
 // the table, clasificar and contar_operadores.
 //
-// All text is 8-bit; one character is one byte. The internal alphabet is in
-// engine/logica/alfabeto.h.
+// All text is 8-bit UTF-8 (engine/logica/texto_utf8.h): the user's text and symbols may hold
+// characters of several bytes, which the checks and traducir take whole. Once translated, the
+// working text is the internal alphabet (engine/logica/alfabeto.h), one byte per character.
 #include <array>
 #include <string>
 #include <vector>
@@ -18,8 +19,8 @@
 // Negacion.
 //
 // An empty symbol is never found in a text: traducir leaves its slot alone and the checks treat
-// it as absent. The negator counts only when it is exactly one character; a longer one is
-// treated like an empty one. Binary symbols may have any length.
+// it as absent. The negator counts only when it is exactly one character (¬ is one, in two
+// bytes); a longer one is treated like an empty one. Binary symbols may have any length.
 using simbolos_usuario = std::array<std::string, 8>;
 
 // The text with every internal operator character replaced by the user's symbol of its slot, in

@@ -7,7 +7,9 @@
 // so a long sentence costs linear time however many operators it holds.
 #include "engine/logica/alfabeto.h"
 #include "engine/logica/sentencia.h"
+#include "engine/logica/texto_utf8.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <vector>
 
@@ -47,6 +49,15 @@ void para_cada_aparicion(const std::string& texto, const std::string& patron, F 
 // written is what the next occurrence sees on its left, and it is no operand.
 std::string sustituir_binario(const std::string& t, const std::string& simbolo, char digito,
                               const std::string& negador) {
+    // Symbols and text are UTF-8: an occurrence counts only when it starts and ends on
+    // character boundaries, which matters only where stray bytes stand beside longer characters.
+    std::vector<bool> inicio;
+    if (std::any_of(t.begin(), t.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; })) {
+        inicio.assign(t.size() + 1, false);
+        utf8::recorrer(t, [&](char32_t, std::size_t p, std::size_t) { inicio[p] = true; });
+        inicio[t.size()] = true;
+    }
+    const bool hay_negador = utf8::un_caracter(negador);
     const std::size_t m = simbolo.size();
     std::string r;
     bool hubo = false;
@@ -54,13 +65,13 @@ std::string sustituir_binario(const std::string& t, const std::string& simbolo, 
     std::size_t siguiente = 0; // occurrences starting before this were consumed by a replacement
     std::size_t fin_ultimo = std::string::npos;
     para_cada_aparicion(t, simbolo, [&](std::size_t j) {
-        if (j < siguiente)
+        if (j < siguiente || (!inicio.empty() && (!inicio[j] || !inicio[j + m])))
             return;
         const bool antes =
             j > 0 && j != fin_ultimo && (alfabeto::es_minuscula(t[j - 1]) || t[j - 1] == ')');
         const std::size_t d = j + m;
         const bool despues = d < t.size() && (alfabeto::es_minuscula(t[d]) || t[d] == '(' ||
-                                              (negador.size() == 1 && t[d] == negador[0]));
+                                              (hay_negador && t.compare(d, negador.size(), negador) == 0));
         if (!antes || !despues)
             return;
         if (!hubo) {
@@ -86,12 +97,22 @@ void sentencia::traducir(const simbolos_usuario& s) {
     for (int k = 0; k < alfabeto::num_binarios; ++k)
         t = sustituir_binario(t, s[k], static_cast<char>('0' + k), negador);
     // The negator becomes its digit wherever it stands, and then every digit its character.
-    for (char& c : t) {
-        if (negador.size() == 1 && c == negador[0])
+    std::string r;
+    r.reserve(t.size());
+    const bool hay_negador = utf8::un_caracter(negador);
+    utf8::recorrer(t, [&](char32_t, std::size_t p, std::size_t n) {
+        char c = t[p];
+        if (hay_negador && n == negador.size() && t.compare(p, n, negador) == 0)
             c = '7';
+        else if (n > 1) {
+            r.append(t, p, n);
+            return;
+        }
         if (c >= '0' && c <= '7')
             c = alfabeto::internos[c - '0'];
-    }
+        r.push_back(c);
+    });
+    t = std::move(r);
     pasos[0] = t;
     forma_interna = t;
     longitud_inicial = longitud_actual = static_cast<int>(t.size());

@@ -26,7 +26,10 @@ TEST(archivo_vpl, registros) {
         {"{{a}}", {"a", ""}},
         {"x{y{z}", {"xyz"}},
         {"{a\0b}"s, {"a\0b"s}},
-        {"{\xe1\xff}", {"\xe1\xff"}},
+        // A file without the UTF-8 mark is Latin-1; with it, UTF-8 as it stands.
+        {"{\xe1\xff}", {"\xc3\xa1\xc3\xbf"}},
+        {"\xef\xbb\xbf{a\xe2\x88\xa7" "b}{\xc2\xac" "c}", {"a\xe2\x88\xa7" "b", "\xc2\xac" "c"}},
+        {"\xef\xbb{a}", {"\xc3\xaf\xc2\xbb" "a"}},
     };
     for (const auto& [bytes, esperados] : casos) {
         SCOPED_TRACE(bytes);

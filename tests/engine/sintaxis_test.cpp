@@ -50,7 +50,7 @@ TEST(sintaxis, mensajes_de_ambas_fases) {
         {")a(", internos, {estructura}},
         {"a.b1(", internos, {estructura}},
         // A character no rule knows is an invalid symbol wherever it stands, next to an
-        // operator or first too ("\xBF" stands for a typed character 8-bit text cannot hold).
+        // operator or first too ("\xBF" is a stray byte, a character of its own).
         {"a.\xBF.b", internos, {"Simbolo no valido{ \xBF }"}},
         {"\xBF", internos, {"Simbolo no valido{ \xBF }"}},
         {"a&\xBF\xBF&b",

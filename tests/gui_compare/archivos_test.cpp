@@ -69,7 +69,7 @@ TYPED_TEST(archivos, cada_archivo_llena_la_lista_y_el_campo_de_su_sentencia) {
         EXPECT_EQ(d->lista_importadas2->GetCount(), 0u);
         EXPECT_TRUE(d->sentencias_importadas2.empty());
     }
-    EXPECT_EQ(d->sentencias_importadas1, std::vector<std::string>({"a\xF1"
+    EXPECT_EQ(d->sentencias_importadas1, std::vector<std::string>({"a\xC3\xB1"
                                                                    "b"}));
 }
 

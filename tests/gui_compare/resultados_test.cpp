@@ -39,7 +39,7 @@ TYPED_TEST(resultados, los_errores_de_simbolos_informan_solo_de_la_primera_que_f
         {"a&b", "a#b", {informe, "Operador desconocido o incompleto", "Simbolo no valido{ # }"}},
         {"c%d", "a$b", {informe, "Operador desconocido o incompleto", "Simbolo no valido{ % }"}},
         {"a..b", "a", {informe, "Simbolo no valido{ . }", "Simbolo no valido{ . }"}},
-        {"a\u2227b", "a", {informe, "Simbolo no valido{ \u00bf }"}},
+        {"a\u2227b", "a", {informe, "Simbolo no valido{ \u2227 }"}},
     });
 }
 

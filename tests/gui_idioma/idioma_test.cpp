@@ -130,6 +130,6 @@ TEST_F(idioma, un_archivo_latino_se_importa_con_sus_caracteres) {
     EXPECT_EQ(ventana->campo_sentencia->GetValue(), wxString::FromUTF8("\xC3\xA1"));
     EXPECT_EQ(ventana->lista_importadas->GetString(0), wxString::FromUTF8("a\xC3\xB1"
                                                                           "b"));
-    EXPECT_EQ(ventana->sentencias_importadas[0], "a\xF1"
+    EXPECT_EQ(ventana->sentencias_importadas[0], "a\xC3\xB1"
                                                  "b");
 }

@@ -101,12 +101,14 @@ TEST_F(analisis, los_errores_se_informan_con_su_estado) {
     }
 }
 
-TEST_F(analisis, un_caracter_fuera_del_texto_de_8_bits_se_informa_como_no_valido) {
+TEST_F(analisis, un_caracter_fuera_de_latin1_que_no_es_simbolo_se_nombra_como_no_valido) {
     hacer(wxString::FromUTF8("a\xE2\x88\xA7"
                              "b")); // a∧b
     EXPECT_EQ(estado(), "Errores!");
-    EXPECT_NE(leer_archivo("anafile.html").find("Simbolo no valido{ \xBF }"), std::string::npos);
-    EXPECT_EQ(ventana->sentencia_actual.texto, "a\xBF"
+    const std::string informe = leer_archivo("anafile.html");
+    EXPECT_NE(informe.find("Simbolo no valido{ \xE2\x88\xA7 }"), std::string::npos);
+    EXPECT_NE(informe.find("<meta charset=\"utf-8\">"), std::string::npos);
+    EXPECT_EQ(ventana->sentencia_actual.texto, "a\xE2\x88\xA7"
                                                "b");
 }
 

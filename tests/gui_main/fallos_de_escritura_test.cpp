@@ -2,6 +2,7 @@
 // Files that cannot be written, through the real window: what the student sees and what is on
 // disk afterwards. The faults are real: a folder where a file is expected (it stops root too),
 // a file size limit standing for a full disk, a symbolic link to a file of the user's.
+#include <cstring>
 #include <unistd.h>
 
 #include <filesystem>
@@ -159,7 +160,8 @@ TEST_F(fallos_de_escritura, un_caracter_que_no_cabe_en_8_bits_junto_a_un_operado
         SCOPED_TRACE(sentencia);
         hacer(wxString::FromUTF8(sentencia));
         EXPECT_EQ(estado(), "Errores!");
-        EXPECT_NE(leer_archivo("anafile.html").find("Simbolo no valido{ \xBF }"),
+        const std::string caracter = std::string(sentencia).substr(2, std::strlen(sentencia) - 4);
+        EXPECT_NE(leer_archivo("anafile.html").find("Simbolo no valido{ " + caracter + " }"),
                   std::string::npos);
         EXPECT_EQ(leer_archivo("anafile.html").find("pueden faltar variables"), std::string::npos);
     }

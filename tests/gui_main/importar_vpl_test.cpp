@@ -101,9 +101,10 @@ TEST_F(importar_vpl, bytes_que_no_son_texto_llegan_tal_cual) {
                          "b}",
                          6));
     ASSERT_EQ(ventana->sentencias_importadas.size(), 1u);
-    EXPECT_EQ(ventana->sentencias_importadas[0], std::string("a\xF1\x01"
+    // The file is Latin-1: the engine holds its characters in UTF-8.
+    EXPECT_EQ(ventana->sentencias_importadas[0], std::string("a\xC3\xB1\x01"
                                                              "b",
-                                                             4));
+                                                             5));
 }
 
 TEST(leer_archivo_completo, una_carpeta_o_un_archivo_ausente_no_se_leen) {

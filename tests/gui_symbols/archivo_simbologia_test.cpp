@@ -96,7 +96,18 @@ TEST(revisar_simbolos, informa_solo_el_primer_problema) {
     };
     const caso casos[] = {
         {{"&", "#", "|", "?", "@", ">", "%", "~"}, ""},
-        {{"&", "#", "&&", "?", "@", "->", "%", "~"}, ""},
+        {{"&", "#", "!&", "?", "@", "->", "%", "~"}, ""},
+        {{"\xE2\x88\xA7", "\xE2\x86\x93", "\xE2\x88\xA8", "\xE2\x86\x91", "\xE2\x8A\x95",
+          "\xE2\x86\x92", "\xE2\x86\x94", "\xC2\xAC"},
+         ""},
+        {{"&", "#", "|", "?", "@", ">", "%", "\xE2\x88\xBC"}, ""},
+        {{"&", "#", "|", "?", "@", ">", "%", "\xC2\xAC\xC2\xAC"},
+         "Solo un caracter para el negador logico"},
+        {{"&", "\xE2\x86\x93\xE2\x86\x93\xE2\x86\x93\xE2\x86\x93\xE2\x86\x93\xE2\x86\x93\xE2\x86\x93"
+               "\xE2\x86\x93\xE2\x86\x93\xE2\x86\x93\xE2\x86\x93\xE2\x86\x93\xE2\x86\x93\xE2\x86\x93"
+               "\xE2\x86\x93\xE2\x86\x93",
+          "|", "?", "@", ">", "%", "~"},
+         ""},
         {{"&", "#", "|", "?", "@", ">", "%", ""}, "Otorgue un caracter a cada operador logico"},
         {{"", "#", "#", "?", "@", ">", "%", "~~"}, "Otorgue un caracter a cada operador logico"},
         {{"&", "#", "|", "?", "@", ">", "&", "~"},

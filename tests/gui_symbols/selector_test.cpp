@@ -70,7 +70,52 @@ TEST_F(selector, el_filtro_admite_solo_los_26_caracteres_de_los_simbolos) {
             EXPECT_TRUE(admite(campo, *c)) << *c;
         for (const char* c = "aZ09() <\"'+"; *c; ++c)
             EXPECT_FALSE(admite(campo, *c)) << *c;
+        // The signs of logic textbooks too, but no letter or space beyond ASCII.
+        for (wxUniChar c : wxString::FromUTF8("¬∧∨→↔⊕↑↓⊃≡∼·×"))
+            EXPECT_TRUE(admite(campo, static_cast<wxChar>(c.GetValue()))) << c.GetValue();
+        for (wxUniChar c : wxString::FromUTF8("éñλ\u00A0\u2003"))
+            EXPECT_FALSE(admite(campo, static_cast<wxChar>(c.GetValue()))) << c.GetValue();
     }
+}
+
+TEST_F(selector, un_juego_listo_llena_los_campos_y_se_guarda_con_listo) {
+    std::ofstream("simbologia") << "&\n#\n|\n?\n@\n>\n%\n~\n0\n";
+    ejecutar([&](eventos_selector* d) {
+        ASSERT_EQ(d->lista_juegos->GetCount(), 4u);
+        EXPECT_EQ(d->lista_juegos->GetString(2),
+                  wxString::FromUTF8("Los de los libros: ∧ ↓ ∨ ↑ ⊕ → ↔ ¬"));
+        d->lista_juegos->SetSelection(2);
+        wxCommandEvent elegido(wxEVT_CHOICE, d->lista_juegos->GetId());
+        elegido.SetEventObject(d->lista_juegos);
+        elegido.SetInt(2);
+        d->lista_juegos->ProcessWindowEvent(elegido);
+        EXPECT_EQ(d->campo_negacion->GetValue(), wxString::FromUTF8("¬"));
+        EXPECT_EQ(d->campo_implicacion->GetValue(), wxString::FromUTF8("→"));
+        EXPECT_EQ(leer_archivo("simbologia"), "&\n#\n|\n?\n@\n>\n%\n~\n0\n") << "nothing saved yet";
+        pulsar(d->boton_listo);
+    });
+    EXPECT_EQ(leer_archivo("simbologia"), "\xEF\xBB\xBF∧\n↓\n∨\n↑\n⊕\n→\n↔\n¬\n0\n");
+    // Read back, by the main window's reading and by the selector's.
+    simbolos_usuario leidos;
+    std::string opcion;
+    ASSERT_TRUE(cargar_tokens_simbologia("simbologia", leidos, opcion));
+    EXPECT_EQ(leidos, juegos_de_simbolos_listos()[1].simbolos);
+    eventos_selector otra_vez(nullptr);
+    EXPECT_EQ(otra_vez.campo_conjuncion->GetValue(), wxString::FromUTF8("∧"));
+}
+
+TEST_F(selector, un_simbolo_hecho_de_otros_se_rechaza_pero_un_archivo_que_lo_tiene_se_usa) {
+    std::ofstream("simbologia") << "&\n#\n&|\n?\n@\n>\n%\n|\n1\n";
+    ejecutar([&](eventos_selector* d) {
+        EXPECT_TRUE(d->hay_simbolos_validos) << "the file's set is still in force";
+        mensaje_visto visto;
+        wxTEST_DIALOG(pulsar(d->boton_listo), esperar_mensaje(&visto));
+        EXPECT_TRUE(visto.mensaje.StartsWith("El simbolo \"&|\" de Disjuncion se compone solo"))
+            << visto.mensaje;
+        EXPECT_TRUE(d->IsShown());
+        d->Close();
+    });
+    EXPECT_EQ(leer_archivo("simbologia"), "&\n#\n&|\n?\n@\n>\n%\n|\n1\n");
 }
 
 TEST_F(selector, se_rellena_desde_el_archivo) {

@@ -1,18 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/comun/texto_gui.h"
 
+#include "engine/logica/texto_utf8.h"
+
 std::string a_texto_motor(const wxString& texto) {
-    std::string salida;
-    salida.reserve(texto.length());
-    for (wxUniChar c : texto) {
-        const auto codigo = c.GetValue();
-        salida.push_back(static_cast<char>(codigo < 256 ? codigo : caracter_no_representable));
-    }
-    return salida;
+    return texto.utf8_string();
 }
 
 wxString desde_texto_motor(const std::string& texto) {
-    return wxString(texto.data(), wxConvISO8859_1, texto.size());
+    // Reports of whole tables run to megabytes: valid UTF-8, by far the usual case, converts in
+    // one go, and only text with stray bytes goes character by character.
+    wxString salida = wxString::FromUTF8(texto.data(), texto.size());
+    if (!salida.empty() || texto.empty())
+        return salida;
+    salida.reserve(texto.size());
+    utf8::recorrer(texto, [&](char32_t codigo, std::size_t, std::size_t) {
+        salida += wxUniChar(static_cast<wxUint32>(utf8::como_latin1(codigo)));
+    });
+    return salida;
 }
 
 wxString quitar_blancos(const wxString& texto) {

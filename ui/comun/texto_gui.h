@@ -1,19 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The one crossing between the toolkit's Unicode strings and the engine's 8-bit text.
+// The one crossing between the toolkit's Unicode strings and the engine's 8-bit text, which is
+// UTF-8 (engine/logica/texto_utf8.h): every typed character reaches the engine as itself, so a
+// character no rule knows is reported by the checks, never dropped or changed.
 #include <string>
 #include <wx/string.h>
 
-// Byte that stands for a typed character which 8-bit (Latin-1) text cannot hold: the inverted
-// question mark, which no operator symbol uses, so the syntax check reports it as invalid
-// instead of the character vanishing.
-constexpr unsigned char caracter_no_representable = 0xBF;
-
-// Typed text to engine text, one byte per character: Latin-1 characters keep their code, every
-// other character becomes caracter_no_representable.
+// Typed text to engine text.
 std::string a_texto_motor(const wxString& texto);
 
-// Engine text (Latin-1 bytes) to a toolkit string.
+// Engine text to a toolkit string. A byte that starts no UTF-8 sequence shows as the Latin-1
+// character of its value, so no engine text is ever shown empty or cut.
 wxString desde_texto_motor(const std::string& texto);
 
 // The text with every blank (" ", code 32) removed; tabs and other characters stay. Works on

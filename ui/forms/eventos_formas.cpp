@@ -10,6 +10,7 @@
 
 #include "engine/formas/mapa_karnaugh.h"
 #include "engine/logica/resultado_analisis.h"
+#include "engine/logica/texto_utf8.h"
 #include "ui/comun/texto_gui.h"
 
 const char* const eventos_formas::texto_calculando = "calculando...";
@@ -136,7 +137,7 @@ void eventos_formas::recibir(std::shared_ptr<forma_calculada> c) {
     b.texto->ChangeValue(desde_texto_motor(c->texto_mostrado));
     const bool hay_texto = escrita(c.get());
     b.boton_copiar->Enable(hay_texto);
-    const bool cabe = c->escrita.texto.size() <= max_caracteres_usables;
+    const bool cabe = utf8::contar_caracteres(c->escrita.texto) <= max_caracteres_usables;
     b.boton_usar->Enable(hay_texto && cabe);
     if (hay_texto && !cabe)
         b.boton_usar->SetToolTip("Demasiado larga para el campo de la sentencia de la ventana "
@@ -284,7 +285,8 @@ void eventos_formas::copiar(wxCommandEvent& event) {
 void eventos_formas::usar_en_principal(wxCommandEvent& event) {
     const int k = bloque_de(event);
     const forma_calculada* c = k < 0 ? nullptr : formas_[static_cast<std::size_t>(k)].get();
-    if (!escrita(c) || !usar_texto || c->escrita.texto.size() > max_caracteres_usables)
+    if (!escrita(c) || !usar_texto ||
+        utf8::contar_caracteres(c->escrita.texto) > max_caracteres_usables)
         return;
     usar_texto(c->escrita.texto);
     barra_estado->SetStatusText(nombre_de_forma(c->cual) +

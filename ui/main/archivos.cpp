@@ -97,19 +97,21 @@ void eventos::elegir_importada(wxCommandEvent& event) {
     if (i < 0 || static_cast<size_t>(i) >= sentencias_importadas.size())
         return;
     campo_sentencia->Clear();
-    insertar_texto(desde_texto_motor(sentencias_importadas[i]));
-    if (campo_sentencia->GetLastPosition() != static_cast<long>(sentencias_importadas[i].size()))
+    const wxString texto = desde_texto_motor(sentencias_importadas[i]);
+    insertar_texto(texto);
+    if (campo_sentencia->GetLastPosition() != static_cast<long>(texto.length()))
         barra_estado->SetStatusText(campo_insuficiente(sentencias_importadas[i]));
 }
 
 bool eventos::poner_en_campo(const std::string& texto) {
-    campo_sentencia->SetValue(desde_texto_motor(texto));
-    return campo_sentencia->GetLastPosition() == static_cast<long>(texto.size());
+    const wxString caracteres = desde_texto_motor(texto);
+    campo_sentencia->SetValue(caracteres);
+    return campo_sentencia->GetLastPosition() == static_cast<long>(caracteres.length());
 }
 
 // GTK's one-line field silently cuts a text longer than 65535 characters, or at a NUL byte.
 wxString eventos::campo_insuficiente(const std::string& texto) {
-    return campo_insuficiente(texto.size());
+    return campo_insuficiente(desde_texto_motor(texto).length());
 }
 
 wxString eventos::campo_insuficiente(size_t caracteres) {

@@ -45,6 +45,17 @@ void eventos_selector::pulsar_tecla(wxKeyEvent& event) {
         event.Skip();
 }
 
+void eventos_selector::elegir_juego(wxCommandEvent&) {
+    const int k = lista_juegos->GetSelection() - 1;
+    const auto& juegos = juegos_de_simbolos_listos();
+    if (k < 0 || static_cast<std::size_t>(k) >= juegos.size())
+        return;
+    const auto campos_slot = campos();
+    for (size_t ranura = 0; ranura < campos_slot.size(); ++ranura)
+        campos_slot[ranura]->ChangeValue(
+            desde_texto_motor(juegos[static_cast<std::size_t>(k)].simbolos[ranura]));
+}
+
 void eventos_selector::listo(wxCommandEvent&) {
     simbolos_usuario simbolos;
     const auto campos_slot = campos();
@@ -52,9 +63,9 @@ void eventos_selector::listo(wxCommandEvent&) {
         simbolos[k] = a_texto_motor(campos_slot[k]->GetValue());
     const std::string opcion = casilla_ceros_y_unos->GetValue() ? "1" : "0";
 
-    const std::string problema = revisar_simbolos(simbolos);
+    const std::string problema = revisar_eleccion(simbolos);
     if (!problema.empty()) {
-        avisar(problema);
+        avisar(desde_texto_motor(problema));
         return;
     }
     const resultado_escritura r = guardar_simbologia(nombre_archivo_simbologia, simbolos, opcion);

@@ -27,6 +27,7 @@ public:
 
 protected:
     void listo(wxCommandEvent& event) override;
+    void elegir_juego(wxCommandEvent& event) override; // fills the fields; saves nothing
     void cerrar_ventana(wxCloseEvent& event) override;
     void pulsar_tecla(wxKeyEvent& event) override;
 };

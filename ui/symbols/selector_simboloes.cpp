@@ -4,20 +4,36 @@
 #include <wx/sizer.h>
 #include <wx/valtext.h>
 
+#include "engine/archivos/archivo_simbologia.h"
 #include "ui/comun/tamano.h"
+#include "ui/comun/texto_gui.h"
 
 const char* const selector_simboloes::caracteres_admitidos = "!$%=/&?*`^\\;,.-_:[]{@|}#~>";
+
+namespace {
+
+// The keyboard's characters of the list and every sign of logic textbooks. A character refused
+// while typing is swallowed with the toolkit's bell, as the list filter always did.
+wxTextValidator filtro_de_simbolos() {
+    wxTextValidator filtro(wxFILTER_INCLUDE_CHAR_LIST);
+    wxArrayString admitidos;
+    for (const char* c = selector_simboloes::caracteres_admitidos; *c; ++c)
+        admitidos.Add(wxString(*c));
+    for (char32_t c = 0x80; c < 0x3000; ++c)
+        if (es_signo_de_libro(c))
+            admitidos.Add(wxString(wxUniChar(static_cast<wxUint32>(c))));
+    filtro.SetIncludes(admitidos);
+    return filtro;
+}
+
+} // namespace
 
 selector_simboloes::selector_simboloes(wxWindow* parent, wxWindowID id, const wxString& title,
                                        const wxPoint& pos, const wxSize& size, long style)
     : wxDialog(parent, id, title, pos, size, style, "dialog") {
     SetSizeHints(wxDefaultSize, wxDefaultSize);
 
-    wxTextValidator filtro(wxFILTER_INCLUDE_CHAR_LIST);
-    wxArrayString admitidos;
-    for (const char* c = caracteres_admitidos; *c; ++c)
-        admitidos.Add(wxString(*c));
-    filtro.SetIncludes(admitidos);
+    const wxTextValidator filtro = filtro_de_simbolos();
 
     auto* exterior = new wxBoxSizer(wxVERTICAL);
     auto fila = [&](int proporcion) {
@@ -40,6 +56,22 @@ selector_simboloes::selector_simboloes(wxWindow* parent, wxWindowID id, const wx
     };
 
     titulo_terminologia = etiqueta(fila(0), "Terminologia por defecto");
+    {
+        wxSizer* f = fila(0);
+        etiqueta_juegos = etiqueta(f, "Simbolos listos");
+        wxArrayString juegos;
+        juegos.Add("Elegir un juego...");
+        for (const juego_de_simbolos_listo& juego : juegos_de_simbolos_listos()) {
+            wxString entrada = wxString(juego.nombre) + ":";
+            for (const std::string& s : juego.simbolos)
+                entrada += " " + desde_texto_motor(s);
+            juegos.Add(entrada);
+        }
+        lista_juegos = new wxChoice(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, juegos, 0,
+                                    wxDefaultValidator, "choice");
+        lista_juegos->SetSelection(0);
+        f->Add(lista_juegos, 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
+    }
     campo_de("Conjuncion", etiqueta_conjuncion, campo_conjuncion);
     campo_de("Conjuncion Negativa", etiqueta_conjuncion_negativa, campo_conjuncion_negativa);
     campo_de("Disjuncion", etiqueta_disjuncion, campo_disjuncion);
@@ -71,6 +103,8 @@ selector_simboloes::selector_simboloes(wxWindow* parent, wxWindowID id, const wx
     casilla_ceros_y_unos->Connect(wxID_ANY, wxEVT_COMMAND_CHECKBOX_CLICKED,
                                   wxCommandEventHandler(selector_simboloes::marcar_ceros_y_unos),
                                   nullptr, this);
+    lista_juegos->Connect(wxID_ANY, wxEVT_COMMAND_CHOICE_SELECTED,
+                          wxCommandEventHandler(selector_simboloes::elegir_juego), nullptr, this);
     Connect(wxEVT_CLOSE_WINDOW, wxCloseEventHandler(selector_simboloes::cerrar_ventana));
     Connect(wxEVT_CHAR_HOOK, wxKeyEventHandler(selector_simboloes::pulsar_tecla));
 }
@@ -81,6 +115,9 @@ selector_simboloes::~selector_simboloes() {
     casilla_ceros_y_unos->Disconnect(wxID_ANY, wxEVT_COMMAND_CHECKBOX_CLICKED,
                                      wxCommandEventHandler(selector_simboloes::marcar_ceros_y_unos),
                                      nullptr, this);
+    lista_juegos->Disconnect(wxID_ANY, wxEVT_COMMAND_CHOICE_SELECTED,
+                             wxCommandEventHandler(selector_simboloes::elegir_juego), nullptr,
+                             this);
     Disconnect(wxEVT_CLOSE_WINDOW, wxCloseEventHandler(selector_simboloes::cerrar_ventana));
     Disconnect(wxEVT_CHAR_HOOK, wxKeyEventHandler(selector_simboloes::pulsar_tecla));
 }

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Layout of the symbol selector: a field per operator, the ones-and-zeros check box and "Listo!".
-// The fields accept only the characters that may form an operator symbol.
+// Layout of the symbol selector: a choice of ready sets, a field per operator, the ones-and-zeros
+// check box and "Listo!". The fields accept only the characters that may form an operator
+// symbol: those of the keyboard listed below and the signs of logic textbooks (¬ ∧ ∨ → ↔ ...).
 #include <array>
 #include <wx/button.h>
 #include <wx/checkbox.h>
+#include <wx/choice.h>
 #include <wx/dialog.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
@@ -22,6 +24,8 @@ public:
     static const char* const caracteres_admitidos;
 
     wxStaticText* titulo_terminologia;
+    wxStaticText* etiqueta_juegos;
+    wxChoice* lista_juegos; // entry 0 chooses nothing; entry k + 1 is ready set k
     wxStaticText* etiqueta_conjuncion;
     wxTextCtrl* campo_conjuncion;
     wxStaticText* etiqueta_conjuncion_negativa;
@@ -48,6 +52,7 @@ public:
 protected:
     virtual void listo(wxCommandEvent& event) { event.Skip(); }
     virtual void marcar_ceros_y_unos(wxCommandEvent& event) { event.Skip(); }
+    virtual void elegir_juego(wxCommandEvent& event) { event.Skip(); }
     // The window manager's close box (a dialog without one gets one from some) and Escape.
     virtual void cerrar_ventana(wxCloseEvent& event) { event.Skip(); }
     virtual void pulsar_tecla(wxKeyEvent& event) { event.Skip(); }

@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "engine/archivos/codificacion_archivo.h"
+
+#include "engine/logica/texto_utf8.h"
+
+const char marca_utf8[] = "\xEF\xBB\xBF";
+
+bool empieza_con_marca_utf8(std::string_view bytes) {
+    return bytes.substr(0, 3) == std::string_view(marca_utf8, 3);
+}
+
+std::string texto_de_archivo(std::string_view bytes) {
+    if (empieza_con_marca_utf8(bytes))
+        return std::string(bytes.substr(3));
+    return utf8::desde_latin1(bytes);
+}
+
+std::string bytes_para_archivo(std::string_view texto) {
+    if (utf8::cabe_en_latin1(texto))
+        return utf8::a_latin1(texto);
+    return marca_utf8 + utf8::normalizado(texto);
+}
+
+std::string bytes_para_html(std::string_view pagina) {
+    if (utf8::cabe_en_latin1(pagina))
+        return utf8::a_latin1(pagina);
+    std::string r = utf8::normalizado(pagina);
+    const std::string cabeza = "<head>";
+    const std::size_t p = r.find(cabeza);
+    const std::string declaracion = "<meta charset=\"utf-8\">";
+    if (p == std::string::npos)
+        return declaracion + r;
+    return r.insert(p + cabeza.size(), declaracion);
+}

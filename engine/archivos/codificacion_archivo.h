@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// How engine text (UTF-8) is kept in the program's files. A file whose text fits Latin-1 is
+// written in Latin-1, byte for byte what earlier versions wrote and read; only a file that holds
+// a character beyond Latin-1 (a textbook symbol such as "∧") is written in UTF-8, and then it
+// starts with the byte order mark, which tells it apart for certain: no Latin-1 file of this
+// program begins with "ï»¿".
+#include <string>
+#include <string_view>
+
+extern const char marca_utf8[]; // "\xEF\xBB\xBF"
+
+bool empieza_con_marca_utf8(std::string_view bytes);
+
+// The bytes of a file as engine text: after the mark, UTF-8 as it stands; without it, Latin-1.
+std::string texto_de_archivo(std::string_view bytes);
+
+// Engine text as the bytes of a file: Latin-1 when every character fits, or else the mark and
+// the UTF-8 text.
+std::string bytes_para_archivo(std::string_view texto);
+
+// The same for an HTML page, which says its character set instead of carrying the mark: the
+// declaration goes right after "<head>".
+std::string bytes_para_html(std::string_view pagina);
