@@ -6,6 +6,7 @@
 // a text left for the selector's fields could not be shown whole, or when the checks accept
 // symbols the engine and the file format cannot take.
 #include "engine/archivos/archivo_simbologia.h"
+#include "engine/logica/texto_utf8.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -41,9 +42,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t tam
     auto textos = leer_para_selector(para_el_selector);
     quitar_no_mostrables(textos);
     for (const std::string& t : textos) {
-        exigir(t.size() <= max_largo_simbolo, "un campo demasiado largo");
-        for (char c : t)
-            exigir(static_cast<unsigned char>(c) >= 0x20, "un campo con caracteres de control");
+        exigir(utf8::contar_caracteres(t) <= max_largo_simbolo, "un campo demasiado largo");
+        utf8::recorrer(t, [](char32_t c, std::size_t, std::size_t) {
+            exigir(utf8::como_latin1(c) >= 0x20, "un campo con caracteres de control");
+        });
     }
     exigir(quitar_no_mostrables(textos).empty(), "lo que queda no se puede mostrar");
 
@@ -51,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t tam
     for (std::size_t k = 0; k < 8; ++k)
         elegidos[k] = textos[k];
     if (revisar_simbolos(elegidos).empty()) {
-        exigir(elegidos[7].size() == 1, "un negador de mas de un caracter");
+        exigir(utf8::un_caracter(elegidos[7]), "un negador de mas de un caracter");
         for (const std::string& t : elegidos)
             exigir(!t.empty() && !tiene_blanco(t), "un simbolo vacio o con blancos");
     }

@@ -16,8 +16,12 @@ std::string texto_de_archivo(std::string_view bytes) {
 }
 
 std::string bytes_para_archivo(std::string_view texto) {
-    if (utf8::cabe_en_latin1(texto))
-        return utf8::a_latin1(texto);
+    if (utf8::cabe_en_latin1(texto)) {
+        // A text that starts with "ï»¿" would read back as the mark: it goes in UTF-8 instead.
+        std::string latin1 = utf8::a_latin1(texto);
+        if (!empieza_con_marca_utf8(latin1))
+            return latin1;
+    }
     return marca_utf8 + utf8::normalizado(texto);
 }
 

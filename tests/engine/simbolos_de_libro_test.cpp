@@ -144,6 +144,9 @@ TEST(codificacion_archivo, latin1_cuando_cabe_y_utf8_con_marca_cuando_no) {
         EXPECT_EQ(bytes_para_archivo(c.texto), c.bytes);
         EXPECT_EQ(texto_de_archivo(c.bytes), c.texto);
     }
+    // A Latin-1 text that would begin with the mark's bytes is written in UTF-8.
+    EXPECT_EQ(texto_de_archivo(bytes_para_archivo("\xC3\xAF\xC2\xBB\xC2\xBF" "a")),
+              "\xC3\xAF\xC2\xBB\xC2\xBF" "a");
     // Every Latin-1 file reads as its characters, whatever its bytes.
     std::string todos;
     for (int b = 1; b < 256; ++b)
