@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/archivos/archivo_simbologia.h"
 
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "engine/logica/texto_utf8.h"
 
 const char* const nombre_archivo_simbologia = "simbologia";
+const char* const caracteres_de_simbolo = "!$%=/&?*`^\\;,.-_:[]{@|}#~>";
 
 bool cargar_tokens_simbologia(const std::string& ruta, simbolos_usuario& simbolos,
                               std::string& opcion) {
@@ -118,6 +120,15 @@ std::string revisar_eleccion(const simbolos_usuario& simbolos) {
     const std::string problema = revisar_simbolos(simbolos);
     if (!problema.empty())
         return problema;
+    for (std::size_t k = 0; k < simbolos.size(); ++k) {
+        bool admitido = true;
+        utf8::recorrer(simbolos[k], [&](char32_t c, std::size_t, std::size_t) {
+            admitido = admitido && admitido_en_simbolo(c);
+        });
+        if (!admitido)
+            return "El simbolo de " + std::string(conectivas[k].nombre) + " (\"" + simbolos[k] +
+                   "\") lleva caracteres que un simbolo no admite";
+    }
     const int ambigua = ranura_ambigua(simbolos);
     if (ambigua < 0)
         return "";
@@ -175,4 +186,56 @@ const std::vector<juego_de_simbolos_listo>& juegos_de_simbolos_listos() {
         {"Solo teclado", {"&", "!|", "|", "!&", "^", "->", "=", "~"}},
     };
     return juegos;
+}
+
+bool admitido_en_simbolo(char32_t c) {
+    if (c < 0x80)
+        return c != 0 && std::strchr(caracteres_de_simbolo, static_cast<int>(c)) != nullptr;
+    return es_signo_de_libro(c);
+}
+
+namespace {
+
+// A symbol quoted in a message: a control character (NUL among them) shows as "?", so the
+// message neither ends early nor hides it.
+std::string a_la_vista(const std::string& simbolo) {
+    std::string r;
+    utf8::recorrer(simbolo, [&](char32_t c, std::size_t p, std::size_t n) {
+        const char32_t l = utf8::como_latin1(c);
+        if (l < 0x20 || l == 0x7F || (l >= 0x80 && l < 0xA0))
+            r += '?';
+        else
+            r.append(simbolo, p, n);
+    });
+    return r;
+}
+
+} // namespace
+
+std::string problema_de_simbologia(const simbolos_usuario& simbolos) {
+    auto nombre = [](std::size_t k) { return std::string(conectivas[k].nombre); };
+    for (std::size_t k = 0; k < simbolos.size(); ++k)
+        if (simbolos[k].empty())
+            return "falta el simbolo de " + nombre(k);
+    for (std::size_t k = 0; k < simbolos.size(); ++k) {
+        bool admitido = true;
+        utf8::recorrer(simbolos[k], [&](char32_t c, std::size_t, std::size_t) {
+            admitido = admitido && admitido_en_simbolo(c);
+        });
+        if (!admitido)
+            return "el simbolo de " + nombre(k) + " (\"" + a_la_vista(simbolos[k]) +
+                   "\") lleva caracteres que un simbolo no admite";
+    }
+    for (std::size_t i = 0; i < simbolos.size(); ++i)
+        for (std::size_t j = i + 1; j < simbolos.size(); ++j)
+            if (simbolos[i] == simbolos[j])
+                return nombre(i) + " y " + nombre(j) + " tienen el mismo simbolo (\"" + a_la_vista(simbolos[i]) +
+                       "\")";
+    if (!utf8::un_caracter(simbolos[7]))
+        return "el simbolo de Negacion (\"" + a_la_vista(simbolos[7]) + "\") tiene mas de un caracter";
+    for (std::size_t k = 0; k < 7; ++k)
+        if (utf8::contar_caracteres(simbolos[k]) > max_largo_simbolo)
+            return "el simbolo de " + nombre(k) + " tiene mas de " +
+                   std::to_string(max_largo_simbolo) + " caracteres";
+    return "";
 }

@@ -47,6 +47,9 @@ std::string quitar_no_mostrables(std::array<std::string, 9>& textos);
 resultado_escritura guardar_simbologia(const std::string& ruta, const simbolos_usuario& simbolos,
                                        const std::string& opcion);
 
+// The keyboard characters a symbol may hold, in the order the selector's filter lists them.
+extern const char* const caracteres_de_simbolo; // "!$%=/&?*`^\\;,.-_:[]{@|}#~>"
+
 // A character beyond ASCII that may stand in a symbol: the signs of logic and mathematics that
 // textbooks use (¬ · × and the Arrows, Mathematical Operators and neighbouring blocks), never a
 // letter, a digit, a space or a control character.
@@ -58,6 +61,15 @@ struct juego_de_simbolos_listo {
     simbolos_usuario simbolos;
 };
 const std::vector<juego_de_simbolos_listo>& juegos_de_simbolos_listos();
+
+// One of caracteres_de_simbolo or a sign of logic textbooks: what the selector lets be typed.
+bool admitido_en_simbolo(char32_t c);
+
+// The symbols read from "simbologia" against the selector's own rules (every character admitted,
+// then revisar_simbolos), told with the operator they concern, as in "el simbolo de Conjuncion
+// (\"a\") lleva caracteres que un simbolo no admite"; "" when they may be used. A set with a symbol
+// made of the others passes: files that hold one are read and used as they always were.
+std::string problema_de_simbologia(const simbolos_usuario& simbolos);
 
 // The first slot whose symbol is nothing but a run of the other slots' symbols ("&|&" beside "&"
 // and "|"), or -1. A sentence holding such a symbol can be read in more than one way, and the

@@ -35,6 +35,30 @@ std::size_t contar_aperturas(const std::string& bytes) {
     return static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '{'));
 }
 
+lectura_vpl leer_vpl(const std::string& archivo) {
+    lectura_vpl r;
+    r.registros = leer_registros_vpl(archivo);
+    const std::string texto = texto_de_archivo(archivo);
+    const std::size_t ultimo_cierre = texto.rfind('}');
+    const std::size_t desde = ultimo_cierre == std::string::npos ? 0 : ultimo_cierre + 1;
+    const std::size_t apertura = texto.find('{', desde);
+    if (apertura != std::string::npos) {
+        r.danada = true;
+        for (std::size_t p = apertura; p < texto.size(); ++p)
+            if (texto[p] != '{')
+                r.resto += texto[p];
+    }
+    return r;
+}
+
+const char* const aviso_llaves_vpl =
+    "La sentencia tiene \"{\" o \"}\", que un archivo .vpl usa para separar sus sentencias: no "
+    "se guarda, porque se leeria cambiada. Se puede analizar y exportar como HTML o CSV.";
+
+bool cabe_en_vpl(const std::string& texto) {
+    return texto.find_first_of("{}") == std::string::npos;
+}
+
 namespace {
 
 std::string registro(const std::string& texto) {
@@ -42,6 +66,14 @@ std::string registro(const std::string& texto) {
 }
 
 } // namespace
+
+resultado_escritura escribir_registros_vpl(const std::vector<std::string>& textos,
+                                           const std::string& ruta) {
+    std::string todo;
+    for (const std::string& t : textos)
+        todo += registro(t);
+    return escribir_entero(ruta, bytes_para_archivo(todo));
+}
 
 bool existe_archivo(const std::string& ruta) {
     return std::ifstream(ruta).is_open();

@@ -15,6 +15,24 @@
 // dropped. Nothing is validated: a file without "{" still gives one record per "}". Linear time.
 std::vector<std::string> leer_registros_vpl(const std::string& bytes);
 
+// A file's records, and whether it ends in a damaged one: a record opened with "{" and never
+// closed, as a write cut short leaves it. The damaged record's text is not among the records.
+struct lectura_vpl {
+    std::vector<std::string> registros;
+    bool danada = false;
+    std::string resto; // the damaged record's text, after its "{"
+};
+lectura_vpl leer_vpl(const std::string& archivo);
+
+// A ".vpl" record cannot hold "{" or "}", which mark where records begin and end: such a
+// sentence (possible with a brace as an operator symbol) would come back changed.
+bool cabe_en_vpl(const std::string& texto);
+extern const char* const aviso_llaves_vpl;
+
+// Replaces `ruta` with a file of these records, in order.
+resultado_escritura escribir_registros_vpl(const std::vector<std::string>& textos,
+                                           const std::string& ruta);
+
 // The number of "{" bytes: a file with more than one holds several sentences.
 std::size_t contar_aperturas(const std::string& bytes);
 

@@ -54,3 +54,31 @@ TEST(archivo_vpl, archivo_grande) {
     EXPECT_EQ(r.front(), "a.b|-c");
     EXPECT_EQ(r.back(), "a.b|-c");
 }
+
+TEST(archivo_vpl, un_registro_sin_cerrar_al_final_es_una_lectura_danada) {
+    struct caso {
+        std::string bytes;
+        std::vector<std::string> registros;
+        bool danada;
+        std::string resto;
+    };
+    const caso casos[] = {
+        {"{a|b}{c}", {"a|b", "c"}, false, ""},
+        {"{a|b}{e|f", {"a|b"}, true, "e|f"},
+        {"{e|f", {}, true, "e|f"},
+        {"{a}{", {"a"}, true, ""},
+        {"{a}\n", {"a"}, false, ""},   // an editor's line end after the last record is harmless
+        {"{a}x{y{z", {"a"}, true, "yz"},
+        {"\xEF\xBB\xBF{p\xE2\x88\xA7", {}, true, "p\xE2\x88\xA7"},
+    };
+    for (const caso& c : casos) {
+        SCOPED_TRACE(c.bytes);
+        const lectura_vpl l = leer_vpl(c.bytes);
+        EXPECT_EQ(l.registros, c.registros);
+        EXPECT_EQ(l.danada, c.danada);
+        EXPECT_EQ(l.resto, c.resto);
+    }
+    EXPECT_TRUE(cabe_en_vpl("a|b"));
+    EXPECT_FALSE(cabe_en_vpl("a}b"));
+    EXPECT_FALSE(cabe_en_vpl("{"));
+}

@@ -212,3 +212,32 @@ TEST(es_signo_de_libro, signos_si_letras_y_blancos_no) {
                        U'\u0085', U'(', U' '})
         EXPECT_FALSE(es_signo_de_libro(c)) << static_cast<unsigned>(c);
 }
+
+TEST(problema_de_simbologia, nombra_el_operador_y_deja_pasar_lo_que_el_selector_admite) {
+    struct caso {
+        simbolos_usuario simbolos;
+        const char* problema;
+    };
+    const caso casos[] = {
+        {{"&", "#", "|", "?", "@", ">", "%", "~"}, ""},
+        {{"&", "#", "&|", "?", "@", ">", "%", "|"}, ""}, // made of the others: still read
+        {de_libro, ""},
+        {{"a", "#", "|", "?", "@", ">", "%", "~"},
+         "el simbolo de Conjuncion (\"a\") lleva caracteres que un simbolo no admite"},
+        {{"&", "#", "|", "?", "@", ">", "%", "x"},
+         "el simbolo de Negacion (\"x\") lleva caracteres que un simbolo no admite"},
+        {{"&", "#", "(", "?", "@", ">", "%", "~"},
+         "el simbolo de Disjuncion (\"(\") lleva caracteres que un simbolo no admite"},
+        {{"&", "#", "|", "?", "@", ">", "%", std::string("~\0", 2)},
+         "el simbolo de Negacion (\"~?\") lleva caracteres que un simbolo no admite"},
+        {{"&", "#", "|", "?", "@", ">", "", "~"}, "falta el simbolo de Bicondicional"},
+        {{"&", "#", "|", "?", "@", ">", "&", "~"},
+         "Conjuncion y Bicondicional tienen el mismo simbolo (\"&\")"},
+        {{"&", "#", "|", "?", "@", ">", "%", "~~"},
+         "el simbolo de Negacion (\"~~\") tiene mas de un caracter"},
+        {{"&", "#################", "|", "?", "@", ">", "%", "~"},
+         "el simbolo de Conjuncion Negativa tiene mas de 16 caracteres"},
+    };
+    for (const caso& c : casos)
+        EXPECT_EQ(problema_de_simbologia(c.simbolos), std::string(c.problema));
+}

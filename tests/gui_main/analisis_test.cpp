@@ -319,8 +319,8 @@ TEST_F(analisis, cada_analisis_relee_la_simbologia) {
     EXPECT_EQ(estado(), "listo!");
     EXPECT_TRUE(ventana->sentencia_actual.tabla.ceros_y_unos());
     EXPECT_EQ(ventana->opcion_ceros_y_unos, "1");
-    EXPECT_EQ(ventana->boton_conjuncion->GetLabelText(), "Conjuncion (.)")
-        << "the labels change only through the selector";
+    EXPECT_EQ(ventana->boton_conjuncion->GetLabelText(), "Conjuncion (&)")
+        << "the buttons follow the symbols in use";
 
     // Loaded with the sentence: the symbol buttons insert the new symbols, whole.
     ventana->campo_sentencia->Clear();

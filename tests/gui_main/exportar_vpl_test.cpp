@@ -78,6 +78,51 @@ TEST_F(exportar_vpl, un_archivo_existente_se_sobreescribe_o_se_le_anade) {
     EXPECT_EQ(leer_archivo(carpeta.archivo("x.vpl")), "{e}");
 }
 
+TEST_F(exportar_vpl, anadir_a_un_archivo_cortado_pregunta_antes_de_escribirlo_de_nuevo) {
+    struct caso {
+        int respuesta;
+        const char* queda;
+        const char* estado;
+    };
+    const caso casos[] = {
+        {wxID_NO, "{a|b}{c.d}{e|f", "Archivo no exportado: accion cancelada"},
+        {wxID_YES, "{a|b}{c.d}{p>q}", "Archivo Exportado con exito!"},
+    };
+    for (const caso& c : casos) {
+        SCOPED_TRACE(c.respuesta);
+        std::ofstream(carpeta.archivo("x.vpl").utf8_string(), std::ios::binary) << "{a|b}{c.d}{e|f";
+        mensaje_visto visto;
+        ventana->campo_sentencia->ChangeValue("p>q");
+        wxTEST_DIALOG(elegir_menu(ventana, ventana->item_exportar_binario),
+                      esperar_archivo(carpeta.archivo("x.vpl")), responder(respuesta_anadir),
+                      esperar_mensaje(&visto, c.respuesta));
+        EXPECT_TRUE(visto.mensaje.Contains("termina en una sentencia danada (\"e|f\")"))
+            << visto.mensaje;
+        EXPECT_TRUE(visto.mensaje.Contains("sus 2 sentencias completas y la nueva"));
+        EXPECT_EQ(leer_archivo(carpeta.archivo("x.vpl")), c.queda) << "never \"e|fp>q\"";
+        EXPECT_EQ(estado(), c.estado);
+    }
+}
+
+TEST_F(exportar_vpl, una_sentencia_con_llaves_no_se_guarda_y_se_dice) {
+    // A brace as an operator symbol: usable everywhere but in a ".vpl" record.
+    std::ofstream("simbologia") << "}\n#\n|\n?\n@\n>\n%\n-\n0\n";
+    ventana->campo_sentencia->ChangeValue("a}b");
+    pulsar(ventana->boton_hacer);
+    EXPECT_TRUE(ventana->sentencia_actual.analizada) << "the symbol works in an analysis";
+    for (const char* destino : {"nuevo", "x.vpl"}) {
+        SCOPED_TRACE(destino);
+        std::ofstream(carpeta.archivo("x.vpl").utf8_string(), std::ios::binary) << "{a|b}";
+        mensaje_visto visto;
+        wxTEST_DIALOG(elegir_menu(ventana, ventana->item_exportar_binario),
+                      esperar_archivo(carpeta.archivo(destino)), esperar_mensaje(&visto));
+        EXPECT_TRUE(visto.mensaje.StartsWith("La sentencia tiene \"{\" o \"}\""));
+        EXPECT_EQ(estado(), "Archivo no exportado: la sentencia tiene \"{\" o \"}\"");
+        EXPECT_EQ(leer_archivo(carpeta.archivo("x.vpl")), "{a|b}");
+        EXPECT_FALSE(wxFileExists(carpeta.archivo("nuevo.vpl")));
+    }
+}
+
 TEST_F(exportar_vpl, cancelar_o_cerrar_la_confirmacion_no_escribe_ni_dice_exito) {
     exportar("a|b", "x");
     for (int codigo : {static_cast<int>(respuesta_cancelar), static_cast<int>(wxID_CANCEL)}) {

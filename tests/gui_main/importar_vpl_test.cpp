@@ -37,7 +37,6 @@ TEST_F(importar_vpl, separa_los_registros_por_la_regla_de_lectura) {
         {"{a{b}c}", {"ab", "c"}, true},           // "{" is dropped, "}" ends the record early
         {"sin marcas", {}, false},
         {"a}b}", {"a", "b"}, false},
-        {"{}{x", {""}, true},
     };
     for (const caso& c : casos) {
         SCOPED_TRACE(c.contenido);
@@ -49,6 +48,18 @@ TEST_F(importar_vpl, separa_los_registros_por_la_regla_de_lectura) {
         EXPECT_TRUE(ventana->item_cerrar_binario->IsEnabled());
         EXPECT_EQ(ventana->barra_estado->GetStatusText(), "Archivo importado con exito!");
     }
+}
+
+TEST_F(importar_vpl, un_archivo_cortado_en_medio_de_una_sentencia_lo_dice) {
+    const char* const aviso = "El archivo termina en una sentencia danada (\"e|f\"), que no se ha "
+                              "importado: se importaron sus 2 sentencias completas";
+    mensaje_visto visto;
+    std::ofstream("cortado.vpl", std::ios::binary) << "{a|b}{c.d}{e|f";
+    wxTEST_DIALOG(elegir_menu(ventana, ventana->item_importar_binario),
+                  esperar_archivo(carpeta.archivo("cortado.vpl")), esperar_mensaje(&visto));
+    EXPECT_EQ(visto.mensaje, aviso);
+    EXPECT_EQ(ventana->barra_estado->GetStatusText(), aviso);
+    EXPECT_EQ(entradas(), std::vector<wxString>({"a|b", "c.d"}));
 }
 
 TEST_F(importar_vpl, lo_exportado_con_anadir_se_importa_entero) {

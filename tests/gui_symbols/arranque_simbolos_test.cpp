@@ -164,14 +164,20 @@ TEST_F(arranque, una_simbologia_que_no_se_puede_mostrar_se_dice_y_no_se_reescrib
     const std::string con_nulo = std::string("&\n#\n|\n?\n@\n>\n%\n~") + '\0' + "\n1\n";
     for (const std::string& contenido : {hostil, con_nulo}) {
         std::ofstream("simbologia", std::ios::binary) << contenido;
-        mensaje_visto visto;
+        mensaje_visto visto, de_la_ventana;
         std::array<wxString, 8> campos;
+        // The selector tells what it cannot show; left without "Listo!", the main window then
+        // tells that it does not use those symbols.
         wxTEST_DIALOG(ventana = new eventos(), esperar_mensaje(&visto),
                       esperar_dialogo<eventos_selector>([&](eventos_selector* d) {
                           for (int k = 0; k < 8; ++k)
                               campos[k] = d->campos()[k]->GetValue();
                           return wxID_OK;
-                      }));
+                      }),
+                      esperar_mensaje(&de_la_ventana));
+        EXPECT_TRUE(de_la_ventana.mensaje.StartsWith(
+            "Los simbolos del archivo simbologia no se usan: el simbolo de "));
+        EXPECT_EQ(ventana->tabla_simbolos.simbolos, simbolos_usuario{}) << "none in use";
         EXPECT_TRUE(visto.mensaje.StartsWith(
             "El archivo simbologia tiene simbolos que no se pueden mostrar"));
         EXPECT_EQ(campos[0], "&");

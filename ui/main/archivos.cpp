@@ -40,6 +40,11 @@ void eventos::exportar_binario(wxCommandEvent&) {
         return;
     const std::string ruta = a_ruta(nombre);
     const std::string texto = a_texto_motor(campo_sentencia->GetValue());
+    if (!cabe_en_vpl(texto)) {
+        wxMessageBox(desde_texto_motor(aviso_llaves_vpl), "Message", wxOK | wxCENTRE);
+        barra_estado->SetStatusText(no_exportado_llaves);
+        return;
+    }
 
     if (!existe_archivo(ruta)) {
         informar_exportacion(ruta + ".vpl", escribir_vpl(texto, ruta + ".vpl"));
@@ -51,12 +56,39 @@ void eventos::exportar_binario(wxCommandEvent&) {
         informar_exportacion(ruta, escribir_vpl(texto, ruta));
         break;
     case respuesta_anadir:
-        informar_exportacion(ruta, anadir_vpl(texto, ruta));
+        anadir_a_vpl(ruta, texto);
         break;
     default:
         barra_estado->SetStatusText(no_exportado_cancelado);
         break;
     }
+}
+
+// A file that ends in a damaged record (a write cut short) would glue the new record onto the
+// broken one: the student is asked to have it written anew with its whole records instead.
+void eventos::anadir_a_vpl(const std::string& ruta, const std::string& texto) {
+    std::string bytes;
+    if (!leer_archivo_completo(ruta, bytes)) {
+        informar_exportacion(ruta, anadir_vpl(texto, ruta));
+        return;
+    }
+    lectura_vpl leido = leer_vpl(bytes);
+    if (!leido.danada) {
+        informar_exportacion(ruta, anadir_vpl(texto, ruta));
+        return;
+    }
+    const wxString pregunta = wxString::Format(
+        "El archivo \"%s\" termina en una sentencia danada (\"%s\"), a la que se pegaria la "
+        "nueva.\n\nEscribirlo de nuevo con sus %zu sentencias completas y la nueva? La "
+        "sentencia danada se pierde.",
+        desde_ruta(ruta), desde_texto_motor(leido.resto), leido.registros.size());
+    if (wxMessageBox(pregunta, "Confirmar accion", wxYES_NO | wxNO_DEFAULT | wxICON_WARNING) !=
+        wxYES) {
+        barra_estado->SetStatusText(no_exportado_cancelado);
+        return;
+    }
+    leido.registros.push_back(texto);
+    informar_exportacion(ruta, escribir_registros_vpl(leido.registros, ruta));
 }
 
 void eventos::importar_binario(wxCommandEvent&) {
@@ -70,7 +102,8 @@ void eventos::importar_binario(wxCommandEvent&) {
         return;
     if (contar_aperturas(bytes) > 1)
         lista_importadas->Enable(true);
-    sentencias_importadas = leer_registros_vpl(bytes);
+    const lectura_vpl leido = leer_vpl(bytes);
+    sentencias_importadas = leido.registros;
     // GTK's choice control slows down with every entry it holds (ten thousand take half a
     // minute), so a huge file shows its first records only; all of them stay imported.
     const size_t mostradas = std::min(sentencias_importadas.size(), max_entradas_lista);
@@ -90,6 +123,14 @@ void eventos::importar_binario(wxCommandEvent&) {
             mostradas, sentencias_importadas.size()));
     else
         barra_estado->SetStatusText("Archivo importado con exito!");
+    if (leido.danada) {
+        const wxString aviso = wxString::Format(
+            "El archivo termina en una sentencia danada (\"%s\"), que no se ha importado: se "
+            "importaron sus %zu sentencias completas",
+            desde_texto_motor(leido.resto), leido.registros.size());
+        barra_estado->SetStatusText(aviso);
+        wxMessageBox(aviso, "Message", wxOK | wxCENTRE | wxICON_WARNING);
+    }
 }
 
 void eventos::elegir_importada(wxCommandEvent& event) {

@@ -30,6 +30,10 @@ public:
     // Symbols chosen in a folder where "simbologia" cannot be written: used instead of the file
     // for the rest of the run.
     std::optional<simbologia_elegida> simbologia_de_sesion;
+    // The last problem of "simbologia" told to the student, so a file that stays wrong is told
+    // once, not at every analysis; empty while the file is good.
+    std::string problema_avisado;
+    bool rotulados = false; // the operator buttons carry the symbols' labels
     const wxString texto_version = "VeritabulA " VERITABULA_VERSION;
 
     void mostrar_pagina_inicial();
@@ -66,6 +70,8 @@ public:
     static constexpr const char* no_escrito =
         "Archivo no exportado: no se pudo escribir el archivo";
     static constexpr const char* no_exportado_cancelado = "Archivo no exportado: accion cancelada";
+    static constexpr const char* no_exportado_llaves =
+        "Archivo no exportado: la sentencia tiene \"{\" o \"}\"";
     static constexpr const char* no_exportado_existe =
         "Archivo no exportado: ya existe un archivo con ese nombre";
     static constexpr size_t max_entradas_lista = 1000; // entries shown of an imported file
@@ -116,6 +122,7 @@ private:
     // Shows "Escriba una sentencia logica" and returns true when the sentence field is empty.
     bool campo_vacio_avisado();
     void cerrar_importado();
+    void anadir_a_vpl(const std::string& ruta, const std::string& texto);
     // Puts an imported sentence into the field; false when the field could not hold all of it.
     bool poner_en_campo(const std::string& texto);
     wxString campo_insuficiente(const std::string& texto);

@@ -28,7 +28,7 @@ eventos_selector::eventos_selector(wxWindow* parent) : selector_simboloes(parent
     simbolos_usuario guardados;
     std::string opcion;
     hay_simbolos_validos = cargar_tokens_simbologia(nombre_archivo_simbologia, guardados, opcion) &&
-                           revisar_simbolos(guardados).empty();
+                           problema_de_simbologia(guardados).empty();
 }
 
 void eventos_selector::cerrar_ventana(wxCloseEvent& event) {

@@ -8,7 +8,7 @@
 #include "ui/comun/tamano.h"
 #include "ui/comun/texto_gui.h"
 
-const char* const selector_simboloes::caracteres_admitidos = "!$%=/&?*`^\\;,.-_:[]{@|}#~>";
+const char* const selector_simboloes::caracteres_admitidos = caracteres_de_simbolo;
 
 namespace {
 
