@@ -5,6 +5,7 @@
 #include <wx/sizer.h>
 
 #include "tests/gui_compare/dialogo_comparacion.h"
+#include "tests/support/ventanas.h"
 
 namespace {
 
@@ -126,6 +127,36 @@ TYPED_TEST(ventana, cerrar_termina_el_bucle_modal_con_codigo_cero) {
     }
     padre->Destroy();
     dejar_correr_eventos();
+}
+
+// A field holds 65534 bytes of UTF-8, as the main window's. A paste longer than that keeps what
+// fits, where the paste goes, and the area says how long the sentence was; a paste into a full
+// field changes nothing and says the same.
+TYPED_TEST(ventana, pegar_mas_de_lo_que_cabe_guarda_lo_que_cabe_y_avisa) {
+    TypeParam* d = this->dialogo;
+    const wxString aviso =
+        "Sentencia incompleta: el campo no puede mostrar los %d caracteres de la sentencia";
+    for (wxTextCtrl* campo : {d->campo_sentencia1, d->campo_sentencia2}) {
+        SCOPED_TRACE(campo == d->campo_sentencia1 ? "1" : "2");
+        d->agregar_linea("resultado anterior");
+        campo->ChangeValue("b.");
+        campo->SetInsertionPointEnd();
+        pegar(campo, wxString(wxUniChar('a'), 70000));
+        const wxString lleno = "b." + wxString(wxUniChar('a'), 65532);
+        EXPECT_TRUE(campo->GetValue() == lleno) << campo->GetValue().length();
+        EXPECT_EQ(lineas(d->area_resultado),
+                  std::vector<std::string>{wxString::Format(aviso, 70002).utf8_string()});
+
+        pegar(campo, "|c");
+        EXPECT_TRUE(campo->GetValue() == lleno) << campo->GetValue().length();
+        EXPECT_EQ(lineas(d->area_resultado),
+                  std::vector<std::string>{wxString::Format(aviso, 65536).utf8_string()});
+
+        campo->ChangeValue("a");
+        campo->SetInsertionPointEnd();
+        pegar(campo, "|c");
+        EXPECT_EQ(campo->GetValue(), "a|c");
+    }
 }
 
 TEST(simbolos_del_dialogo, son_una_copia_tomada_al_abrirlo) {

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
 #include <wx/app.h>
+#include <wx/clipbrd.h>
+#include <wx/dataobj.h>
 #include <wx/frame.h>
 #include <wx/menu.h>
 #include <wx/sizer.h>
@@ -26,6 +28,14 @@ void dejar_correr(int milisegundos) {
         wxYield();
         wxMilliSleep(5);
     } while (wxGetLocalTimeMillis() < fin);
+}
+
+void pegar(wxTextCtrl* campo, const wxString& texto) {
+    ASSERT_TRUE(wxTheClipboard->Open());
+    wxTheClipboard->SetData(new wxTextDataObject(texto));
+    wxTheClipboard->Close();
+    campo->Paste();
+    dejar_correr(100);
 }
 
 void esperar_a_la_vista(wxTopLevelWindow* ventana) {

@@ -3,10 +3,15 @@
 // Looks at windows the way a student's desktop shows them. Under a window manager a window is
 // framed, placed, sized and focused only after Show() returns, so these helpers run the event
 // loop until it has settled, and read focus and stacking from GTK itself.
+#include <wx/textctrl.h>
 #include <wx/toplevel.h>
 
 // Runs the event loop for about `milisegundos`.
 void dejar_correr(int milisegundos);
+
+// Pastes `texto` into `campo` as Ctrl+V would: the text goes onto the clipboard, the field
+// pastes it, and the event loop runs while GTK hands the clipboard's text to the field.
+void pegar(wxTextCtrl* campo, const wxString& texto);
 
 // Runs the event loop until the window is on screen and its client size has stayed the same
 // for a few turns (at most three seconds).

@@ -3,6 +3,7 @@
 
 #include <wx/sizer.h>
 
+#include "ui/comun/limite_de_campo.h"
 #include "ui/comun/tamano.h"
 
 namespace {
@@ -23,6 +24,7 @@ wxBoxSizer* fila_de_sentencia(wxDialog* dialogo, wxChoice*& lista, wxTextCtrl*& 
     campo = new wxTextCtrl(dialogo, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
                            wxTE_PROCESS_ENTER);
     campo->SetMinSize(wxSize(campo->GetCharWidth() * caracteres_de_campo, -1));
+    campo->SetMaxLength(max_caracteres_sentencia);
     fila->Add(campo, 1, wxALL, 5);
     archivo = new wxFilePickerCtrl(dialogo, wxID_ANY, wxEmptyString, "Select a file", "*.vpl",
                                    wxDefaultPosition, wxDefaultSize, 0);
@@ -114,6 +116,14 @@ void disposicion_comparacion::enlazar_eventos(bool conectar) {
          wxCommandEventHandler(disposicion_comparacion::hacer)},
         {campo_sentencia2, wxEVT_COMMAND_TEXT_ENTER,
          wxCommandEventHandler(disposicion_comparacion::hacer)},
+        {campo_sentencia1, wxEVT_TEXT_PASTE,
+         wxClipboardTextEventHandler(disposicion_comparacion::pegar)},
+        {campo_sentencia2, wxEVT_TEXT_PASTE,
+         wxClipboardTextEventHandler(disposicion_comparacion::pegar)},
+        {campo_sentencia1, wxEVT_COMMAND_TEXT_MAXLEN,
+         wxCommandEventHandler(disposicion_comparacion::texto_en_el_limite)},
+        {campo_sentencia2, wxEVT_COMMAND_TEXT_MAXLEN,
+         wxCommandEventHandler(disposicion_comparacion::texto_en_el_limite)},
     };
     for (const auto& e : enlaces) {
         if (conectar)

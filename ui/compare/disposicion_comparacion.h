@@ -4,8 +4,9 @@
 // from a ".vpl" proposition file, and the area where the result is written. It creates the
 // controls, connects each event to a virtual handler that lets the event pass on, and
 // disconnects them when it goes; the two layout classes differ only in title and row flags.
-// Enter in either field runs "Hacer". The dialogs can be resized: the fields widen and the
-// result area grows with them.
+// Enter in either field runs "Hacer"; a paste into either, or typing at its limit, reaches
+// pegar or texto_en_el_limite. The dialogs can be resized: the fields widen and the result area
+// grows with them.
 #include <wx/button.h>
 #include <wx/choice.h>
 #include <wx/dialog.h>
@@ -44,6 +45,9 @@ protected:
     virtual void borrar(wxCommandEvent& event) { event.Skip(); }
     virtual void hacer(wxCommandEvent& event) { event.Skip(); }
     virtual void cerrar(wxCommandEvent& event) { event.Skip(); }
+    // Either sentence field: the event's object is the field.
+    virtual void pegar(wxClipboardTextEvent& event) { event.Skip(); }
+    virtual void texto_en_el_limite(wxCommandEvent& event) { event.Skip(); }
 
 private:
     void crear_controles(int banderas_fila1, int banderas_fila2);
