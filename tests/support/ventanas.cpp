@@ -123,12 +123,25 @@ void comprobar_entera(wxTopLevelWindow* ventana) {
     }
 }
 
+std::vector<wxWindow*> orden_de_tabulacion(wxWindow* ventana) {
+    std::vector<wxWindow*> orden;
+    for (wxWindow* hija : ventana->GetChildren())
+        if (!hija->IsTopLevel() && hija->IsShown() && hija->IsEnabled() &&
+            hija->AcceptsFocusFromKeyboard())
+            orden.push_back(hija);
+    return orden;
+}
+
+wxString titulo_del_selector(wxFilePickerCtrl* selector) {
+    GtkWidget* boton = GTK_WIDGET(selector->GetPickerCtrl()->GetHandle());
+    if (!GTK_IS_FILE_CHOOSER_BUTTON(boton))
+        return "(not GTK's file chooser button)";
+    return wxString::FromUTF8(gtk_file_chooser_button_get_title(GTK_FILE_CHOOSER_BUTTON(boton)));
+}
+
 void comprobar_orden_de_tabulacion(wxWindow* ventana) {
     const wxWindow* anterior = nullptr;
-    for (wxWindow* hija : ventana->GetChildren()) {
-        if (hija->IsTopLevel() || !hija->IsShown() || !hija->IsEnabled() ||
-            !hija->AcceptsFocusFromKeyboard())
-            continue;
+    for (wxWindow* hija : orden_de_tabulacion(ventana)) {
         if (anterior) {
             const wxRect a = anterior->GetRect(), b = hija->GetRect();
             const bool misma_fila = b.GetTop() < a.GetBottom() && a.GetTop() < b.GetBottom();
