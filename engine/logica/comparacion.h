@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The test of two typed sentences against each other: both are checked and analysed, and when
-// both are correct, have a table and use the same variables, their biconditional decides, however
-// many operations the three hold. Two sentences are
-// equivalent when the biconditional is a tautology, and each other's negation when it is a
-// contradiction. Returns the lines a comparison window shows, in the user's symbols; an error
-// message quotes the characters the student typed as they were typed.
+// both are correct, have a table and use the same variables, their biconditional decides,
+// however many operations the three hold. Two sentences are equivalent when the biconditional is
+// a tautology, and each other's negation when it is a contradiction. Returns the lines a
+// comparison window shows, in the user's symbols; an error message quotes the characters the
+// student typed as they were typed.
 #include <string>
 #include <vector>
 
