@@ -73,6 +73,29 @@ void comparar_con_evaluador(const sentencia& s) {
     }
 }
 
+// Past 26 operations the table stops short; the class must still be the whole sentence's.
+void comparar_clase_con_evaluador(const sentencia& s) {
+    evaluador_directo directo;
+    const int filas = s.tabla.filas();
+    if (static_cast<long long>(filas) * static_cast<long long>(s.forma_interna.size()) >
+            (1 << 20) ||
+        !directo.preparar(s.forma_interna, 500))
+        return;
+    bool alguna_v = false, alguna_f = false;
+    const int n = s.num_variables;
+    for (int f = 1; f <= filas; ++f) {
+        std::array<bool, 26> v{};
+        for (int c = 0; c < n; ++c)
+            v[static_cast<std::size_t>(s.variables[static_cast<std::size_t>(c)] - 'a')] =
+                (((f - 1) >> (n - 1 - c)) & 1) == 0;
+        (directo.valor(v) ? alguna_v : alguna_f) = true;
+    }
+    const char* clase = alguna_v && alguna_f ? "contingencia"
+                        : alguna_v           ? "tautologia"
+                                             : "contradiccion";
+    exigir(s.clasificar() == clase, "la clase no es la de la sentencia entera");
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t tam) {
@@ -112,6 +135,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t tam
         comprobar_tabla(s);
         if (con_internos && !s.desbordada)
             comparar_con_evaluador(s);
+        if (con_internos && s.desbordada)
+            comparar_clase_con_evaluador(s);
         exigir(revision.final == desenlace::correcta, "revisar rechaza lo que se analiza");
         break;
     case desenlace::irreducible: {

@@ -35,11 +35,13 @@ const etiquetas etiquetas_exportacion = {
 
 } // namespace
 
+const char* const aviso_tabla_parcial = "La tabla muestra solo las primeras 26 subexpresiones";
+
 std::vector<linea_informe> lineas_de_informe(const sentencia& s, rotulos_informe rotulos) {
     const etiquetas& et =
         rotulos == rotulos_informe::informe ? etiquetas_informe : etiquetas_exportacion;
     const cuenta_operadores cuenta = s.contar_operadores();
-    return {
+    std::vector<linea_informe> lineas = {
         {et.sentencia, s.texto},
         {et.clase, s.clasificar()},
         {et.binarios, std::to_string(cuenta.operadores_binarios)},
@@ -48,6 +50,10 @@ std::vector<linea_informe> lineas_de_informe(const sentencia& s, rotulos_informe
         {et.combinaciones, std::to_string(s.num_combinaciones)},
         {et.tiempo, std::to_string(s.tiempo_de_calculo) + " milisegundos"},
     };
+    // The class above is the whole sentence's; the table below is not, and says so.
+    if (s.tabla_parcial())
+        lineas.push_back({aviso_tabla_parcial, ""});
+    return lineas;
 }
 
 int columnas_de_informe(const sentencia& s) {

@@ -21,7 +21,10 @@ struct linea_informe {
 enum class rotulos_informe { informe, exportacion };
 
 // The seven lines in order: the sentence as typed, its class, the binary and unary operators,
-// the variables, the combinations and the time taken (value "<n> milisegundos").
+// the variables, the combinations and the time taken (value "<n> milisegundos"). When the
+// table holds only the first 26 sub-expressions (sentencia::tabla_parcial) an eighth line,
+// aviso_tabla_parcial with no value, says so; the class is the whole sentence's all the same.
+extern const char* const aviso_tabla_parcial;
 std::vector<linea_informe> lineas_de_informe(const sentencia& s,
                                              rotulos_informe rotulos = rotulos_informe::informe);
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The truth table: built column by column, 64 rows per machine word.
 #include "engine/logica/alfabeto.h"
+#include "engine/logica/evaluacion_directa.h"
+#include "engine/logica/lectura_formula.h"
 #include "engine/logica/operadores.h"
 #include "engine/logica/sentencia.h"
 
@@ -8,6 +10,7 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -17,6 +20,20 @@ constexpr int max_variables = 16;
 long long milisegundos_de_reloj() {
     using namespace std::chrono;
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+// The class of a column of the table's layout over `filas` rows (bits past them are ignored).
+const char* clase_de_columna(const std::uint64_t* col, int filas) {
+    const bool v = col[0] & 1u;
+    const std::uint64_t lleno = v ? ~std::uint64_t{0} : 0;
+    for (int w = 0, desde = 0; desde < filas; ++w, desde += 64) {
+        const int en_palabra = filas - desde;
+        const std::uint64_t validos =
+            en_palabra >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << en_palabra) - 1;
+        if ((col[w] ^ lleno) & validos)
+            return "contingencia";
+    }
+    return v ? "tautologia" : "contradiccion";
 }
 
 } // namespace
@@ -31,15 +48,26 @@ bool sentencia::analizar(bool ceros_y_unos) {
         return false;
     negaciones();
     descomponer_texto();
+    // Once the letters run out the rest of the sentence is never reduced, so the table cannot
+    // say what it is. The sentence is read and evaluated whole instead: for its class, and to
+    // know that the rest is a sentence at all (its parentheses may close before they open).
+    std::optional<std::vector<std::uint64_t>> entera;
+    if (desbordada && !irreducible) {
+        entera = evaluar_interna(
+            pasos[0], std::vector<char>(variables.begin(), variables.begin() + num_variables));
+        irreducible = !entera.has_value();
+    }
     if (irreducible) {
         // What was reduced is not the sentence: leave nothing that could be shown as its table.
         tabla.vaciar();
+        clase_entera_.clear();
         num_columnas = num_combinaciones = 0;
         analizada = false;
         return false;
     }
     construir_tabla();
     evaluar();
+    clase_entera_ = entera ? clase_de_columna(entera->data(), tabla.filas()) : "";
     analizada = true;
     if (ceros_y_unos)
         usar_ceros_y_unos();
@@ -53,6 +81,9 @@ bool sentencia::comprobar_descomposicion(std::vector<std::string>& errores) {
     quitar();
     negaciones();
     descomponer_texto();
+    // Past the 26th letter the rest of the sentence was not decomposed: read it whole.
+    if (desbordada && !irreducible)
+        irreducible = !formula_de_interna(pasos[0]).has_value();
     if (!irreducible)
         return true;
     errores.emplace_back(mensaje_irreducible);
@@ -139,19 +170,12 @@ void sentencia::usar_ceros_y_unos() {
 }
 
 std::string sentencia::clasificar() const {
+    if (tabla_parcial())
+        return clase_entera_;
     const int c = tabla.columnas() - 1;
     if (c < 0 || tabla.filas() == 0)
         return "contingencia";
-    const std::uint64_t* col = tabla.bits(c);
-    const int palabras = tabla.palabras_por_columna();
-    const bool v = col[0] & 1u;
-    const std::uint64_t lleno = v ? ~std::uint64_t{0} : 0;
-    for (int w = 0; w < palabras; ++w) {
-        const std::uint64_t validos = w + 1 == palabras ? tabla.mascara_final() : ~std::uint64_t{0};
-        if ((col[w] ^ lleno) & validos)
-            return "contingencia";
-    }
-    return v ? "tautologia" : "contradiccion";
+    return clase_de_columna(tabla.bits(c), tabla.filas());
 }
 
 cuenta_operadores sentencia::contar_operadores() const {

@@ -55,27 +55,24 @@ resultado_comparacion comparar_textos(const std::string& t1, const std::string& 
                 r.lineas = informe_de_errores(*s, simbolos);
                 return r;
             }
-    // A table that is not the whole sentence's must give no verdict.
+    // Without a table there is nothing to compare. A table that stops at the 26th
+    // sub-expression is no obstacle: the classes are always the whole sentences'.
     for (const resultado_analisis* s : {&a, &b})
-        if (*s->aviso_incompleto()) {
-            r.lineas = {s->aviso_incompleto()};
+        if (s->final == desenlace::demasiadas_variables) {
+            r.lineas = {texto_demasiadas_variables};
             return r;
         }
     if (ordenadas(a.registro.lista_de_variables()) != ordenadas(b.registro.lista_de_variables())) {
         r.lineas = {"Utilice las mismas variables en ambas proposiciones"};
         return r;
     }
-    // With the same variables the biconditional has no more of them than either sentence, but it
-    // holds one operator more than both together and may need more sub-expressions than the
-    // engine can name.
+    // With the same variables the biconditional has no more of them than either sentence. It
+    // holds one operator more than both together, and often more than 26; its class is still
+    // the whole biconditional's.
     const resultado_analisis c =
         analizar_texto("(" + t1 + ")" + simbolos[6] + "(" + t2 + ")", simbolos, false);
     if (c.con_errores()) {
         r.lineas = informe_de_errores(c, simbolos);
-        return r;
-    }
-    if (*c.aviso_incompleto()) {
-        r.lineas = {c.aviso_incompleto()};
         return r;
     }
 

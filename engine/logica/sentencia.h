@@ -86,13 +86,15 @@ public:
     // Decomposes pasos[0] and builds the truth table, its values written "1"/"0" with
     // ceros_y_unos and "V"/"F" without. Returns true when a table was built: analizada is set, and
     // the caller still reads desbordada, which means the table holds only the first 26
-    // sub-expressions and its last column is not the whole sentence. Returns false when no table
-    // was built, for one of two reasons that the caller tells apart by irreducible:
+    // sub-expressions and its last column is not the whole sentence (clasificar still gives the
+    // whole sentence's class). Returns false when no table was built, for one of two reasons
+    // that the caller tells apart by irreducible:
     //  - irreducible false: more than 16 distinct variables; nothing else was done (no table, no
     //    time, analizada unchanged);
-    //  - irreducible true: the decomposition stopped because a pass left the text unchanged (for
-    //    instance "b)>(a"); any earlier table is released, analizada is false, and the
-    //    sub-expressions found so far stay in subexpresiones. Report mensaje_irreducible.
+    //  - irreducible true: the sentence cannot be decomposed (for instance "b)>(a"): a pass left
+    //    the text unchanged, or, once the letters ran out, the rest of it is not a sentence; any
+    //    earlier table is released, analizada is false, and the sub-expressions found so far
+    //    stay in subexpresiones. Report mensaje_irreducible.
     // Call it once per sentence, on a record fresh from construction or asignar.
     bool analizar(bool ceros_y_unos);
     bool analizar(const char*) = delete; // a text such as "1" would turn into true
@@ -101,9 +103,15 @@ public:
     // mensaje_irreducible when it cannot be decomposed. Returns true when it could (the sense of
     // comprobar_sintaxis). It uses the record up: run it on a record of its own.
     bool comprobar_descomposicion(std::vector<std::string>& errores);
-    // "tautologia", "contradiccion" or "contingencia" from the last column of the table; without
-    // a table, "contingencia", which claims nothing about the sentence.
+    // "tautologia", "contradiccion" or "contingencia": the class of the whole sentence of the
+    // last analizar. It reads the last column of the table, or, when that column is not the
+    // whole sentence (tabla_parcial), the sentence evaluated whole at the analysis. Without a
+    // table, "contingencia", which claims nothing about the sentence.
     std::string clasificar() const;
+    // The table of the last analizar holds only the first 26 sub-expressions (the analysis was
+    // desbordada): its last column is not the whole sentence. Kept with the table, through
+    // asignar and reiniciar.
+    bool tabla_parcial() const { return !clase_entera_.empty(); }
     cuenta_operadores contar_operadores() const;
 
     // The text with every sub-expression letter written out in full, in the internal alphabet.
@@ -185,4 +193,7 @@ private:
     int negaciones_sin_reducir_ = 0;
     unsigned long rangos_en_ = 0; // version of rangos_
     unsigned rangos_ = 0;         // bit k: some letter-op-letter of rank k
+    // The class of the whole sentence when the table stops short of it; "" when the table's last
+    // column is the sentence, or there is no table.
+    std::string clase_entera_;
 };

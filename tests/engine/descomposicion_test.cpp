@@ -143,6 +143,20 @@ TEST(descomponer, veintiseis_letras) {
         EXPECT_EQ(s.num_columnas, s.num_variables + 26);
         EXPECT_EQ(s.tabla.cabecera(s.num_columnas - 1), "Z");
     }
+
+    // The letters run out before the decomposition reaches parentheses that close before they
+    // open: the sentence is no less irreducible, and no table of its start is left.
+    const std::string tarde = cadena(30) + ")>(b";
+    sentencia s(tarde);
+    s.traducir(simbolos_internos());
+    std::vector<std::string> errores;
+    ASSERT_TRUE(s.comprobar_sintaxis(errores));
+    s.tabla = analizar_interna("a.b").tabla;
+    EXPECT_FALSE(s.analizar(false));
+    EXPECT_TRUE(s.irreducible);
+    EXPECT_FALSE(s.analizada);
+    EXPECT_TRUE(s.tabla.vacia());
+    EXPECT_FALSE(s.tabla_parcial());
 }
 
 // The removal of single-character parentheses is done in one sweep; it must end where the
@@ -253,7 +267,8 @@ TEST(descomponer, comprobar_descomposicion_sin_limite_de_variables) {
         // Seventeen variables: analizar refuses before decomposing; this check does not.
         {"b)>(a.c.d.e.f.g.h.i.j.k.l.m.n.o.p.q", false},
         {"(a.b.c.d.e.f.g.h.i.j.k.l.m.n.o.p.q)", true},
-        {cadena(30), true}, // too many sub-expressions is no syntax error
+        {cadena(30), true},           // too many sub-expressions is no syntax error
+        {cadena(30) + ")>(b", false}, // nor do they hide one past the 26th
     };
     for (const caso_descomposicion& c : casos) {
         SCOPED_TRACE(c.interna);

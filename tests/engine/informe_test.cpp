@@ -141,6 +141,55 @@ TEST_F(informe, de_analisis_y_exportacion) {
     }
 }
 
+// Past 26 operations the table shows only the first 26 sub-expressions: the class is still the
+// whole sentence's, and a line under the others says that the table is not.
+TEST_F(informe, mas_de_26_operaciones) {
+    // 29 binary operators and 10 negators over three variables.
+    std::string tautologia = "(p&q|~r)";
+    for (int k = 1; k < 10; ++k)
+        tautologia += ">(p&q|~r)";
+    const struct {
+        std::string texto;
+        const char* clase;
+    } casos[] = {
+        {tautologia, "tautologia"},
+        {"~(" + tautologia + ")", "contradiccion"},
+        {"p&~p|" + tautologia, "tautologia"},
+        {"p&(" + tautologia + ")", "contingencia"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.texto);
+        sentencia s = analizada(caso.texto, y_tilde);
+        ASSERT_TRUE(s.desbordada);
+        s.tiempo_de_calculo = 3;
+        ASSERT_TRUE(escribir_informe(ruta("i.html"), s).ok());
+        ASSERT_TRUE(exportar_html(ruta("e.html"), s).ok());
+        for (const char* archivo : {"i.html", "e.html"}) {
+            SCOPED_TRACE(archivo);
+            const std::string t = leer(ruta(archivo));
+            EXPECT_NE(t.find(std::string("\nLa proposicion logica es una ") + caso.clase + "\n"),
+                      std::string::npos);
+            EXPECT_NE(t.find(" 3 milisegundos\nLa tabla muestra solo las primeras 26 "
+                             "subexpresiones\n</pre>\n<table"),
+                      std::string::npos);
+            // The table is as before: the three variables and 26 sub-expressions.
+            const std::size_t cabecera = t.find("<table");
+            const std::string fila = t.substr(cabecera, t.find("</tr>", cabecera) - cabecera);
+            std::size_t celdas = 0;
+            for (std::size_t i = 0; (i = fila.find("<td>", i)) != std::string::npos; ++i)
+                ++celdas;
+            EXPECT_EQ(celdas, 3u + 26u);
+        }
+    }
+    // 26 operations: the last column is the sentence, and no line is added.
+    std::string veintiseis = "a";
+    for (int k = 0; k < 26; ++k)
+        veintiseis += ">a";
+    const sentencia justa = analizada(veintiseis, simbolos_internos());
+    ASSERT_FALSE(justa.desbordada);
+    EXPECT_EQ(texto_informe(justa).find("La tabla muestra"), std::string::npos);
+}
+
 // The committed files cannot hold the time; it is written as a plain decimal number.
 TEST_F(informe, tiempo_de_calculo) {
     sentencia s = analizada("a", simbolos_internos());

@@ -184,3 +184,25 @@ TYPED_TEST(archivos, sin_limite_de_longitud_en_rutas_ni_sentencias) {
     EXPECT_NE(vistas[0], "Informe de errores");
     EXPECT_NE(vistas[0], "Informe de errores de sintaxis");
 }
+
+// A record longer than its field holds: the field shows its start, and the area says so.
+TYPED_TEST(archivos, un_registro_mayor_que_el_campo_se_corta_y_se_avisa) {
+    TypeParam* d = this->dialogo;
+    elegir_archivo(d->archivo_sentencia2, escribir_archivo(this->carpeta, "largo.vpl",
+                                                           "{" + std::string(70000, 'a') + "}{b}{" +
+                                                               std::string(70001, 'c') + "}"));
+    const std::vector<std::string> aviso_de_70001 = {
+        "Sentencia incompleta: el campo no puede mostrar los 70001 caracteres de la sentencia"};
+    EXPECT_TRUE(d->campo_sentencia2->GetValue() == wxString(wxUniChar('c'), 65534));
+    EXPECT_EQ(lineas(d->area_resultado), aviso_de_70001);
+
+    elegir(d->lista_importadas2, 1);
+    EXPECT_EQ(d->campo_sentencia2->GetValue(), "b");
+    EXPECT_TRUE(d->area_resultado->IsEmpty());
+    elegir(d->lista_importadas2, 0);
+    EXPECT_TRUE(d->campo_sentencia2->GetValue() == wxString(wxUniChar('a'), 65534));
+    EXPECT_EQ(lineas(d->area_resultado),
+              std::vector<std::string>{"Sentencia incompleta: el campo no puede mostrar los 70000 "
+                                       "caracteres de la sentencia"});
+    EXPECT_EQ(d->sentencias_importadas2[0].size(), 70000u) << "the record itself stays whole";
+}

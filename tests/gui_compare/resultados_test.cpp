@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What "Hacer" writes into the result area, outcome by outcome, in both dialogs: the reports of
-// wrong sentences, different variables, analyses the engine could not complete, the two
-// verdicts, and the hidden pair of the equivalence dialog.
+// wrong sentences, different variables, sentences with no table, the two verdicts (on sentences
+// of any length), and the hidden pair of the equivalence dialog.
 #include <string>
 
 #include "tests/gui_compare/dialogo_comparacion.h"
@@ -13,13 +13,26 @@ const std::string informe_sintaxis = "Informe de errores de sintaxis";
 const std::string mismas_variables = "Utilice las mismas variables en ambas proposiciones";
 const std::string faltan_variables = "Error de sintaxis, pueden faltar variables";
 const std::string demasiadas_variables = "ANALISIS NO COMPLETADO, DEMASIADAS VARIABLES DISTINTAS!!";
-const std::string demasiadas_combinaciones = "ANALISIS NO COMPLETADO, DEMASIADAS COMBINACIONES!!";
 
 // The operands joined by the user's conjunction.
 std::string conjuncion(const std::string& operandos) {
     std::string t;
     for (char v : operandos)
         t += (t.empty() ? "" : "&") + std::string(1, v);
+    return t;
+}
+
+// Past 26 operations a table holds only the first 26 sub-expressions; the verdicts are still
+// the whole sentences'.
+const std::string veintiocho_a = conjuncion(std::string(28, 'a')); // 27 operators, means "a"
+// Each within 26 operations, their biconditional (13 + 13 + 1 operators) is not.
+const std::string catorce = conjuncion("abcdefghijklmn");
+const std::string catorce_al_reves = conjuncion("nmlkjihgfedcba");
+// "(p&q|~r)" ten times joined by implications: 29 binary operators, always true.
+std::string tautologia_larga() {
+    std::string t = "(p&q|~r)";
+    for (int k = 1; k < 10; ++k)
+        t += "->(p&q|~r)";
     return t;
 }
 
@@ -67,17 +80,10 @@ TYPED_TEST(resultados, las_variables_deben_ser_las_mismas_en_ambas) {
     }
 }
 
-TYPED_TEST(resultados, un_analisis_incompleto_no_da_veredicto) {
+TYPED_TEST(resultados, sin_tabla_no_hay_veredicto) {
     const std::string diecisiete = conjuncion("abcdefghijklmnopq");
-    const std::string veintiocho_a = conjuncion(std::string(28, 'a')); // 27 operators
-    const std::string catorce_a = conjuncion(std::string(14, 'a'));    // 13 operators
     this->comprobar({
         {diecisiete, diecisiete, {demasiadas_variables}},
-        {"a", veintiocho_a, {demasiadas_combinaciones}},
-        {veintiocho_a, "a", {demasiadas_combinaciones}},
-        // Each sentence fits, their biconditional (13 + 13 + 1 operators) does not: its table
-        // would call two identical sentences "contingencia".
-        {catorce_a, catorce_a, {demasiadas_combinaciones}},
         // Parentheses balanced in number but not in order pass both checks and cannot be
         // decomposed: a syntax error.
         {"b)->(a", "a->b", {informe_sintaxis, mensaje_irreducible}},
@@ -116,8 +122,6 @@ TYPED_TEST(resultados, el_par_oculto_invertido_se_procesa_como_cualquier_otro) {
 using equivalencia = comparacion<eventos_equiva>;
 
 TEST_F(equivalencia, veredictos) {
-    // Thirteen variables are the most whose biconditional (12 + 12 + 1 operators) the engine
-    // still decomposes whole.
     const std::string trece = conjuncion("abcdefghijklm");
     const std::string trece_al_reves = conjuncion("mlkjihgfedcba");
     comprobar({
@@ -144,6 +148,16 @@ TEST_F(equivalencia, veredictos) {
         {"a!&b",
          "a!|b",
          {"Distinto valor logico", "a!&b -->> contingencia", "a!|b -->> contingencia"}},
+        // More than 26 operations in a sentence or in their biconditional.
+        {"a", veintiocho_a, {"Son logicamente Equivalentes", "ambos son contingencia"}},
+        {catorce, catorce_al_reves, {"Son logicamente Equivalentes", "ambos son contingencia"}},
+        {tautologia_larga(),
+         "(p|~p)&(q->q)&(r->r)",
+         {"Son logicamente Equivalentes", "ambos son tautologia"}},
+        {tautologia_larga(),
+         "~(" + tautologia_larga() + ")",
+         {"Distinto valor logico", tautologia_larga() + " -->> tautologia",
+          "~(" + tautologia_larga() + ") -->> contradiccion"}},
     });
 }
 
@@ -200,6 +214,20 @@ TEST_F(negacion, veredictos) {
         {"(a)&((b))",
          "(a|b)",
          {"Distinto valor logico", "a&b -->> contingencia", "(a|b) -->> contingencia"}},
+        // More than 26 operations in a sentence or in their biconditional.
+        {veintiocho_a,
+         "~a",
+         {"Valor logico inverso", "la primera es contingencia y la segunda contingencia"}},
+        {"a",
+         veintiocho_a,
+         {"Distinto valor logico", "a -->> contingencia", veintiocho_a + " -->> contingencia"}},
+        {"~(" + tautologia_larga() + ")",
+         "(p|~p)&(q->q)&(r->r)",
+         {"Valor logico inverso", "la primera es contradiccion y la segunda tautologia"}},
+        {catorce,
+         catorce_al_reves,
+         {"Distinto valor logico", catorce + " -->> contingencia",
+          catorce_al_reves + " -->> contingencia"}},
     });
 }
 

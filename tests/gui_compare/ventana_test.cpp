@@ -5,6 +5,7 @@
 #include <wx/sizer.h>
 
 #include "tests/gui_compare/dialogo_comparacion.h"
+#include "tests/support/ventanas.h"
 
 namespace {
 
@@ -122,6 +123,89 @@ TYPED_TEST(ventana, cerrar_termina_el_bucle_modal_con_codigo_cero) {
         dialogo_en_vivo<TypeParam> en_vivo([](TypeParam* d) { pulsar(d->boton_cerrar); });
         TypeParam d(&this->simbolos, padre);
         EXPECT_EQ(d.ShowModal(), 0);
+        EXPECT_TRUE(en_vivo.usado);
+    }
+    padre->Destroy();
+    dejar_correr_eventos();
+}
+
+// A field holds 65534 bytes of UTF-8, as the main window's. A paste longer than that keeps what
+// fits, where the paste goes, and the area says how long the sentence was; a paste into a full
+// field changes nothing and says the same.
+TYPED_TEST(ventana, pegar_mas_de_lo_que_cabe_guarda_lo_que_cabe_y_avisa) {
+    TypeParam* d = this->dialogo;
+    const wxString aviso =
+        "Sentencia incompleta: el campo no puede mostrar los %d caracteres de la sentencia";
+    for (wxTextCtrl* campo : {d->campo_sentencia1, d->campo_sentencia2}) {
+        SCOPED_TRACE(campo == d->campo_sentencia1 ? "1" : "2");
+        d->agregar_linea("resultado anterior");
+        campo->ChangeValue("b.");
+        campo->SetInsertionPointEnd();
+        pegar(campo, wxString(wxUniChar('a'), 70000));
+        const wxString lleno = "b." + wxString(wxUniChar('a'), 65532);
+        EXPECT_TRUE(campo->GetValue() == lleno) << campo->GetValue().length();
+        EXPECT_EQ(lineas(d->area_resultado),
+                  std::vector<std::string>{wxString::Format(aviso, 70002).utf8_string()});
+
+        pegar(campo, "|c");
+        EXPECT_TRUE(campo->GetValue() == lleno) << campo->GetValue().length();
+        EXPECT_EQ(lineas(d->area_resultado),
+                  std::vector<std::string>{wxString::Format(aviso, 65536).utf8_string()});
+
+        campo->ChangeValue("a");
+        campo->SetInsertionPointEnd();
+        pegar(campo, "|c");
+        EXPECT_EQ(campo->GetValue(), "a|c");
+    }
+}
+
+// Tab goes from the first sentence to the second, so that the next sentence typed lands there;
+// then the lists (once a file has enabled them) and the pickers, the buttons, and the result.
+TYPED_TEST(ventana, tab_va_de_una_sentencia_a_la_otra) {
+    TypeParam* d = this->dialogo;
+    const std::vector<wxWindow*> sin_listas = {
+        d->campo_sentencia1, d->campo_sentencia2, d->archivo_sentencia1, d->archivo_sentencia2,
+        d->boton_borrar,     d->boton_hacer,      d->boton_cerrar,       d->area_resultado};
+    EXPECT_EQ(orden_de_tabulacion(d), sin_listas);
+
+    elegir_archivo(d->archivo_sentencia1, escribir_archivo(this->carpeta, "uno.vpl", "{a}{b}"));
+    elegir_archivo(d->archivo_sentencia2, escribir_archivo(this->carpeta, "dos.vpl", "{a}{b}"));
+    const std::vector<wxWindow*> con_listas = {
+        d->campo_sentencia1,  d->campo_sentencia2,   d->lista_importadas1, d->archivo_sentencia1,
+        d->lista_importadas2, d->archivo_sentencia2, d->boton_borrar,      d->boton_hacer,
+        d->boton_cerrar,      d->area_resultado};
+    EXPECT_EQ(orden_de_tabulacion(d), con_listas);
+}
+
+TYPED_TEST(ventana, los_selectores_de_archivo_se_titulan_en_castellano) {
+    for (wxFilePickerCtrl* selector :
+         {this->dialogo->archivo_sentencia1, this->dialogo->archivo_sentencia2})
+        EXPECT_EQ(titulo_del_selector(selector), "Selecciona un archivo");
+}
+
+// Escape closes the dialog as its close box does; other keys go on to the focused control.
+TYPED_TEST(ventana, escape_termina_el_bucle_modal) {
+    auto* padre = new wxFrame(nullptr, wxID_ANY, "VeritabulA");
+    padre->Show();
+    auto tecla = [](TypeParam* d, int codigo) {
+        wxKeyEvent ev(wxEVT_CHAR_HOOK);
+        ev.m_keyCode = codigo;
+        ev.SetEventObject(d->campo_sentencia1);
+        d->campo_sentencia1->ProcessWindowEvent(ev);
+    };
+    {
+        dialogo_en_vivo<TypeParam> en_vivo([&](TypeParam* d) {
+            tecla(d, 'A');
+            tecla(d, WXK_RETURN);
+            EXPECT_TRUE(d->IsModal());
+            tecla(d, WXK_ESCAPE);
+            if (d->IsModal()) {
+                ADD_FAILURE() << "Escape did not end the dialog";
+                d->EndModal(0);
+            }
+        });
+        TypeParam d(&this->simbolos, padre);
+        EXPECT_EQ(d.ShowModal(), wxID_CANCEL);
         EXPECT_TRUE(en_vivo.usado);
     }
     padre->Destroy();

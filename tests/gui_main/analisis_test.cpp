@@ -35,6 +35,18 @@ wxString cadena_de_operaciones(int operaciones) {
     return s;
 }
 
+// "(p.q|-r)" ten times joined by implications: 29 binary operators over three variables, and
+// always true; its negation always false. Their tables stop at the 26th sub-expression.
+wxString tautologia_larga() {
+    wxString s = "(p.q|-r)";
+    for (int i = 1; i < 10; ++i)
+        s += ">(p.q|-r)";
+    return s;
+}
+wxString contradiccion_larga() {
+    return "-(" + tautologia_larga() + ")";
+}
+
 bool muestra_pagina_inicial(eventos* v) {
     return v->vista_html->ToText().Contains("10052014");
 }
@@ -295,6 +307,75 @@ TEST_F(analisis, sudoku_abre_una_ventana_mas_cada_vez) {
     hacer("sudoku");
     EXPECT_EQ(sudokus(), 2);
     EXPECT_EQ(estado(), "VeritabulA 1.5");
+}
+
+// The table of the first 26 sub-expressions is not the sentence: the report, the file and the
+// exports give the whole sentence's class, and say that the table stops short.
+TEST_F(analisis, mas_de_26_operaciones_dan_la_clase_de_la_sentencia_entera) {
+    const struct {
+        wxString sentencia;
+        const char* clase;
+    } casos[] = {{tautologia_larga(), "tautologia"}, {contradiccion_larga(), "contradiccion"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.clase);
+        mensaje_visto visto;
+        wxTEST_DIALOG(hacer(c.sentencia), esperar_mensaje(&visto));
+        EXPECT_EQ(visto.mensaje, "ANALISIS NO COMPLETADO, DEMASIADAS COMBINACIONES!!");
+        EXPECT_EQ(estado(), "listo!");
+        ASSERT_TRUE(analisis_mostrado());
+
+        const std::string clase = std::string("La proposicion logica es una ") + c.clase + "\n";
+        const std::string aviso = "La tabla muestra solo las primeras 26 subexpresiones";
+        const std::string lineas = ventana->vista_analisis->lineas->GetValue().utf8_string();
+        EXPECT_NE(lineas.find(clase), std::string::npos) << lineas;
+        EXPECT_EQ(lineas.substr(lineas.rfind('\n') + 1), aviso) << lineas;
+        // All eight lines in sight: none is scrolled away above the table.
+        int alto_linea = 0;
+        ventana->vista_analisis->lineas->GetTextExtent("Xy", nullptr, &alto_linea);
+        EXPECT_GE(ventana->vista_analisis->lineas->GetSize().y, 8 * alto_linea);
+        EXPECT_EQ(ventana->vista_analisis->tabla->columnas(), 3 + 26);
+
+        const std::string archivo = leer_archivo("anafile.html");
+        EXPECT_NE(archivo.find(clase), std::string::npos);
+        EXPECT_NE(archivo.find(aviso + "\n</pre>"), std::string::npos);
+        wxTEST_DIALOG(elegir_menu(ventana, ventana->item_exportar_web),
+                      esperar_archivo(carpeta.archivo(c.clase)));
+        const std::string exportado = leer_archivo(carpeta.archivo(wxString(c.clase) + ".html"));
+        EXPECT_NE(exportado.find(clase), std::string::npos);
+        EXPECT_NE(exportado.find(aviso + "\n</pre>"), std::string::npos);
+    }
+
+    // The next sentence that fits gets its seven lines back.
+    hacer("p.q");
+    const wxString lineas = ventana->vista_analisis->lineas->GetValue();
+    EXPECT_FALSE(lineas.Contains("La tabla muestra"));
+    EXPECT_EQ(lineas.Freq('\n'), 6);
+}
+
+// The comparison dialogs, opened from the menu and run for real, decide on the whole sentences.
+TEST_F(analisis, los_dialogos_comparan_sentencias_de_mas_de_26_operaciones) {
+    const wxString otra_tautologia = "(p|-p).(q|-q).(r|-r)";
+    dialogo_en_vivo<eventos_equiva> equivalencia([&](eventos_equiva* d) {
+        d->campo_sentencia1->ChangeValue(tautologia_larga());
+        d->campo_sentencia2->ChangeValue(otra_tautologia);
+        pulsar(d->boton_hacer);
+        EXPECT_EQ(d->area_resultado->GetValue(),
+                  "Son logicamente Equivalentes\nambos son tautologia\n");
+        pulsar(d->boton_cerrar);
+    });
+    elegir_menu(ventana, ventana->item_probar_equivalentes);
+    EXPECT_TRUE(equivalencia.usado);
+
+    dialogo_en_vivo<eventos_negacion> negacion([&](eventos_negacion* d) {
+        d->campo_sentencia1->ChangeValue(contradiccion_larga());
+        d->campo_sentencia2->ChangeValue(otra_tautologia);
+        pulsar(d->boton_hacer);
+        EXPECT_EQ(d->area_resultado->GetValue(),
+                  "Valor logico inverso\nla primera es contradiccion y la segunda tautologia\n");
+        pulsar(d->boton_cerrar);
+    });
+    elegir_menu(ventana, ventana->item_probar_negacion);
+    EXPECT_TRUE(negacion.usado);
 }
 
 TEST_F(analisis, los_menus_de_herramientas_abren_los_dialogos_con_los_simbolos) {

@@ -9,10 +9,8 @@
 #include <fstream>
 #include <set>
 
-#include <wx/clipbrd.h>
-#include <wx/dataobj.h>
-
 #include "tests/support/limite_de_tamano.h"
+#include "tests/support/ventanas.h"
 #include "ui/main/confirmar_bin.h"
 #include "ventana_principal.h"
 
@@ -21,6 +19,12 @@ namespace fs = std::filesystem;
 namespace {
 
 const std::string diez_variables = "a.b.c.d.e.f.g.h.i.j";
+
+wxString aviso_de(int caracteres) {
+    return wxString::Format(
+        "Sentencia incompleta: el campo no puede mostrar los %d caracteres de la sentencia",
+        caracteres);
+}
 
 } // namespace
 
@@ -130,19 +134,37 @@ TEST_F(fallos_de_escritura, exportar_con_el_disco_lleno_no_deja_archivos_vacios)
     solo_quedan({"anafile.html", "simbologia"});
 }
 
-TEST_F(fallos_de_escritura, pegar_mas_de_lo_que_cabe_en_el_campo_se_avisa) {
-    const wxString larga(wxUniChar('a'), 69999);
-    ASSERT_TRUE(wxTheClipboard->Open());
-    wxTheClipboard->SetData(new wxTextDataObject(larga));
-    wxTheClipboard->Close();
-    ventana->campo_sentencia->ChangeValue("b.");
-    ventana->campo_sentencia->SetInsertionPointEnd();
-    wxClipboardTextEvent pegado(wxEVT_TEXT_PASTE, ventana->campo_sentencia->GetId());
-    pegado.SetEventObject(ventana->campo_sentencia);
-    ventana->campo_sentencia->ProcessWindowEvent(pegado);
-    EXPECT_EQ(
-        estado(),
-        "Sentencia incompleta: el campo no puede mostrar los 70001 caracteres de la sentencia");
+// A paste longer than the field holds keeps what fits, where the paste goes (in the place of
+// the selection), and says how long the whole sentence was. The field's limit is GTK's: 65534
+// bytes of UTF-8, so fewer characters of two bytes. A paste that fits is the field's own.
+TEST_F(fallos_de_escritura, pegar_mas_de_lo_que_cabe_guarda_lo_que_cabe_y_avisa) {
+    const wxString setenta_mil(wxUniChar('a'), 70000);
+    const wxString enes(wxUniChar(0xF1), 40000); // "ñ"
+    const struct {
+        wxString antes;
+        long desde, hasta; // the selection; the caret when they are equal
+        wxString pegado;
+        wxString despues;
+        wxString estado;
+    } casos[] = {
+        {"b.", 2, 2, setenta_mil, "b." + wxString(wxUniChar('a'), 65532), aviso_de(70002)},
+        {"p>q", 1, 1, setenta_mil, "p" + wxString(wxUniChar('a'), 65531) + ">q", aviso_de(70003)},
+        {"xyz", 0, 3, setenta_mil, wxString(wxUniChar('a'), 65534), aviso_de(70000)},
+        {"", 0, 0, enes, wxString(wxUniChar(0xF1), 32767), aviso_de(40000)},
+        {"a", 1, 1, ".c", "a.c", "antes"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.antes.utf8_string() + " + " + std::to_string(c.pegado.length()));
+        ventana->campo_sentencia->ChangeValue(c.antes);
+        ventana->campo_sentencia->SetSelection(c.desde, c.hasta);
+        ventana->barra_estado->SetStatusText("antes");
+        pegar(ventana->campo_sentencia, c.pegado);
+        EXPECT_TRUE(ventana->campo_sentencia->GetValue() == c.despues)
+            << ventana->campo_sentencia->GetValue().length() << " characters";
+        EXPECT_EQ(ventana->campo_sentencia->GetInsertionPoint(),
+                  static_cast<long>(c.despues.length() - (c.antes.length() - c.hasta)));
+        EXPECT_EQ(estado(), c.estado);
+    }
 
     // Typing at the limit: the field refuses the character and says why.
     ventana->campo_sentencia->ChangeValue(
@@ -150,9 +172,7 @@ TEST_F(fallos_de_escritura, pegar_mas_de_lo_que_cabe_en_el_campo_se_avisa) {
     wxCommandEvent lleno(wxEVT_TEXT_MAXLEN, ventana->campo_sentencia->GetId());
     lleno.SetEventObject(ventana->campo_sentencia);
     ventana->campo_sentencia->ProcessWindowEvent(lleno);
-    EXPECT_EQ(
-        estado().utf8_string(),
-        "Sentencia incompleta: el campo no puede mostrar los 65536 caracteres de la sentencia");
+    EXPECT_EQ(estado(), aviso_de(65536));
 }
 
 TEST_F(fallos_de_escritura, un_caracter_que_no_cabe_en_8_bits_junto_a_un_operador) {

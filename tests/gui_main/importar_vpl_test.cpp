@@ -148,4 +148,13 @@ TEST_F(importar_vpl, una_sentencia_mayor_que_el_campo_no_se_corta_en_silencio) {
     EXPECT_EQ(
         ventana->barra_estado->GetStatusText(),
         "Sentencia incompleta: el campo no puede mostrar los 70002 caracteres de la sentencia");
+    // The field shows as much of it as it holds, and so does choosing it from the list.
+    EXPECT_TRUE(campo() == wxString(wxUniChar('a'), 65534)) << campo().length();
+    importar("{a}{" + std::string(70003, 'b') + "}");
+    elegir(ventana->lista_importadas, 0);
+    elegir(ventana->lista_importadas, 1);
+    EXPECT_TRUE(campo() == wxString(wxUniChar('b'), 65534)) << campo().length();
+    EXPECT_EQ(
+        ventana->barra_estado->GetStatusText(),
+        "Sentencia incompleta: el campo no puede mostrar los 70003 caracteres de la sentencia");
 }

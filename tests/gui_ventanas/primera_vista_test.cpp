@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every window as it first appears on a student's desktop: whole (its client area holds all its
 // rows), within reach (the main window never shrinks below its controls), and with Tab going
-// the way the eye reads. These tests also run under a window manager (bajo_openbox.sh), which
-// frames and sizes windows only after they are shown; each test then runs in a fresh process,
-// as the first window a program shows is the one a window manager gets wrong.
+// the way the eye reads (in the comparison dialogs, from one sentence to the other first). These
+// tests also run under a window manager (bajo_openbox.sh), which frames and sizes windows only
+// after they are shown; each test then runs in a fresh process, as the first window a program shows
+// is the one a window manager gets wrong.
 #include <fstream>
 
 #include <gtest/gtest.h>
@@ -106,7 +107,15 @@ TEST_F(primera_vista, los_dialogos_de_comparacion_crecen_con_la_ventana) {
     auto probar = [&](wxMenuItem* item, auto* tipo) {
         using D = std::remove_pointer_t<decltype(tipo)>;
         dialogo_en_vivo<D> en_vivo([](D* d) {
-            comprobar_dialogo(d);
+            esperar_a_la_vista(d);
+            comprobar_entera(d);
+            // Tab leaves reading order on purpose: from one sentence to the other, then the
+            // pickers, the buttons and the result.
+            EXPECT_EQ(orden_de_tabulacion(d),
+                      (std::vector<wxWindow*>{d->campo_sentencia1, d->campo_sentencia2,
+                                              d->archivo_sentencia1, d->archivo_sentencia2,
+                                              d->boton_borrar, d->boton_hacer, d->boton_cerrar,
+                                              d->area_resultado}));
             EXPECT_TRUE(d->HasFlag(wxRESIZE_BORDER));
             // Room for a sentence of forty characters and a verdict of three lines and more.
             EXPECT_GE(d->campo_sentencia1->GetSize().x, 40 * d->campo_sentencia1->GetCharWidth());

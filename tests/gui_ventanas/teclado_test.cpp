@@ -1,15 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Real keys and clicks sent through the X server, as a student's keyboard and mouse: what is
-// typed after a click on a button lands in the sentence, Enter analyses it, and Enter or Escape
-// in the confirmation leaves the proposition file as it was. These tests share the display's
-// pointer and keyboard, so they run one at a time.
+// typed after a click on a button lands in the sentence, Enter analyses it, Enter or Escape in
+// the confirmation leaves the proposition file as it was, and Tab and Escape find their way
+// through the comparison dialogs. These tests share the display's pointer and keyboard, so they
+// run one at a time.
 #include <fstream>
+#include <type_traits>
 
 #include <gtest/gtest.h>
 #include <wx/uiaction.h>
 
 #include "tests/gui_main/ventana_principal.h"
 #include "tests/support/ventanas.h"
+#include "ui/compare/eventos_equiva.h"
+#include "ui/compare/eventos_negacion.h"
 #include "ui/main/confirmar_bin.h"
 
 namespace {
@@ -32,8 +36,8 @@ void teclear(const char* texto) {
     dejar_correr(150);
 }
 
-void pulsar_tecla(int tecla) {
-    wxUIActionSimulator().Char(tecla);
+void pulsar_tecla(int tecla, int modificadores = wxMOD_NONE) {
+    wxUIActionSimulator().Char(tecla, modificadores);
     dejar_correr(150);
 }
 
@@ -70,6 +74,53 @@ TEST_F(teclado, tras_cada_boton_lo_tecleado_sigue_en_la_sentencia) {
     pulsar_tecla(WXK_RETURN);
     EXPECT_EQ(campo()->GetValue(), "(a.b)");
     EXPECT_EQ(ventana->barra_estado->GetStatusText(), "listo!");
+}
+
+// In either comparison dialog a student types the first sentence, presses Tab and types the
+// second: it lands in the second field. Tab then goes on through the pickers and the buttons to
+// the result, and Escape closes the dialog.
+TEST_F(teclado, en_las_comparaciones_tab_lleva_a_la_otra_sentencia_y_escape_cierra) {
+    auto probar = [&](wxMenuItem* item, auto* tipo) {
+        using D = std::remove_pointer_t<decltype(tipo)>;
+        dialogo_en_vivo<D> en_vivo([](D* d) {
+            esperar_a_la_vista(d);
+            llevar_el_raton(d->area_resultado);
+            EXPECT_TRUE(tiene_el_foco(d->campo_sentencia1));
+            teclear("a|b");
+            pulsar_tecla(WXK_TAB);
+            teclear("b|a");
+            EXPECT_EQ(d->campo_sentencia1->GetValue(), "a|b");
+            EXPECT_EQ(d->campo_sentencia2->GetValue(), "b|a");
+            for (wxWindow* siguiente :
+                 {static_cast<wxWindow*>(d->archivo_sentencia1),
+                  static_cast<wxWindow*>(d->archivo_sentencia2),
+                  static_cast<wxWindow*>(d->boton_borrar), static_cast<wxWindow*>(d->boton_hacer),
+                  static_cast<wxWindow*>(d->boton_cerrar),
+                  static_cast<wxWindow*>(d->area_resultado)}) {
+                pulsar_tecla(WXK_TAB);
+                EXPECT_TRUE(tiene_el_foco(siguiente))
+                    << siguiente->GetClassInfo()->GetClassName() << " " << siguiente->GetLabel();
+            }
+            // Round to the first sentence again, and back out of a picker with Shift+Tab.
+            pulsar_tecla(WXK_TAB);
+            EXPECT_TRUE(tiene_el_foco(d->campo_sentencia1));
+            pulsar_tecla(WXK_TAB);
+            pulsar_tecla(WXK_TAB);
+            EXPECT_TRUE(tiene_el_foco(d->archivo_sentencia1));
+            pulsar_tecla(WXK_TAB, wxMOD_SHIFT);
+            EXPECT_TRUE(tiene_el_foco(d->campo_sentencia2));
+
+            pulsar_tecla(WXK_ESCAPE);
+            if (d->IsModal()) {
+                ADD_FAILURE() << "Escape did not end the dialog";
+                d->EndModal(0);
+            }
+        });
+        elegir_menu(ventana, item);
+        EXPECT_TRUE(en_vivo.usado);
+    };
+    probar(ventana->item_probar_equivalentes, static_cast<eventos_equiva*>(nullptr));
+    probar(ventana->item_probar_negacion, static_cast<eventos_negacion*>(nullptr));
 }
 
 TEST_F(teclado, enter_o_escape_en_la_confirmacion_no_tocan_el_archivo) {

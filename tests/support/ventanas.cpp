@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
 #include <wx/app.h>
+#include <wx/clipbrd.h>
+#include <wx/dataobj.h>
 #include <wx/frame.h>
 #include <wx/menu.h>
 #include <wx/sizer.h>
@@ -26,6 +28,14 @@ void dejar_correr(int milisegundos) {
         wxYield();
         wxMilliSleep(5);
     } while (wxGetLocalTimeMillis() < fin);
+}
+
+void pegar(wxTextCtrl* campo, const wxString& texto) {
+    ASSERT_TRUE(wxTheClipboard->Open());
+    wxTheClipboard->SetData(new wxTextDataObject(texto));
+    wxTheClipboard->Close();
+    campo->Paste();
+    dejar_correr(100);
 }
 
 void esperar_a_la_vista(wxTopLevelWindow* ventana) {
@@ -113,12 +123,25 @@ void comprobar_entera(wxTopLevelWindow* ventana) {
     }
 }
 
+std::vector<wxWindow*> orden_de_tabulacion(wxWindow* ventana) {
+    std::vector<wxWindow*> orden;
+    for (wxWindow* hija : ventana->GetChildren())
+        if (!hija->IsTopLevel() && hija->IsShown() && hija->IsEnabled() &&
+            hija->AcceptsFocusFromKeyboard())
+            orden.push_back(hija);
+    return orden;
+}
+
+wxString titulo_del_selector(wxFilePickerCtrl* selector) {
+    GtkWidget* boton = GTK_WIDGET(selector->GetPickerCtrl()->GetHandle());
+    if (!GTK_IS_FILE_CHOOSER_BUTTON(boton))
+        return "(not GTK's file chooser button)";
+    return wxString::FromUTF8(gtk_file_chooser_button_get_title(GTK_FILE_CHOOSER_BUTTON(boton)));
+}
+
 void comprobar_orden_de_tabulacion(wxWindow* ventana) {
     const wxWindow* anterior = nullptr;
-    for (wxWindow* hija : ventana->GetChildren()) {
-        if (hija->IsTopLevel() || !hija->IsShown() || !hija->IsEnabled() ||
-            !hija->AcceptsFocusFromKeyboard())
-            continue;
+    for (wxWindow* hija : orden_de_tabulacion(ventana)) {
         if (anterior) {
             const wxRect a = anterior->GetRect(), b = hija->GetRect();
             const bool misma_fila = b.GetTop() < a.GetBottom() && a.GetTop() < b.GetBottom();

@@ -3,10 +3,18 @@
 // Looks at windows the way a student's desktop shows them. Under a window manager a window is
 // framed, placed, sized and focused only after Show() returns, so these helpers run the event
 // loop until it has settled, and read focus and stacking from GTK itself.
+#include <vector>
+
+#include <wx/filepicker.h>
+#include <wx/textctrl.h>
 #include <wx/toplevel.h>
 
 // Runs the event loop for about `milisegundos`.
 void dejar_correr(int milisegundos);
+
+// Pastes `texto` into `campo` as Ctrl+V would: the text goes onto the clipboard, the field
+// pastes it, and the event loop runs while GTK hands the clipboard's text to the field.
+void pegar(wxTextCtrl* campo, const wxString& texto);
 
 // Runs the event loop until the window is on screen and its client size has stayed the same
 // for a few turns (at most three seconds).
@@ -29,7 +37,13 @@ bool encima_de(wxTopLevelWindow* arriba, wxTopLevelWindow* abajo);
 // shown child to lie wholly inside the client area with some height.
 void comprobar_entera(wxTopLevelWindow* ventana);
 
-// Expects the controls that Tab visits (shown, enabled, accepting the keyboard focus), in the
-// order Tab takes them, to come in reading order: each one to the right of the one before on
-// the same row, or on a row below.
+// The controls that Tab visits (shown, enabled, accepting the keyboard focus), in the order Tab
+// takes them.
+std::vector<wxWindow*> orden_de_tabulacion(wxWindow* ventana);
+
+// Expects the controls that Tab visits, in the order Tab takes them, to come in reading order:
+// each one to the right of the one before on the same row, or on a row below.
 void comprobar_orden_de_tabulacion(wxWindow* ventana);
+
+// The title of the dialog that a file picker opens (GTK's own file chooser button).
+wxString titulo_del_selector(wxFilePickerCtrl* selector);

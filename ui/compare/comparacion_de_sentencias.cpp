@@ -5,9 +5,23 @@
 #include "ui/compare/veritabula_equiva.h"
 #include "ui/compare/veritabula_negacion.h"
 #include "ui/comun/archivo_completo.h"
+#include "ui/comun/limite_de_campo.h"
 #include "ui/comun/texto_gui.h"
 
 namespace {
+
+// A sentence cut to what its field holds is told in the area, which then says nothing else.
+void avisar_campo_insuficiente(disposicion_comparacion& d, std::size_t caracteres) {
+    d.area_resultado->Clear();
+    d.area_resultado->AppendText(aviso_campo_insuficiente(caracteres));
+    d.area_resultado->Newline();
+}
+
+// A record into its field: as much of it as the field holds.
+void poner_registro(disposicion_comparacion& d, wxTextCtrl* campo, const std::string& registro) {
+    if (!poner_lo_que_cabe(campo, desde_texto_motor(registro), max_caracteres_sentencia))
+        avisar_campo_insuficiente(d, registro.size());
+}
 
 // The picker of one sentence changed: its list and records are refilled from the file and its
 // field shows the last record. An unreadable file is ignored silently.
@@ -30,7 +44,7 @@ void cargar_archivo(disposicion_comparacion& d, wxChoice* lista, wxTextCtrl* cam
     for (const std::string& registro : importadas)
         entradas.push_back(desde_texto_motor(registro));
     lista->Append(entradas);
-    campo->SetValue(importadas.empty() ? wxString() : desde_texto_motor(importadas.back()));
+    poner_registro(d, campo, importadas.empty() ? std::string() : importadas.back());
 }
 
 // An entry of one sentence's list was chosen: its record goes into the field.
@@ -39,8 +53,8 @@ void elegir_importada(disposicion_comparacion& d, wxChoice* lista, wxTextCtrl* c
     const int i = lista->GetSelection();
     if (i < 0 || static_cast<std::size_t>(i) >= importadas.size())
         return;
-    campo->SetValue(desde_texto_motor(importadas[static_cast<std::size_t>(i)]));
     d.area_resultado->Clear();
+    poner_registro(d, campo, importadas[static_cast<std::size_t>(i)]);
 }
 
 // The field's text without blanks, written back; the caret stays by the same character.
@@ -95,6 +109,20 @@ template <class D> void comparacion_de_sentencias<D>::borrar(wxCommandEvent&) {
 
 template <class D> void comparacion_de_sentencias<D>::cerrar(wxCommandEvent&) {
     this->EndModal(0);
+}
+
+template <class D> void comparacion_de_sentencias<D>::pegar(wxClipboardTextEvent& event) {
+    auto* campo = wxDynamicCast(event.GetEventObject(), wxTextCtrl);
+    const std::size_t total = campo ? pegar_lo_que_cabe(campo, max_caracteres_sentencia) : 0;
+    if (total == 0) {
+        event.Skip();
+        return;
+    }
+    avisar_campo_insuficiente(*this, total);
+}
+
+template <class D> void comparacion_de_sentencias<D>::texto_en_el_limite(wxCommandEvent&) {
+    avisar_campo_insuficiente(*this, static_cast<std::size_t>(max_caracteres_sentencia) + 1);
 }
 
 template <class D> std::array<std::string, 2> comparacion_de_sentencias<D>::tomar_campos() {

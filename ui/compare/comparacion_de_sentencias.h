@@ -38,6 +38,9 @@ protected:
     // Clears the area, rewrites both fields without blanks and writes the test's lines.
     void hacer(wxCommandEvent& event) override;
     void cerrar(wxCommandEvent& event) override;
+    // A text longer than a field holds: the field keeps its start and the area says so.
+    void pegar(wxClipboardTextEvent& event) override;
+    void texto_en_el_limite(wxCommandEvent& event) override;
 
     // Clears the area and rewrites both fields without blanks; returns what they then hold.
     std::array<std::string, 2> tomar_campos();

@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/compare/disposicion_comparacion.h"
 
+#include <algorithm>
+#include <vector>
+
 #include <wx/sizer.h>
 
+#include "ui/comun/limite_de_campo.h"
 #include "ui/comun/tamano.h"
 
 namespace {
@@ -23,9 +27,10 @@ wxBoxSizer* fila_de_sentencia(wxDialog* dialogo, wxChoice*& lista, wxTextCtrl*& 
     campo = new wxTextCtrl(dialogo, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
                            wxTE_PROCESS_ENTER);
     campo->SetMinSize(wxSize(campo->GetCharWidth() * caracteres_de_campo, -1));
+    campo->SetMaxLength(max_caracteres_sentencia);
     fila->Add(campo, 1, wxALL, 5);
-    archivo = new wxFilePickerCtrl(dialogo, wxID_ANY, wxEmptyString, "Select a file", "*.vpl",
-                                   wxDefaultPosition, wxDefaultSize, 0);
+    archivo = new wxFilePickerCtrl(dialogo, wxID_ANY, wxEmptyString, "Selecciona un archivo",
+                                   "*.vpl", wxDefaultPosition, wxDefaultSize, 0);
     fila->Add(archivo, 0, wxALL, 5);
     return fila;
 }
@@ -85,9 +90,54 @@ void disposicion_comparacion::crear_controles(int banderas_fila1, int banderas_f
     fila_botones->Add(boton_cerrar, 0, wxALL, 5);
     vertical->Add(fila_botones, 0, wxALIGN_CENTER_HORIZONTAL, 5);
 
+    // Tab goes from one sentence to the other, so that what is typed next lands in the second
+    // sentence and not on a file button; then the lists and pickers, the buttons, and last the
+    // result. The rows stay as they are: only the order of the window's children changes.
+    campo_sentencia2->MoveAfterInTabOrder(campo_sentencia1);
+    lista_importadas1->MoveAfterInTabOrder(campo_sentencia2);
+    archivo_sentencia1->MoveAfterInTabOrder(lista_importadas1);
+    lista_importadas2->MoveAfterInTabOrder(archivo_sentencia1);
+    archivo_sentencia2->MoveAfterInTabOrder(lista_importadas2);
+    area_resultado->MoveAfterInTabOrder(boton_cerrar);
+
     dialogo->SetSizer(vertical);
     mantener_el_contenido(dialogo);
     dialogo->Layout();
+}
+
+// A dialog with no "Cancel" button ignores Escape: here it closes the dialog as its close box
+// does.
+//
+// A file picker's button is GTK's own, inside the picker: neither the toolkit nor GTK's own Tab
+// ever takes the focus out of it again (Tab went back into the picker for ever). The key's
+// window is then the picker's button, and Tab moves on from the picker in the dialog's order.
+void disposicion_comparacion::tecla_de_la_ventana(wxKeyEvent& event) {
+    const int modificadores = event.GetModifiers();
+    if (event.GetKeyCode() == WXK_ESCAPE && modificadores == wxMOD_NONE) {
+        Close();
+        return;
+    }
+    auto* origen = wxDynamicCast(event.GetEventObject(), wxWindow);
+    if (event.GetKeyCode() == WXK_TAB && (modificadores & ~wxMOD_SHIFT) == wxMOD_NONE && origen)
+        for (wxFilePickerCtrl* archivo : {archivo_sentencia1, archivo_sentencia2})
+            if (origen == archivo || archivo->IsDescendant(origen)) {
+                salir_por_tab(archivo, modificadores == wxMOD_SHIFT);
+                return;
+            }
+    event.Skip();
+}
+
+void disposicion_comparacion::salir_por_tab(wxWindow* desde, bool hacia_atras) {
+    std::vector<wxWindow*> orden;
+    for (wxWindow* hija : GetChildren())
+        if (hija->IsShown() && hija->IsEnabled() && hija->AcceptsFocusFromKeyboard())
+            orden.push_back(hija);
+    const auto donde = std::find(orden.begin(), orden.end(), desde);
+    if (donde == orden.end())
+        return;
+    const std::size_t n = orden.size();
+    const std::size_t i = static_cast<std::size_t>(donde - orden.begin());
+    orden[hacia_atras ? (i + n - 1) % n : (i + 1) % n]->SetFocus();
 }
 
 void disposicion_comparacion::enlazar_eventos(bool conectar) {
@@ -114,6 +164,14 @@ void disposicion_comparacion::enlazar_eventos(bool conectar) {
          wxCommandEventHandler(disposicion_comparacion::hacer)},
         {campo_sentencia2, wxEVT_COMMAND_TEXT_ENTER,
          wxCommandEventHandler(disposicion_comparacion::hacer)},
+        {campo_sentencia1, wxEVT_TEXT_PASTE,
+         wxClipboardTextEventHandler(disposicion_comparacion::pegar)},
+        {campo_sentencia2, wxEVT_TEXT_PASTE,
+         wxClipboardTextEventHandler(disposicion_comparacion::pegar)},
+        {campo_sentencia1, wxEVT_COMMAND_TEXT_MAXLEN,
+         wxCommandEventHandler(disposicion_comparacion::texto_en_el_limite)},
+        {campo_sentencia2, wxEVT_COMMAND_TEXT_MAXLEN,
+         wxCommandEventHandler(disposicion_comparacion::texto_en_el_limite)},
     };
     for (const auto& e : enlaces) {
         if (conectar)
@@ -121,4 +179,9 @@ void disposicion_comparacion::enlazar_eventos(bool conectar) {
         else
             e.control->Disconnect(e.tipo, e.manejador, nullptr, this);
     }
+    if (conectar)
+        Connect(wxEVT_CHAR_HOOK, wxKeyEventHandler(disposicion_comparacion::tecla_de_la_ventana));
+    else
+        Disconnect(wxEVT_CHAR_HOOK,
+                   wxKeyEventHandler(disposicion_comparacion::tecla_de_la_ventana));
 }

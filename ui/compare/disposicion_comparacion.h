@@ -4,8 +4,10 @@
 // from a ".vpl" proposition file, and the area where the result is written. It creates the
 // controls, connects each event to a virtual handler that lets the event pass on, and
 // disconnects them when it goes; the two layout classes differ only in title and row flags.
-// Enter in either field runs "Hacer". The dialogs can be resized: the fields widen and the
-// result area grows with them.
+// Enter in either field runs "Hacer"; a paste into either, or typing at its limit, reaches
+// pegar or texto_en_el_limite. Tab goes from the first sentence to the second, then through the
+// lists and file pickers and the buttons to the result; Escape closes the dialog. The dialogs can
+// be resized: the fields widen and the result area grows with them.
 #include <wx/button.h>
 #include <wx/choice.h>
 #include <wx/dialog.h>
@@ -44,9 +46,15 @@ protected:
     virtual void borrar(wxCommandEvent& event) { event.Skip(); }
     virtual void hacer(wxCommandEvent& event) { event.Skip(); }
     virtual void cerrar(wxCommandEvent& event) { event.Skip(); }
+    // Either sentence field: the event's object is the field.
+    virtual void pegar(wxClipboardTextEvent& event) { event.Skip(); }
+    virtual void texto_en_el_limite(wxCommandEvent& event) { event.Skip(); }
 
 private:
     void crear_controles(int banderas_fila1, int banderas_fila2);
+    void tecla_de_la_ventana(wxKeyEvent& event);
+    // Gives the focus to the control after (or before) `desde` in the order Tab follows.
+    void salir_por_tab(wxWindow* desde, bool hacia_atras);
     // Connects (conectar = true) or disconnects each control's event to its handler; the dialog
     // itself is the sink.
     void enlazar_eventos(bool conectar);

@@ -7,6 +7,7 @@
 
 #include "engine/archivos/archivo_vpl.h"
 #include "ui/comun/archivo_completo.h"
+#include "ui/comun/limite_de_campo.h"
 #include "ui/comun/texto_gui.h"
 #include "ui/main/confirmar_bin.h"
 #include "ui/main/eventos.h"
@@ -137,28 +138,27 @@ void eventos::elegir_importada(wxCommandEvent& event) {
     const int i = event.GetInt();
     if (i < 0 || static_cast<size_t>(i) >= sentencias_importadas.size())
         return;
-    campo_sentencia->Clear();
-    const wxString texto = desde_texto_motor(sentencias_importadas[i]);
-    insertar_texto(texto);
-    if (campo_sentencia->GetLastPosition() != static_cast<long>(texto.length()))
+    const bool completa = poner_en_campo(sentencias_importadas[i]);
+    campo_sentencia->SetInsertionPointEnd();
+    enfocar_campo();
+    if (!completa)
         barra_estado->SetStatusText(campo_insuficiente(sentencias_importadas[i]));
 }
 
+// The field refuses a text longer than it holds whole: it gets the start that fits. GTK's field
+// also stops at a NUL byte.
 bool eventos::poner_en_campo(const std::string& texto) {
     const wxString caracteres = desde_texto_motor(texto);
-    campo_sentencia->SetValue(caracteres);
+    poner_lo_que_cabe(campo_sentencia, caracteres, max_caracteres_campo);
     return campo_sentencia->GetLastPosition() == static_cast<long>(caracteres.length());
 }
 
-// GTK's one-line field silently cuts a text longer than 65535 characters, or at a NUL byte.
 wxString eventos::campo_insuficiente(const std::string& texto) {
     return campo_insuficiente(desde_texto_motor(texto).length());
 }
 
 wxString eventos::campo_insuficiente(size_t caracteres) {
-    return wxString::Format(
-        "Sentencia incompleta: el campo no puede mostrar los %zu caracteres de la sentencia",
-        caracteres);
+    return aviso_campo_insuficiente(caracteres);
 }
 
 void eventos::cerrar_binario(wxCommandEvent&) {

@@ -1,30 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Typing or pasting past what the sentence field holds: the field keeps only the start of the
 // text, so the student is told, with the words the import uses for the same cut.
-#include <wx/clipbrd.h>
-#include <wx/dataobj.h>
-
+#include "ui/comun/limite_de_campo.h"
 #include "ui/main/eventos.h"
+
+static_assert(wxprincipal::max_caracteres_campo == max_caracteres_sentencia,
+              "the main window's field holds what every sentence field holds");
 
 void eventos::texto_en_el_limite(wxCommandEvent&) {
     barra_estado->SetStatusText(campo_insuficiente(static_cast<size_t>(max_caracteres_campo) + 1));
 }
 
-// The paste itself is left to the field; this only measures what it is about to receive.
+// The field would refuse a text too long for it whole, and lose the selection it replaced: the
+// start that fits is pasted instead.
 void eventos::pegar(wxClipboardTextEvent& event) {
-    event.Skip();
-    wxTextDataObject datos;
-    if (!wxTheClipboard->Open())
+    const size_t total = pegar_lo_que_cabe(campo_sentencia, max_caracteres_campo);
+    if (total == 0) {
+        event.Skip();
         return;
-    const bool hay_texto =
-        wxTheClipboard->IsSupported(wxDF_UNICODETEXT) && wxTheClipboard->GetData(datos);
-    wxTheClipboard->Close();
-    if (!hay_texto)
-        return;
-    long desde = 0, hasta = 0;
-    campo_sentencia->GetSelection(&desde, &hasta);
-    const size_t total = static_cast<size_t>(campo_sentencia->GetLastPosition() - (hasta - desde)) +
-                         datos.GetText().length();
-    if (total > static_cast<size_t>(max_caracteres_campo))
-        barra_estado->SetStatusText(campo_insuficiente(total));
+    }
+    barra_estado->SetStatusText(campo_insuficiente(total));
 }

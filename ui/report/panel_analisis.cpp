@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/report/panel_analisis.h"
 
+#include <algorithm>
+#include <vector>
+
 #include <wx/dcclient.h>
 #include <wx/sizer.h>
 
@@ -10,6 +13,7 @@
 
 namespace {
 
+// The report's usual lines; an analysis that stops at the 26th sub-expression has one more.
 constexpr int num_lineas = 7;
 
 } // namespace
@@ -25,9 +29,8 @@ panel_analisis::panel_analisis(wxWindow* padre, wxWindow* vista_html)
                                 wxBORDER_NONE);
     // The report sets its lines in fixed-width type, so that the values line up.
     lineas->SetFont(wxFontInfo(GetFont().GetPointSize()).Family(wxFONTFAMILY_TELETYPE));
-    int alto_linea = 0;
-    lineas->GetTextExtent("Xy", nullptr, &alto_linea);
-    lineas->SetMinSize(wxSize(-1, num_lineas * alto_linea + FromDIP(8)));
+    lineas->GetTextExtent("Xy", nullptr, &alto_linea_);
+    ajustar_alto(num_lineas);
 
     tabla = new vista_tabla(this);
 
@@ -37,9 +40,16 @@ panel_analisis::panel_analisis(wxWindow* padre, wxWindow* vista_html)
     SetSizer(caja);
 }
 
+// The text has no scroll bar of its own: it is as tall as its lines.
+void panel_analisis::ajustar_alto(int num) {
+    lineas_con_alto_ = num;
+    lineas->SetMinSize(wxSize(-1, num * alto_linea_ + FromDIP(8)));
+}
+
 void panel_analisis::mostrar(const sentencia& s) {
     wxString texto;
-    for (const linea_informe& linea : lineas_de_informe(s)) {
+    const std::vector<linea_informe> del_informe = lineas_de_informe(s);
+    for (const linea_informe& linea : del_informe) {
         if (!texto.empty())
             texto += '\n';
         texto += desde_texto_motor(linea.etiqueta + linea.valor);
@@ -48,6 +58,11 @@ void panel_analisis::mostrar(const sentencia& s) {
     // The same lines again (the same sentence) need no new layout of the text.
     if (lineas->GetValue() != texto)
         lineas->ChangeValue(texto);
+    const int num = std::max(num_lineas, static_cast<int>(del_informe.size()));
+    if (num != lineas_con_alto_) {
+        ajustar_alto(num);
+        Layout();
+    }
     tabla->mostrar(s);
     intercambiar(true);
 }

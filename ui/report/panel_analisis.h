@@ -47,9 +47,12 @@ public:
 
 private:
     void ocultar_ya();
+    void ajustar_alto(int num_lineas);
     void intercambiar(bool mostrar_tabla);
 
     wxWindow* vista_html_;
+    int alto_linea_ = 0;
+    int lineas_con_alto_ = 0; // the lines the text is tall enough for
     int ordenes_en_curso_ = 0;
     bool ocultar_pendiente_ = false;
 };
