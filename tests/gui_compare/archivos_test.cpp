@@ -192,7 +192,8 @@ TYPED_TEST(archivos, un_registro_mayor_que_el_campo_se_corta_y_se_avisa) {
                                                            "{" + std::string(70000, 'a') + "}{b}{" +
                                                                std::string(70001, 'c') + "}"));
     const std::vector<std::string> aviso_de_70001 = {
-        "Sentencia incompleta: el campo no puede mostrar los 70001 caracteres de la sentencia"};
+        "Sentencia incompleta: el campo no puede mostrar los 70001 caracteres de la sentencia; "
+        "muestra los primeros 65534"};
     EXPECT_TRUE(d->campo_sentencia2->GetValue() == wxString(wxUniChar('c'), 65534));
     EXPECT_EQ(lineas(d->area_resultado), aviso_de_70001);
 
@@ -203,6 +204,6 @@ TYPED_TEST(archivos, un_registro_mayor_que_el_campo_se_corta_y_se_avisa) {
     EXPECT_TRUE(d->campo_sentencia2->GetValue() == wxString(wxUniChar('a'), 65534));
     EXPECT_EQ(lineas(d->area_resultado),
               std::vector<std::string>{"Sentencia incompleta: el campo no puede mostrar los 70000 "
-                                       "caracteres de la sentencia"});
+                                       "caracteres de la sentencia; muestra los primeros 65534"});
     EXPECT_EQ(d->sentencias_importadas2[0].size(), 70000u) << "the record itself stays whole";
 }

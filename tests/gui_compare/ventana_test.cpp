@@ -135,7 +135,8 @@ TYPED_TEST(ventana, cerrar_termina_el_bucle_modal_con_codigo_cero) {
 TYPED_TEST(ventana, pegar_mas_de_lo_que_cabe_guarda_lo_que_cabe_y_avisa) {
     TypeParam* d = this->dialogo;
     const wxString aviso =
-        "Sentencia incompleta: el campo no puede mostrar los %d caracteres de la sentencia";
+        "Sentencia incompleta: el campo no puede mostrar los %d caracteres de la sentencia; "
+        "muestra los primeros %d";
     for (wxTextCtrl* campo : {d->campo_sentencia1, d->campo_sentencia2}) {
         SCOPED_TRACE(campo == d->campo_sentencia1 ? "1" : "2");
         d->agregar_linea("resultado anterior");
@@ -145,12 +146,12 @@ TYPED_TEST(ventana, pegar_mas_de_lo_que_cabe_guarda_lo_que_cabe_y_avisa) {
         const wxString lleno = "b." + wxString(wxUniChar('a'), 65532);
         EXPECT_TRUE(campo->GetValue() == lleno) << campo->GetValue().length();
         EXPECT_EQ(lineas(d->area_resultado),
-                  std::vector<std::string>{wxString::Format(aviso, 70002).utf8_string()});
+                  std::vector<std::string>{wxString::Format(aviso, 70002, 65534).utf8_string()});
 
         pegar(campo, "|c");
         EXPECT_TRUE(campo->GetValue() == lleno) << campo->GetValue().length();
         EXPECT_EQ(lineas(d->area_resultado),
-                  std::vector<std::string>{wxString::Format(aviso, 65536).utf8_string()});
+                  std::vector<std::string>{wxString::Format(aviso, 65536, 65534).utf8_string()});
 
         campo->ChangeValue("a");
         campo->SetInsertionPointEnd();

@@ -20,10 +20,11 @@ namespace {
 
 const std::string diez_variables = "a.b.c.d.e.f.g.h.i.j";
 
-wxString aviso_de(int caracteres) {
+wxString aviso_de(int caracteres, int mostrados) {
     return wxString::Format(
-        "Sentencia incompleta: el campo no puede mostrar los %d caracteres de la sentencia",
-        caracteres);
+        "Sentencia incompleta: el campo no puede mostrar los %d caracteres de la sentencia; "
+        "muestra los primeros %d",
+        caracteres, mostrados);
 }
 
 } // namespace
@@ -147,10 +148,17 @@ TEST_F(fallos_de_escritura, pegar_mas_de_lo_que_cabe_guarda_lo_que_cabe_y_avisa)
         wxString despues;
         wxString estado;
     } casos[] = {
-        {"b.", 2, 2, setenta_mil, "b." + wxString(wxUniChar('a'), 65532), aviso_de(70002)},
-        {"p>q", 1, 1, setenta_mil, "p" + wxString(wxUniChar('a'), 65531) + ">q", aviso_de(70003)},
-        {"xyz", 0, 3, setenta_mil, wxString(wxUniChar('a'), 65534), aviso_de(70000)},
-        {"", 0, 0, enes, wxString(wxUniChar(0xF1), 32767), aviso_de(40000)},
+        {"b.", 2, 2, setenta_mil, "b." + wxString(wxUniChar('a'), 65532), aviso_de(70002, 65534)},
+        {"p>q", 1, 1, setenta_mil, "p" + wxString(wxUniChar('a'), 65531) + ">q", aviso_de(70003, 65534)},
+        {"xyz", 0, 3, setenta_mil, wxString(wxUniChar('a'), 65534), aviso_de(70000, 65534)},
+        {"", 0, 0, enes, wxString(wxUniChar(0xF1), 32767), aviso_de(40000, 32767)},
+        // Exactly the field's maximum in characters is one more than GTK keeps.
+        {"", 0, 0, wxString(wxUniChar('a'), 65535), wxString(wxUniChar('a'), 65534),
+         aviso_de(65535, 65534)},
+        // "¬" takes two bytes: 59,999 characters with 10,000 of them do not fit.
+        {"", 0, 0, wxString(wxUniChar(0xAC), 10000) + wxString(wxUniChar('p'), 49999),
+         wxString(wxUniChar(0xAC), 10000) + wxString(wxUniChar('p'), 45534),
+         aviso_de(59999, 55534)},
         {"a", 1, 1, ".c", "a.c", "antes"},
     };
     for (const auto& c : casos) {
@@ -172,7 +180,7 @@ TEST_F(fallos_de_escritura, pegar_mas_de_lo_que_cabe_guarda_lo_que_cabe_y_avisa)
     wxCommandEvent lleno(wxEVT_TEXT_MAXLEN, ventana->campo_sentencia->GetId());
     lleno.SetEventObject(ventana->campo_sentencia);
     ventana->campo_sentencia->ProcessWindowEvent(lleno);
-    EXPECT_EQ(estado(), aviso_de(65536));
+    EXPECT_EQ(estado(), aviso_de(65536, 65534));
 }
 
 TEST_F(fallos_de_escritura, un_caracter_que_no_cabe_en_8_bits_junto_a_un_operador) {

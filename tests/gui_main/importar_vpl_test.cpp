@@ -147,7 +147,8 @@ TEST_F(importar_vpl, una_sentencia_mayor_que_el_campo_no_se_corta_en_silencio) {
     importar("{" + std::string(70002, 'a') + "}");
     EXPECT_EQ(
         ventana->barra_estado->GetStatusText(),
-        "Sentencia incompleta: el campo no puede mostrar los 70002 caracteres de la sentencia");
+        "Sentencia incompleta: el campo no puede mostrar los 70002 caracteres de la sentencia; "
+        "muestra los primeros 65534");
     // The field shows as much of it as it holds, and so does choosing it from the list.
     EXPECT_TRUE(campo() == wxString(wxUniChar('a'), 65534)) << campo().length();
     importar("{a}{" + std::string(70003, 'b') + "}");
@@ -156,5 +157,6 @@ TEST_F(importar_vpl, una_sentencia_mayor_que_el_campo_no_se_corta_en_silencio) {
     EXPECT_TRUE(campo() == wxString(wxUniChar('b'), 65534)) << campo().length();
     EXPECT_EQ(
         ventana->barra_estado->GetStatusText(),
-        "Sentencia incompleta: el campo no puede mostrar los 70003 caracteres de la sentencia");
+        "Sentencia incompleta: el campo no puede mostrar los 70003 caracteres de la sentencia; "
+        "muestra los primeros 65534");
 }

@@ -11,16 +11,19 @@
 namespace {
 
 // A sentence cut to what its field holds is told in the area, which then says nothing else.
-void avisar_campo_insuficiente(disposicion_comparacion& d, std::size_t caracteres) {
+void avisar_campo_insuficiente(disposicion_comparacion& d, wxTextCtrl* campo,
+                               std::size_t caracteres) {
     d.area_resultado->Clear();
-    d.area_resultado->AppendText(aviso_campo_insuficiente(caracteres));
+    d.area_resultado->AppendText(aviso_campo_insuficiente(
+        caracteres, campo ? static_cast<std::size_t>(campo->GetLastPosition()) : 0));
     d.area_resultado->Newline();
 }
 
 // A record into its field: as much of it as the field holds.
 void poner_registro(disposicion_comparacion& d, wxTextCtrl* campo, const std::string& registro) {
-    if (!poner_lo_que_cabe(campo, desde_texto_motor(registro), max_caracteres_sentencia))
-        avisar_campo_insuficiente(d, registro.size());
+    const wxString texto = desde_texto_motor(registro);
+    if (!poner_lo_que_cabe(campo, texto, max_caracteres_sentencia))
+        avisar_campo_insuficiente(d, campo, texto.length());
 }
 
 // The picker of one sentence changed: its list and records are refilled from the file and its
@@ -118,11 +121,12 @@ template <class D> void comparacion_de_sentencias<D>::pegar(wxClipboardTextEvent
         event.Skip();
         return;
     }
-    avisar_campo_insuficiente(*this, total);
+    avisar_campo_insuficiente(*this, campo, total);
 }
 
-template <class D> void comparacion_de_sentencias<D>::texto_en_el_limite(wxCommandEvent&) {
-    avisar_campo_insuficiente(*this, static_cast<std::size_t>(max_caracteres_sentencia) + 1);
+template <class D> void comparacion_de_sentencias<D>::texto_en_el_limite(wxCommandEvent& event) {
+    avisar_campo_insuficiente(*this, wxDynamicCast(event.GetEventObject(), wxTextCtrl),
+                              static_cast<std::size_t>(max_caracteres_sentencia) + 1);
 }
 
 template <class D> std::array<std::string, 2> comparacion_de_sentencias<D>::tomar_campos() {

@@ -42,10 +42,11 @@ std::size_t cuantos_caben(const wxString& resto, const wxString& nuevo, long max
 
 } // namespace
 
-wxString aviso_campo_insuficiente(std::size_t caracteres) {
+wxString aviso_campo_insuficiente(std::size_t caracteres, std::size_t mostrados) {
     return wxString::Format(
-        "Sentencia incompleta: el campo no puede mostrar los %zu caracteres de la sentencia",
-        caracteres);
+        "Sentencia incompleta: el campo no puede mostrar los %zu caracteres de la sentencia; "
+        "muestra los primeros %zu",
+        caracteres, mostrados);
 }
 
 std::size_t pegar_lo_que_cabe(wxTextCtrl* campo, long maximo) {

@@ -14,8 +14,9 @@
 // field holds no more.
 constexpr long max_caracteres_sentencia = 65535;
 
-// The warning for a sentence of `caracteres` characters that the field cannot show whole.
-wxString aviso_campo_insuficiente(std::size_t caracteres);
+// The warning for a sentence of `caracteres` characters that the field cannot show whole, of
+// which it shows the first `mostrados`.
+wxString aviso_campo_insuficiente(std::size_t caracteres, std::size_t mostrados);
 
 // For a paste into `campo`, which holds at most `maximo` characters (wxEVT_TEXT_PASTE comes
 // before the field reads the clipboard). When the clipboard's text fits, or there is none, does

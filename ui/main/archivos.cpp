@@ -158,7 +158,8 @@ wxString eventos::campo_insuficiente(const std::string& texto) {
 }
 
 wxString eventos::campo_insuficiente(size_t caracteres) {
-    return aviso_campo_insuficiente(caracteres);
+    return aviso_campo_insuficiente(caracteres,
+                                    static_cast<size_t>(campo_sentencia->GetLastPosition()));
 }
 
 void eventos::cerrar_binario(wxCommandEvent&) {
