@@ -6,6 +6,7 @@
 // a text left for the selector's fields could not be shown whole, or when the checks accept
 // symbols the engine and the file format cannot take.
 #include "engine/archivos/archivo_simbologia.h"
+#include "engine/logica/resultado_analisis.h"
 #include "engine/logica/texto_utf8.h"
 
 #include <cstdint>
@@ -48,6 +49,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t tam
         });
     }
     exigir(quitar_no_mostrables(textos).empty(), "lo que queda no se puede mostrar");
+
+    // What the main window uses from the file: symbols that pass are all the selector admits,
+    // and a sentence written with them is analysed like any other (a symbol holding an internal
+    // character may make it wrong, never make it crash).
+    if (problema_de_simbologia(simbolos).empty()) {
+        for (const std::string& t : simbolos)
+            utf8::recorrer(t, [](char32_t c, std::size_t, std::size_t) {
+                exigir(admitido_en_simbolo(c), "un caracter que el selector no admite");
+            });
+        exigir(utf8::un_caracter(simbolos[7]), "un negador de mas de un caracter");
+        const std::string frase = a_simbolos_usuario("-(a.b)#c|d?e@f>g%-h", simbolos);
+        const resultado_analisis r = analizar_texto(frase, simbolos, false);
+        exigir(r.final != desenlace::demasiadas_variables, "ocho variables son demasiadas");
+    }
 
     simbolos_usuario elegidos;
     for (std::size_t k = 0; k < 8; ++k)

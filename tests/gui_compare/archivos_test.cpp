@@ -61,7 +61,9 @@ TYPED_TEST(archivos, cada_archivo_llena_la_lista_y_el_campo_de_su_sentencia) {
         EXPECT_EQ(d->lista_importadas1->IsEnabled(), caso.lista_activa);
         EXPECT_EQ(d->lista_importadas1->GetSelection(), wxNOT_FOUND);
         EXPECT_EQ(d->campo_sentencia1->GetValue().utf8_string(), caso.campo);
-        EXPECT_TRUE(d->area_resultado->IsEmpty());
+        // A record never closed at the end is told; nothing else is.
+        const bool sin_cierre = std::string(caso.nombre).rfind("sin_cierre", 0) == 0;
+        EXPECT_EQ(d->area_resultado->IsEmpty(), !sin_cierre);
         // The records are kept as stored, in 8-bit text.
         EXPECT_EQ(d->sentencias_importadas1.size(), caso.registros.size());
         // Sentence 2 is not touched.
@@ -83,6 +85,18 @@ TYPED_TEST(archivos, el_selector_de_la_sentencia_2_llena_solo_la_sentencia_2) {
     EXPECT_EQ(d->sentencias_importadas2, std::vector<std::string>({"c", "d", "e"}));
     EXPECT_TRUE(d->lista_importadas2->IsEnabled());
     EXPECT_EQ(d->campo_sentencia2->GetValue(), "e");
+}
+
+TYPED_TEST(archivos, un_archivo_cortado_en_medio_de_una_sentencia_lo_dice) {
+    TypeParam* d = this->dialogo;
+    elegir_archivo(d->archivo_sentencia2,
+                   escribir_archivo(this->carpeta, "cortado.vpl", "{a|b}{c.d}{e|f"));
+    EXPECT_EQ(entradas(d->lista_importadas2), std::vector<std::string>({"a|b", "c.d"}));
+    EXPECT_EQ(d->campo_sentencia2->GetValue(), "c.d");
+    EXPECT_EQ(lineas(d->area_resultado),
+              std::vector<std::string>{"El archivo termina en una sentencia danada (\"e|f\"), "
+                                       "que no se ha importado: se importaron sus 2 sentencias "
+                                       "completas"});
 }
 
 TYPED_TEST(archivos, sin_archivo_legible_vacia_la_lista_y_deja_el_campo) {

@@ -41,13 +41,21 @@ void cargar_archivo(disposicion_comparacion& d, wxChoice* lista, wxTextCtrl* cam
 
     if (contar_aperturas(bytes) > 1)
         lista->Enable();
-    importadas = leer_registros_vpl(bytes);
+    const lectura_vpl leido = leer_vpl(bytes);
+    importadas = leido.registros;
     wxArrayString entradas;
     entradas.reserve(importadas.size());
     for (const std::string& registro : importadas)
         entradas.push_back(desde_texto_motor(registro));
     lista->Append(entradas);
     poner_registro(d, campo, importadas.empty() ? std::string() : importadas.back());
+    if (leido.danada) {
+        d.area_resultado->AppendText(wxString::Format(
+            "El archivo termina en una sentencia danada (\"%s\"), que no se ha importado: se "
+            "importaron sus %zu sentencias completas",
+            desde_texto_motor(leido.resto), importadas.size()));
+        d.area_resultado->Newline();
+    }
 }
 
 // An entry of one sentence's list was chosen: its record goes into the field.
