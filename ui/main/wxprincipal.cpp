@@ -119,6 +119,10 @@ void wxprincipal::crear_controles() {
         new wxHtmlWindow(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxHW_SCROLLBAR_AUTO);
     fila_vista->Add(vista_html, 1, wxEXPAND | wxALL, 5);
     vista_analisis = new panel_analisis(this, vista_html);
+    // However small the window, the table below the report's lines keeps its header and a few
+    // rows in sight.
+    vista_analisis->SetMinSize(
+        wxSize(-1, vista_analisis->GetBestSize().y + 6 * vista_analisis->GetCharHeight()));
     fila_vista->Add(vista_analisis, 1, wxEXPAND | wxALL, 5);
     principal->Add(fila_vista, 1, wxEXPAND, 5);
 
