@@ -37,9 +37,10 @@ void etiqueta_ajustable::ajustar() {
     // Not from inside the layout that sized the label: once it is over.
     CallAfter([this] {
         wxWindow* padre = GetParent();
-        padre->Layout();
-        // In a scrolled page, the page's own extent changes with it.
+        // In a scrolled page, the page's own extent changes with it, and first: the page lays
+        // out its content in that extent.
         if (dynamic_cast<wxScrollHelper*>(padre))
             padre->FitInside();
+        padre->Layout();
     });
 }

@@ -136,6 +136,8 @@ void eventos_formas::recibir(std::shared_ptr<forma_calculada> c) {
                                  "principal; puede copiarla.");
     if (c->cual == cual_forma::minima_disyuntiva)
         dibujar_mapa(c.get());
+    // The page scrolls over its content's whole height, which the new texts may have changed.
+    pagina_formas->FitInside();
     pagina_formas->Layout();
 }
 

@@ -64,6 +64,9 @@ void Veritabula_formas::crear_controles() {
     Layout();
     Centre(wxBOTH);
     caber_en_la_pantalla(this);
+    // The forms page scrolls over its content's height, known now that the page has its width:
+    // laid out in less, its fields would be squeezed to nothing.
+    pagina_formas->FitInside();
 }
 
 wxScrolledWindow* Veritabula_formas::crear_pagina_formas() {
