@@ -50,6 +50,11 @@ void crecer_hasta_el_contenido(wxTopLevelWindow* ventana) {
     const wxSize minimo = fijar_minimo(ventana);
     wxSize cliente = ventana->GetClientSize();
     cliente.IncTo(minimo);
+    if (auto* adaptable = dynamic_cast<contenido_adaptable*>(ventana)) {
+        wxSize holgado = adaptable->contenido_holgado();
+        holgado.DecTo(cliente_maximo(ventana));
+        cliente.IncTo(holgado);
+    }
     if (cliente != ventana->GetClientSize())
         ventana->SetClientSize(cliente);
 }

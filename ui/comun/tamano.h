@@ -5,10 +5,14 @@
 
 // A window whose content reflows, such as a row of buttons that wraps onto more rows as the
 // window narrows, needs more height the narrower it gets, which its sizer's minimum does not
-// tell. Such a window says its minimum client size itself; the helpers below ask it.
+// tell. Such a window says its sizes itself; the helpers below ask it.
 class contenido_adaptable {
 public:
+    // The least client size at which nothing is cut off.
     virtual wxSize minimo_del_contenido() = 0;
+    // The client size at which the content is laid out as it is meant to be where there is room
+    // (a row of buttons in one row): the window grows to it as far as the screen allows.
+    virtual wxSize contenido_holgado() = 0;
 
 protected:
     ~contenido_adaptable() = default;
@@ -20,8 +24,9 @@ wxRect area_de_pantalla(const wxWindow* ventana);
 
 // The fixed sizes of some windows were chosen for other toolkits' smaller controls; under GTK
 // their content would be cut off. Grows the window's client area (never shrinks it) until its
-// content's minimum fits, and keeps that as its minimum client size; both never past what the
-// screen can show, since a window larger than the screen hides its own buttons.
+// content's minimum fits (an adaptable content: its roomy size), and keeps the minimum as its
+// minimum client size; both never past what the screen can show, since a window larger than the
+// screen hides its own buttons.
 //
 // It sets the client size, not the outer size: before a window manager has framed a window,
 // GTK does not know how tall the frame's title bar is, and an outer size worked out then comes

@@ -158,7 +158,14 @@ int filas_a_lo_ancho(const std::vector<int>& anchos, int ancho) {
 } // namespace
 
 wxSize wxprincipal::minimo_del_contenido() {
-    constexpr int filas_como_mucho = 2;
+    return contenido_en_filas(2);
+}
+
+wxSize wxprincipal::contenido_holgado() {
+    return contenido_en_filas(1);
+}
+
+wxSize wxprincipal::contenido_en_filas(int filas_como_mucho) {
     wxSizerItem* item_operadores = principal->GetItem(fila_operadores);
     const wxSize borde_operadores =
         item_operadores->GetMinSizeWithBorder() - item_operadores->GetMinSize();
@@ -186,7 +193,7 @@ wxSize wxprincipal::minimo_del_contenido() {
     int ancho = holgado + borde_operadores.x;
 
     // The other rows: the sentence row, and the view, as high as the taller of its two pages
-    // (the start page and the analysis) so that the minimum does not change with the page shown.
+    // (the start page and the analysis) so that the size does not change with the page shown.
     int alto_resto = 0;
     for (wxSizerItem* item : principal->GetChildren()) {
         if (item == item_operadores || !item->IsShown())

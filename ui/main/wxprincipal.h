@@ -29,6 +29,9 @@ public:
     // As narrow as the operator buttons go in two rows (or the widest other row, if wider), and
     // as high as every row needs at that width.
     wxSize minimo_del_contenido() override;
+    // The same with the operator buttons in one row, as the window is laid out where the screen
+    // is wide enough.
+    wxSize contenido_holgado() override;
 
     wxStatusBar* barra_estado;
     wxMenuBar* barra_menu;
@@ -106,6 +109,9 @@ protected:
     virtual void acerca_de(wxCommandEvent& event) { event.Skip(); }
 
 private:
+    // The client size the content needs with the operator buttons in at most `filas` rows.
+    wxSize contenido_en_filas(int filas);
+
     // The operator buttons wrap onto a second row when the window is too narrow for one, as on
     // a small screen; the sentence row and the view keep the window's width.
     wxBoxSizer* principal = nullptr;
