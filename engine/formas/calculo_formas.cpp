@@ -54,6 +54,8 @@ void calcular_formas(const funcion_booleana& f, const simbolos_usuario& simbolos
         trabajo.en_cobertura = p.fase == progreso_minimizacion::etapa::cobertura;
         trabajo.implicantes = p.implicantes_primos;
         trabajo.nodos = p.nodos;
+        trabajo.combinaciones_vistas = p.combinaciones_vistas;
+        trabajo.combinaciones = p.combinaciones;
         trabajo.terminos = p.terminos;
         trabajo.literales = p.literales;
     };
@@ -66,6 +68,7 @@ void calcular_formas(const funcion_booleana& f, const simbolos_usuario& simbolos
         trabajo.en_cobertura = false;
         trabajo.implicantes = 0;
         trabajo.nodos = 0;
+        trabajo.combinaciones_vistas = trabajo.combinaciones = 0;
         trabajo.terminos = trabajo.literales = -1;
         auto c = std::make_shared<forma_calculada>(calcular_forma(cual, f, simbolos, opciones));
         c->texto_mostrado = texto_para_mostrar(*c, simbolos, max_caracteres_mostrados);
@@ -101,6 +104,42 @@ std::string nombre_de_forma(cual_forma cual) {
         return "Forma normal conjuntiva minima";
     }
     return "";
+}
+
+namespace {
+
+// "forma normal disyuntiva minima", to go inside a sentence.
+std::string en_minusculas(std::string nombre) {
+    if (!nombre.empty())
+        nombre[0] = static_cast<char>(nombre[0] - 'A' + 'a');
+    return nombre;
+}
+
+} // namespace
+
+std::string linea_de_progreso(const trabajo_formas& t) {
+    const int k = t.forma_en_curso;
+    const auto cual = static_cast<cual_forma>(k);
+    if (k >= 0 && t.comprobando)
+        return "Comprobando la " + en_minusculas(nombre_de_forma(cual)) + " con el analizador...";
+    if (t.cancelar)
+        return "Cancelando...";
+    if (k < 0)
+        return "";
+    if (!es_minima(cual))
+        return "Calculando la " + en_minusculas(nombre_de_forma(cual)) + "...";
+    std::string r = "buscando la forma minima";
+    if (!t.en_cobertura) {
+        if (t.combinaciones > 0)
+            r += ": " + std::to_string(t.combinaciones_vistas.load()) + " de " +
+                 std::to_string(t.combinaciones.load()) + " combinaciones";
+    } else if (t.terminos >= 0) {
+        const int n = t.terminos, l = t.literales;
+        const char* pieza = cual == cual_forma::minima_disyuntiva ? " termino" : " clausula";
+        r += ": la mejor hasta ahora tiene " + std::to_string(n) + pieza + (n == 1 ? "" : "s") +
+             " y " + std::to_string(l) + (l == 1 ? " literal" : " literales");
+    }
+    return r + "...";
 }
 
 std::string contar_terminos(const forma_normal& forma) {

@@ -55,8 +55,16 @@ struct trabajo_formas {
     std::atomic<bool> comprobando{false};  // checking forma_en_curso rather than computing it
     std::atomic<bool> en_cobertura{false}; // the search is past the prime implicants
     std::atomic<std::uint64_t> implicantes{0}, nodos{0};
+    // How far the search for prime implicants is: progreso_minimizacion's figures.
+    std::atomic<std::uint64_t> combinaciones_vistas{0}, combinaciones{0};
     std::atomic<int> terminos{-1}, literales{-1}; // of the best form so far, -1 while none
 };
+
+// What the work is doing, in the student's words, for the window's progress line: "Calculando la
+// forma normal conjuntiva canonica...", "buscando la forma minima: 1200 de 4096
+// combinaciones...", "Comprobando la forma ... con el analizador...", "Cancelando...". Empty
+// when no form is under way.
+std::string linea_de_progreso(const trabajo_formas& trabajo);
 
 // Computes the four forms in order and hands each to `entregar` as soon as it is written; then
 // checks them in the same order and hands each over again, comprobada. So every form shows

@@ -25,6 +25,8 @@ public:
           acumulado_(static_cast<std::size_t>(n_ + 1)) {}
 
     bool empezar(const std::vector<std::uint64_t>& bits) {
+        limite_.progreso().combinaciones = std::uint64_t{1} << n_;
+        limite_.progreso().combinaciones_vistas = 0;
         std::vector<int> altos;
         for (int j = 6; j < n_; ++j)
             altos.push_back(j);
@@ -116,10 +118,15 @@ private:
                 primos_.push_back({todas_ & ~libres, alto | b});
             }
         }
-        limite_.progreso().implicantes_primos = primos_.size();
+        progreso_minimizacion& progreso = limite_.progreso();
+        progreso.implicantes_primos = primos_.size();
+        ++progreso.combinaciones_vistas; // this one
         for (int j = desde; j < n_; ++j) {
-            if (!((hijos_no_vacios >> j) & 1u))
+            if (!((hijos_no_vacios >> j) & 1u)) {
+                // An empty set ends its branch: the sets that free j and any variables after it.
+                progreso.combinaciones_vistas += std::uint64_t{1} << (n_ - 1 - j);
                 continue;
+            }
             // The child's recursion fills the next level's buffers, so this one stays intact.
             const std::uint64_t* hijo = hijos.data() + inicio_hijo[j];
             const std::uint32_t con_j = libres | (std::uint32_t{1} << j);

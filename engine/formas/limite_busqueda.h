@@ -16,6 +16,11 @@ struct progreso_minimizacion {
     std::uint64_t nodos = 0;            // nodes of the cover search so far
     int terminos = -1;                  // of the best form found so far; -1 while there is none
     int literales = -1;
+    // The search for prime implicants goes through the combinations of variables that a term
+    // may leave out, 2^n of them for n variables: how many it has settled (looked at, or ruled
+    // out with a branch found empty) of how many. All of them once the prime implicants are known.
+    std::uint64_t combinaciones_vistas = 0;
+    std::uint64_t combinaciones = 0;
 };
 
 struct opciones_minimizacion {

@@ -116,6 +116,9 @@ TEST(implicantes_primos, los_maximales_de_todos_los_implicantes) {
             ASSERT_TRUE(implicantes_primos(f, primos, limite));
             EXPECT_EQ(primos.size(), como_conjunto(primos).size()) << "each prime once";
             EXPECT_EQ(como_conjunto(primos), como_conjunto(primos_esperados));
+            // The progress counts every combination of variables a term may leave out, once.
+            EXPECT_EQ(limite.progreso().combinaciones, std::uint64_t{1} << n);
+            EXPECT_EQ(limite.progreso().combinaciones_vistas, std::uint64_t{1} << n);
         }
 }
 
@@ -297,8 +300,10 @@ TEST(forma_minima, limite_de_tiempo_y_progreso) {
     EXPECT_EQ(ultimo.fase, progreso_minimizacion::etapa::cobertura);
     EXPECT_EQ(ultimo.terminos, d.num_terminos());
     EXPECT_EQ(ultimo.literales, d.num_literales());
-    for (std::size_t i = 1; i < avisos.size(); ++i)
+    for (std::size_t i = 1; i < avisos.size(); ++i) {
         EXPECT_GE(avisos[i].nodos, avisos[i - 1].nodos);
+        EXPECT_GE(avisos[i].combinaciones_vistas, avisos[i - 1].combinaciones_vistas);
+    }
 
     // With no time at all the prime implicants are not all known: the minterms stand in.
     o.presupuesto = std::chrono::milliseconds(0);

@@ -256,3 +256,49 @@ TEST(calculo_formas, cancelar_y_abandonar) {
                     [&](std::shared_ptr<forma_calculada>) { ++entregadas; });
     EXPECT_EQ(entregadas, 0);
 }
+
+// The progress line says in plain words what the worker is doing; while it looks for a minimal
+// form, how many of the combinations of variables it has gone through, then the best form so far.
+TEST(calculo_formas, linea_de_progreso) {
+    struct caso {
+        int forma; // a cual_forma, or -1
+        bool comprobando, cancelar, en_cobertura;
+        std::uint64_t vistas, combinaciones;
+        int terminos, literales;
+        const char* linea;
+    };
+    for (const caso& c : {
+             caso{-1, false, false, false, 0, 0, -1, -1, ""},
+             caso{0, false, false, false, 0, 0, -1, -1,
+                  "Calculando la forma normal disyuntiva canonica..."},
+             caso{1, false, false, false, 0, 0, -1, -1,
+                  "Calculando la forma normal conjuntiva canonica..."},
+             caso{2, false, false, false, 0, 0, -1, -1, "buscando la forma minima..."},
+             caso{2, false, false, false, 1200, 4096, -1, -1,
+                  "buscando la forma minima: 1200 de 4096 combinaciones..."},
+             caso{3, false, false, false, 65536, 65536, -1, -1,
+                  "buscando la forma minima: 65536 de 65536 combinaciones..."},
+             caso{2, false, false, true, 4096, 4096, -1, -1, "buscando la forma minima..."},
+             caso{2, false, false, true, 4096, 4096, 23, 80,
+                  "buscando la forma minima: la mejor hasta ahora tiene 23 terminos y 80 "
+                  "literales..."},
+             caso{3, false, false, true, 4096, 4096, 1, 1,
+                  "buscando la forma minima: la mejor hasta ahora tiene 1 clausula y 1 "
+                  "literal..."},
+             caso{2, false, true, false, 10, 4096, -1, -1, "Cancelando..."},
+             caso{-1, false, true, false, 0, 0, -1, -1, "Cancelando..."},
+             caso{3, true, true, false, 0, 0, -1, -1,
+                  "Comprobando la forma normal conjuntiva minima con el analizador..."},
+         }) {
+        trabajo_formas t;
+        t.forma_en_curso = c.forma;
+        t.comprobando = c.comprobando;
+        t.cancelar = c.cancelar;
+        t.en_cobertura = c.en_cobertura;
+        t.combinaciones_vistas = c.vistas;
+        t.combinaciones = c.combinaciones;
+        t.terminos = c.terminos;
+        t.literales = c.literales;
+        EXPECT_EQ(linea_de_progreso(t), c.linea);
+    }
+}

@@ -172,8 +172,8 @@ TEST_F(formas, se_abre_desde_herramientas_con_la_sentencia_del_campo) {
             SCOPED_TRACE(k);
             const Veritabula_formas::bloque_forma& b = f->bloques[static_cast<std::size_t>(k)];
             EXPECT_EQ(b.texto->GetValue(), c.textos[static_cast<std::size_t>(k)]);
-            EXPECT_EQ(b.titulo->GetLabelText(), c.titulos[static_cast<std::size_t>(k)]);
-            EXPECT_EQ(b.comprobacion->GetLabelText(),
+            EXPECT_EQ(b.titulo->texto(), c.titulos[static_cast<std::size_t>(k)]);
+            EXPECT_EQ(b.comprobacion->texto(),
                       "Comprobada con el analizador: su tabla de verdad es la de la sentencia.");
             EXPECT_TRUE(b.boton_copiar->IsEnabled());
             EXPECT_TRUE(b.boton_usar->IsEnabled());
@@ -209,13 +209,13 @@ TEST_F(formas, tautologia_y_contradiccion) {
                 continue;
             EXPECT_EQ(b.texto->GetValue(), explicacion_de_estado(calculada->forma));
             EXPECT_TRUE(b.texto->GetValue().Contains(c.palabra));
-            EXPECT_TRUE(b.titulo->GetLabelText().EndsWith(": no existe"));
-            EXPECT_EQ(b.comprobacion->GetLabelText(), "");
+            EXPECT_TRUE(b.titulo->texto().EndsWith(": no existe"));
+            EXPECT_EQ(b.comprobacion->texto(), "");
         }
         // The map shows the cells; there is no group to draw, and the sentence says why.
         EXPECT_TRUE(f->mapa->tiene_mapa());
         EXPECT_TRUE(f->mapa->dibujo().trazos.empty());
-        EXPECT_EQ(f->etiqueta_mapa->GetLabelText(),
+        EXPECT_EQ(f->etiqueta_mapa->texto(),
                   explicacion_de_estado(f->forma(cual_forma::minima_disyuntiva)->forma));
     }
 }
@@ -293,7 +293,7 @@ TEST_F(formas, mapa_de_karnaugh) {
     EXPECT_EQ(minima->escrita.texto.size(), std::string("a.b.c|-b.-d").size());
     for (const texto_karnaugh& t : d.celdas)
         EXPECT_TRUE(t.texto == "1" || t.texto == "0");
-    EXPECT_EQ(f->etiqueta_mapa->GetLabelText(),
+    EXPECT_EQ(f->etiqueta_mapa->texto(),
               "Cada grupo es un termino de la forma normal disyuntiva minima, con su numero en la "
               "lista de terminos.");
     f->Destroy();
@@ -317,7 +317,7 @@ TEST_F(formas, mapa_de_karnaugh) {
         EXPECT_EQ(g->mapa->tiene_mapa(), c.mapas > 0);
         EXPECT_EQ(g->mapa->dibujo().rejillas.size(), static_cast<std::size_t>(c.mapas));
         if (c.mapas == 0)
-            EXPECT_EQ(g->etiqueta_mapa->GetLabelText(), c.sin_mapa);
+            EXPECT_EQ(g->etiqueta_mapa->texto(), c.sin_mapa);
         else
             EXPECT_FALSE(g->mapa->dibujo().trazos.empty());
         g->Destroy();
@@ -350,8 +350,8 @@ TEST_F(formas, copiar_pone_la_forma_entera_en_el_portapapeles) {
     const Veritabula_formas::bloque_forma& b = larga->bloques[0];
     EXPECT_LE(b.texto->GetValue().length(), eventos_formas::max_caracteres_mostrados + 40);
     EXPECT_TRUE(b.texto->GetValue().EndsWith("\n... (4096 terminos)"));
-    EXPECT_TRUE(b.comprobacion->GetLabelText().StartsWith("Comprobada por evaluacion directa"));
-    EXPECT_TRUE(b.comprobacion->GetLabelText().EndsWith(" operaciones, mas de 26)."));
+    EXPECT_TRUE(b.comprobacion->texto().StartsWith("Comprobada por evaluacion directa"));
+    EXPECT_TRUE(b.comprobacion->texto().EndsWith(" operaciones, mas de 26)."));
     EXPECT_FALSE(b.boton_usar->IsEnabled());
     pulsar(b.boton_copiar);
     EXPECT_EQ(leer_portapapeles(), desde_texto_motor(canonica->escrita.texto));
@@ -401,10 +401,12 @@ TEST_F(formas, usar_en_la_ventana_principal_y_hacer) {
 // forms are then the best found, still checked, and said not to be proven.
 TEST_F(formas, cancelar_una_busqueda_larga) {
     eventos_formas* f = abrir_busqueda_larga(al_azar(12, 16));
+    // The minimal disjunctive form is the first one searched for.
     esperar_a([f] {
         return f->indicador_progreso->IsShown() &&
-               f->texto_progreso->GetLabelText().Contains("disyuntiva minima");
+               f->texto_progreso->texto().StartsWith("buscando la forma minima");
     });
+    EXPECT_EQ(f->forma(cual_forma::minima_disyuntiva), nullptr);
     EXPECT_TRUE(f->boton_cancelar->IsEnabled());
     ASSERT_NE(f->forma(cual_forma::canonica_conjuntiva), nullptr) << "shown before the search";
     EXPECT_TRUE(f->bloques[1].boton_copiar->IsEnabled());
@@ -417,9 +419,8 @@ TEST_F(formas, cancelar_una_busqueda_larga) {
         EXPECT_TRUE(c->forma.cancelada);
         EXPECT_TRUE(c->comprobacion.equivalente);
         const Veritabula_formas::bloque_forma& b = f->bloques[static_cast<std::size_t>(cual)];
-        EXPECT_TRUE(
-            b.titulo->GetLabelText().EndsWith("(no necesariamente minima: busqueda cancelada)"));
-        EXPECT_TRUE(b.comprobacion->GetLabelText().StartsWith("Comprobada"));
+        EXPECT_TRUE(b.titulo->texto().EndsWith("(no necesariamente minima: busqueda cancelada)"));
+        EXPECT_TRUE(b.comprobacion->texto().StartsWith("Comprobada"));
     }
     EXPECT_FALSE(f->indicador_progreso->IsShown());
     EXPECT_TRUE(f->barra_estado->GetStatusText().StartsWith("Busqueda cancelada"));
@@ -444,4 +445,33 @@ TEST_F(formas, cerrar_durante_el_trabajo) {
     EXPECT_FALSE(hija) << "destroyed with the main window";
     for (int i = 0; i < 20; ++i)
         wxYield();
+}
+
+// Escape closes the window, wherever the focus is, and a search in course stops with it.
+TEST_F(formas, escape_cierra_la_ventana) {
+    wxWeakRef<eventos_formas> f = abrir_y_esperar("a.b|c");
+    wxWeakRef<eventos_formas> buscando = abrir_busqueda_larga(al_azar(12, 18));
+    esperar_a(
+        [&] { return buscando->calculando() && buscando->forma(cual_forma::canonica_conjuntiva); });
+    for (wxWeakRef<eventos_formas>* w : {&f, &buscando}) {
+        eventos_formas* ventana_formas = w->get();
+        // The key as GTK delivers it: to the focused control, before the control sees it.
+        wxWindow* foco = ventana_formas->bloques[0].texto;
+        foco->SetFocus();
+        wxKeyEvent escape(wxEVT_CHAR_HOOK);
+        escape.m_keyCode = WXK_ESCAPE;
+        escape.SetEventObject(foco);
+        foco->ProcessWindowEvent(escape);
+        dejar_correr_eventos();
+        EXPECT_FALSE(*w) << "closed and destroyed";
+    }
+
+    // Other keys go on to the control.
+    eventos_formas* abierta = abrir_y_esperar("a|b");
+    wxKeyEvent otra(wxEVT_CHAR_HOOK);
+    otra.m_keyCode = 'A';
+    otra.SetEventObject(abierta->bloques[0].texto);
+    abierta->bloques[0].texto->ProcessWindowEvent(otra);
+    dejar_correr_eventos();
+    EXPECT_TRUE(abierta->IsShown());
 }

@@ -2,10 +2,16 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Runs every test of the given GoogleTest programs under the openbox window manager, each in a
 # process of its own, on a new Xvfb display of their own (so it does not matter what display,
-# if any, the caller has). Exits non-zero when a test fails or openbox does not start.
+# if any, the caller has). The screen is 1280x1024 unless "--pantalla WxHxD" comes first.
+# Exits non-zero when a test fails or openbox does not start.
 set -eu
+pantalla=1280x1024x24
+if [ "${1:-}" = "--pantalla" ]; then
+    pantalla="$2"
+    shift 2
+fi
 if [ "${1:-}" != "--en-pantalla" ]; then
-    exec xvfb-run -a -s '-screen 0 1280x1024x24 -noreset' sh "$0" --en-pantalla "$@"
+    exec xvfb-run -a -s "-screen 0 $pantalla -noreset" sh "$0" --en-pantalla "$@"
 fi
 shift
 carpeta="$(mktemp -d)"

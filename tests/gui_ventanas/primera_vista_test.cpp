@@ -70,6 +70,15 @@ TEST_F(primera_vista, la_ventana_principal_nunca_corta_sus_controles) {
     arrancar([](eventos_selector*) {});
     comprobar_entera(ventana);
     comprobar_orden_de_tabulacion(ventana);
+    // On a screen wide enough for them, the operator buttons stand in one row.
+    const wxRect primero = ventana->boton_abre->GetRect();
+    for (wxWindow* w : {static_cast<wxWindow*>(ventana->boton_bicondicional),
+                        static_cast<wxWindow*>(ventana->selector_letras),
+                        static_cast<wxWindow*>(ventana->boton_letra)}) {
+        const wxRect r = w->GetRect();
+        EXPECT_TRUE(r.GetTop() < primero.GetBottom() && primero.GetTop() < r.GetBottom())
+            << w->GetLabel().utf8_string() << " on another row";
+    }
 
     // Asked to be narrower and lower than its controls, it stops at their size.
     ventana->SetSize(700, 300);

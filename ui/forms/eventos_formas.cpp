@@ -6,11 +6,11 @@
 #include <wx/app.h>
 #include <wx/clipbrd.h>
 #include <wx/dataobj.h>
-#include <wx/display.h>
 
 #include "engine/formas/mapa_karnaugh.h"
 #include "engine/logica/resultado_analisis.h"
 #include "engine/logica/texto_utf8.h"
+#include "ui/comun/tamano.h"
 #include "ui/comun/texto_gui.h"
 
 const char* const eventos_formas::texto_calculando = "calculando...";
@@ -21,13 +21,6 @@ namespace {
 
 bool escrita(const forma_calculada* c) {
     return c && c->escrita.estado == estado_escritura::escrita;
-}
-
-// "forma normal disyuntiva minima", to go inside a sentence.
-std::string en_minusculas(std::string nombre) {
-    if (!nombre.empty())
-        nombre[0] = static_cast<char>(nombre[0] - 'A' + 'a');
-    return nombre;
 }
 
 } // namespace
@@ -89,10 +82,10 @@ void eventos_formas::mostrar_funcion(const funcion_booleana& f, const simbolos_u
     formas_ = {};
     for (int k = 0; k < num_formas; ++k) {
         bloque_forma& b = bloques[static_cast<std::size_t>(k)];
-        b.titulo->SetLabelText(nombre_de_forma(static_cast<cual_forma>(k)) + ": " +
-                               texto_calculando);
+        b.titulo->poner_texto(nombre_de_forma(static_cast<cual_forma>(k)) + ": " +
+                              texto_calculando);
         b.texto->ChangeValue(wxEmptyString);
-        b.comprobacion->SetLabelText(wxEmptyString);
+        b.comprobacion->poner_texto(wxEmptyString);
         b.boton_copiar->Enable(false);
         b.boton_usar->Enable(false);
         b.boton_usar->UnsetToolTip();
@@ -130,10 +123,10 @@ void eventos_formas::recibir(std::shared_ptr<forma_calculada> c) {
     const bool nueva = !formas_[k];
     formas_[k] = c;
     bloque_forma& b = bloques[k];
-    b.comprobacion->SetLabelText(linea_de_comprobacion(*c));
+    b.comprobacion->poner_texto(linea_de_comprobacion(*c));
     if (!nueva)
         return;
-    b.titulo->SetLabelText(desde_texto_motor(titulo_de_forma(*c)));
+    b.titulo->poner_texto(desde_texto_motor(titulo_de_forma(*c)));
     b.texto->ChangeValue(desde_texto_motor(c->texto_mostrado));
     const bool hay_texto = escrita(c.get());
     b.boton_copiar->Enable(hay_texto);
@@ -144,6 +137,8 @@ void eventos_formas::recibir(std::shared_ptr<forma_calculada> c) {
                                  "principal; puede copiarla.");
     if (c->cual == cual_forma::minima_disyuntiva)
         dibujar_mapa(c.get());
+    // The page scrolls over its content's whole height, which the new texts may have changed.
+    pagina_formas->FitInside();
     pagina_formas->Layout();
 }
 
@@ -183,32 +178,7 @@ void eventos_formas::mostrar_progreso(wxTimerEvent&) {
     const trabajo_formas& t = *trabajo_;
     // Only the search for a minimal form can stop short; the rest is bounded.
     boton_cancelar->Enable(!t.cancelar && !t.comprobando);
-    wxString texto;
-    const int k = t.forma_en_curso;
-    if (k >= 0 && t.comprobando) {
-        texto = "Comprobando la " + en_minusculas(nombre_de_forma(static_cast<cual_forma>(k))) +
-                " con el analizador...";
-    } else if (t.cancelar) {
-        texto = "Cancelando...";
-    } else if (k >= 0) {
-        const auto cual = static_cast<cual_forma>(k);
-        texto = "Calculando la " + en_minusculas(nombre_de_forma(cual));
-        if (cual == cual_forma::minima_disyuntiva || cual == cual_forma::minima_conjuntiva) {
-            if (!t.en_cobertura) {
-                texto += wxString::Format(": %llu implicantes primos",
-                                          static_cast<unsigned long long>(t.implicantes));
-            } else {
-                texto += wxString::Format(": cobertura, %llu nodos",
-                                          static_cast<unsigned long long>(t.nodos));
-                if (t.terminos >= 0)
-                    texto += wxString::Format("; la mejor hasta ahora, %d terminos y %d literales",
-                                              t.terminos.load(), t.literales.load());
-            }
-        } else {
-            texto += "...";
-        }
-    }
-    texto_progreso->SetLabelText(texto);
+    texto_progreso->poner_texto(linea_de_progreso(t));
 }
 
 void eventos_formas::dibujar_mapa(const forma_calculada* minima) {
@@ -217,7 +187,7 @@ void eventos_formas::dibujar_mapa(const forma_calculada* minima) {
                             : std::nullopt;
     if (!k) {
         mapa->vaciar();
-        etiqueta_mapa->SetLabelText(wxString::Format(
+        etiqueta_mapa->poner_texto(wxString::Format(
             "No se dibuja el mapa de Karnaugh: se dibuja para sentencias de 2 a 6 variables, y "
             "esta tiene %d %s.",
             n, n == 1 ? "variable" : "variables"));
@@ -240,7 +210,7 @@ void eventos_formas::dibujar_mapa(const forma_calculada* minima) {
     else
         etiqueta = "Cada grupo es un termino de la forma normal disyuntiva hallada (" +
                    marca_de_minima(minima->forma) + "), con su numero en la lista de terminos.";
-    etiqueta_mapa->SetLabelText(etiqueta);
+    etiqueta_mapa->poner_texto(etiqueta);
     pagina_mapa->Layout();
 }
 
@@ -251,12 +221,10 @@ void eventos_formas::ensanchar_para_el_mapa() {
     const int falta = mapa->ancho_minimo() - ancho_panel;
     if (ancho_panel <= 0 || falta <= 0)
         return;
-    const int pantalla = wxDisplay(wxDisplay::GetFromWindow(this)).GetClientArea().width;
-    const int ancho = std::min(GetSize().x + falta, pantalla);
+    const int ancho = std::min(GetSize().x + falta, area_de_pantalla(this).width);
     if (ancho > GetSize().x) {
         SetSize(ancho, GetSize().y);
-        if (GetScreenPosition().x + ancho > pantalla)
-            Move(std::max(0, pantalla - ancho), GetScreenPosition().y);
+        caber_en_la_pantalla(this);
     }
 }
 
@@ -298,9 +266,16 @@ void eventos_formas::cancelar(wxCommandEvent&) {
     if (trabajo_)
         trabajo_->cancelar = true;
     boton_cancelar->Enable(false);
-    texto_progreso->SetLabelText("Cancelando...");
+    texto_progreso->poner_texto("Cancelando...");
 }
 
 void eventos_formas::cerrar(wxCommandEvent&) {
     Close();
+}
+
+void eventos_formas::pulsar_tecla(wxKeyEvent& event) {
+    if (event.GetKeyCode() == WXK_ESCAPE && !event.HasAnyModifiers())
+        Close();
+    else
+        event.Skip();
 }

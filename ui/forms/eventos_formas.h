@@ -66,6 +66,8 @@ protected:
     void usar_en_principal(wxCommandEvent& event) override;
     void cancelar(wxCommandEvent& event) override;
     void cerrar(wxCommandEvent& event) override;
+    // Escape closes the window, as it closes a dialog.
+    void pulsar_tecla(wxKeyEvent& event) override;
 
 private:
     // Shared with the worker only through queued calls: read and cut on the GUI thread.

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/forms/veritabula_formas.h"
 
+#include "ui/comun/tamano.h"
+
 Veritabula_formas::Veritabula_formas(wxWindow* parent, wxWindowID id, const wxString& title,
                                      const wxPoint& pos, const wxSize& size, long style)
     : wxFrame(parent, id, title, pos, size, style) {
@@ -39,8 +41,7 @@ void Veritabula_formas::crear_controles() {
     fila_progreso = new wxBoxSizer(wxHORIZONTAL);
     indicador_progreso = new wxGauge(fondo, wxID_ANY, 100, wxDefaultPosition, wxSize(160, -1));
     fila_progreso->Add(indicador_progreso, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 8);
-    texto_progreso = new wxStaticText(fondo, wxID_ANY, wxEmptyString, wxDefaultPosition,
-                                      wxDefaultSize, wxST_ELLIPSIZE_END);
+    texto_progreso = new etiqueta_ajustable(fondo);
     fila_progreso->Add(texto_progreso, 1, wxALIGN_CENTER_VERTICAL);
     principal->Add(fila_progreso, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 8);
     fila_progreso->ShowItems(false);
@@ -58,19 +59,28 @@ void Veritabula_formas::crear_controles() {
     auto* marco = new wxBoxSizer(wxVERTICAL);
     marco->Add(fondo, 1, wxEXPAND);
     SetSizer(marco);
+    // Whole, and within the screen: its starting size is larger than a small screen.
+    mantener_el_contenido(this);
     Layout();
     Centre(wxBOTH);
+    caber_en_la_pantalla(this);
+    // The forms page scrolls over its content's height, known now that the page has its width:
+    // laid out in less, its fields would be squeezed to nothing.
+    pagina_formas->FitInside();
 }
 
-wxPanel* Veritabula_formas::crear_pagina_formas() {
-    auto* pagina = new wxPanel(libro);
+wxScrolledWindow* Veritabula_formas::crear_pagina_formas() {
+    auto* pagina = new wxScrolledWindow(libro, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                        wxVSCROLL | wxTAB_TRAVERSAL);
+    pagina->SetScrollRate(0, FromDIP(10));
+    // Room for about one form; the rest scrolls. Without it the page would ask for all four.
+    pagina->SetMinSize(wxSize(-1, FromDIP(160)));
     auto* columna = new wxBoxSizer(wxVERTICAL);
     // Each form: its heading with its buttons, its text, and the line that tells how it was
     // checked, which has the whole width since it can be long.
     for (bloque_forma& b : bloques) {
         auto* cabecera = new wxBoxSizer(wxHORIZONTAL);
-        b.titulo = new wxStaticText(pagina, wxID_ANY, wxEmptyString, wxDefaultPosition,
-                                    wxDefaultSize, wxST_ELLIPSIZE_END);
+        b.titulo = new etiqueta_ajustable(pagina);
         b.titulo->SetFont(b.titulo->GetFont().Bold());
         cabecera->Add(b.titulo, 1, wxALIGN_CENTER_VERTICAL | wxRIGHT, 8);
         b.boton_copiar = new wxButton(pagina, wxID_ANY, "Copiar");
@@ -83,8 +93,7 @@ wxPanel* Veritabula_formas::crear_pagina_formas() {
         b.texto = new wxTextCtrl(pagina, wxID_ANY, wxEmptyString, wxDefaultPosition, wxSize(-1, 50),
                                  wxTE_MULTILINE | wxTE_READONLY);
         columna->Add(b.texto, 1, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 6);
-        b.comprobacion = new wxStaticText(pagina, wxID_ANY, wxEmptyString, wxDefaultPosition,
-                                          wxDefaultSize, wxST_ELLIPSIZE_END);
+        b.comprobacion = new etiqueta_ajustable(pagina);
         columna->Add(b.comprobacion, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP | wxBOTTOM, 6);
     }
     pagina->SetSizer(columna);
@@ -94,7 +103,7 @@ wxPanel* Veritabula_formas::crear_pagina_formas() {
 wxPanel* Veritabula_formas::crear_pagina_mapa() {
     auto* pagina = new wxPanel(libro);
     auto* columna = new wxBoxSizer(wxVERTICAL);
-    etiqueta_mapa = new wxStaticText(pagina, wxID_ANY, wxEmptyString);
+    etiqueta_mapa = new etiqueta_ajustable(pagina);
     columna->Add(etiqueta_mapa, 0, wxEXPAND | wxALL, 8);
     mapa = new panel_karnaugh(pagina);
     columna->Add(mapa, 1, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 8);
@@ -115,4 +124,8 @@ void Veritabula_formas::enlazar_eventos(bool conectar) {
     }
     boton(boton_cancelar, &Veritabula_formas::cancelar);
     boton(boton_cerrar, &Veritabula_formas::cerrar);
+    if (conectar)
+        Bind(wxEVT_CHAR_HOOK, &Veritabula_formas::pulsar_tecla, this);
+    else
+        Unbind(wxEVT_CHAR_HOOK, &Veritabula_formas::pulsar_tecla, this);
 }

@@ -11,11 +11,13 @@
 #include <wx/gauge.h>
 #include <wx/notebook.h>
 #include <wx/panel.h>
+#include <wx/scrolwin.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/statusbr.h>
 #include <wx/textctrl.h>
 
+#include "ui/comun/etiqueta_ajustable.h"
 #include "ui/forms/panel_karnaugh.h"
 
 class Veritabula_formas : public wxFrame {
@@ -28,11 +30,12 @@ public:
                                    wxTAB_TRAVERSAL);
     ~Veritabula_formas() override;
 
-    // One form: its heading, its text (read-only), how it was checked, and its buttons.
+    // One form: its heading, its text (read-only), how it was checked, and its buttons. Heading
+    // and check wrap onto more lines rather than be cut on a narrow window.
     struct bloque_forma {
-        wxStaticText* titulo = nullptr;
+        etiqueta_ajustable* titulo = nullptr;
         wxTextCtrl* texto = nullptr;
-        wxStaticText* comprobacion = nullptr;
+        etiqueta_ajustable* comprobacion = nullptr;
         wxButton* boton_copiar = nullptr;
         wxButton* boton_usar = nullptr;
     };
@@ -42,14 +45,16 @@ public:
     // The messages of a sentence that cannot be analysed; shown instead of the forms.
     wxTextCtrl* area_mensajes;
     wxNotebook* libro;
-    wxPanel* pagina_formas;
+    // The four forms scroll when the window is too low for them all (a small screen), so that
+    // the buttons below stay in sight.
+    wxScrolledWindow* pagina_formas;
     std::array<bloque_forma, 4> bloques; // in the order of cual_forma
     wxPanel* pagina_mapa;
-    wxStaticText* etiqueta_mapa;
+    etiqueta_ajustable* etiqueta_mapa;
     panel_karnaugh* mapa;
     wxBoxSizer* fila_progreso; // a gauge and a line of figures, shown while long work runs
     wxGauge* indicador_progreso;
-    wxStaticText* texto_progreso;
+    etiqueta_ajustable* texto_progreso;
     wxButton* boton_cancelar;
     wxButton* boton_cerrar;
 
@@ -60,13 +65,15 @@ protected:
     virtual void usar_en_principal(wxCommandEvent& event) { event.Skip(); }
     virtual void cancelar(wxCommandEvent& event) { event.Skip(); }
     virtual void cerrar(wxCommandEvent& event) { event.Skip(); }
+    // Every key pressed anywhere in the window, before the control with the focus gets it.
+    virtual void pulsar_tecla(wxKeyEvent& event) { event.Skip(); }
 
 private:
     void crear_controles();
-    wxPanel* crear_pagina_formas();
+    wxScrolledWindow* crear_pagina_formas();
     wxPanel* crear_pagina_mapa();
-    // Binds (conectar = true) or unbinds every button; the window is the sink. They are unbound
-    // in the destructor: the buttons outlive it, and an event they sent meanwhile would reach a
-    // handler of a window already half destroyed.
+    // Binds (conectar = true) or unbinds every button and the keys; the window is the sink. They
+    // are unbound in the destructor: the buttons outlive it, and an event they sent meanwhile would
+    // reach a handler of a window already half destroyed.
     void enlazar_eventos(bool conectar);
 };

@@ -4,6 +4,7 @@
 
 #include <wx/icon.h>
 
+#include "ui/comun/tamano.h"
 #include "ui/comun/texto_gui.h"
 #include "ui/comun/version.h"
 #include "ui/main/eventos.h"
@@ -25,6 +26,8 @@ void eventos::abrir_guia() {
         });
         const wxRect vista = vista_html->GetScreenRect();
         guia->Move(std::max(vista.GetLeft(), vista.GetRight() - guia->GetSize().x), vista.GetTop());
+        // On a small screen that corner is too low for the whole guide.
+        caber_en_la_pantalla(guia);
     }
     guia->Show();
     guia->Raise();

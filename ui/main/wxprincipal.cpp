@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/main/wxprincipal.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "ui/comun/tamano.h"
 
 wxprincipal::wxprincipal(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
@@ -60,9 +63,10 @@ void wxprincipal::crear_menus() {
 }
 
 void wxprincipal::crear_controles() {
-    auto* principal = new wxBoxSizer(wxVERTICAL);
+    principal = new wxBoxSizer(wxVERTICAL);
 
-    auto* fila_operadores = new wxBoxSizer(wxHORIZONTAL);
+    // Buttons keep their own widths: none stretches to the end of its row.
+    fila_operadores = new wxWrapSizer(wxHORIZONTAL, wxREMOVE_LEADING_SPACES);
     auto boton = [&](const wxString& etiqueta) {
         auto* b =
             new wxButton(this, wxID_ANY, etiqueta, wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
@@ -110,19 +114,116 @@ void wxprincipal::crear_controles() {
     fila_entrada->Add(boton_borrar, 0, wxALL, 5);
     principal->Add(fila_entrada, 0, wxEXPAND, 5);
 
-    auto* fila_vista = new wxBoxSizer(wxVERTICAL);
+    fila_vista = new wxBoxSizer(wxVERTICAL);
     vista_html =
         new wxHtmlWindow(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxHW_SCROLLBAR_AUTO);
     fila_vista->Add(vista_html, 1, wxEXPAND | wxALL, 5);
     vista_analisis = new panel_analisis(this, vista_html);
+    // However small the window, the table below the report's lines keeps its header and a few
+    // rows in sight.
+    vista_analisis->SetMinSize(
+        wxSize(-1, vista_analisis->GetBestSize().y + 6 * vista_analisis->GetCharHeight()));
     fila_vista->Add(vista_analisis, 1, wxEXPAND | wxALL, 5);
     principal->Add(fila_vista, 1, wxEXPAND, 5);
 
     SetSizer(principal);
-    // Never narrower than the operator row, so that every button stays within reach.
+    // Never smaller than its controls need, so that every button stays within reach, and never
+    // larger than the screen.
     mantener_el_contenido(this);
     Layout();
     Centre(wxBOTH);
+    caber_en_la_pantalla(this);
+    // A size given as a client size makes GTK show the window at once. Otherwise, under a window
+    // manager, it waits to be told the frame around it first, and shows the main window only
+    // after the start-up symbol selector has opened, over it.
+    SetClientSize(GetClientSize());
+}
+
+namespace {
+
+// How many rows a wrapping row of items of these widths takes at `ancho`: each item goes on the
+// row before while it fits there.
+int filas_a_lo_ancho(const std::vector<int>& anchos, int ancho) {
+    int filas = 0, ocupado = 0;
+    for (int a : anchos) {
+        if (filas == 0 || ocupado + a > ancho) {
+            ++filas;
+            ocupado = 0;
+        }
+        ocupado += a;
+    }
+    return filas;
+}
+
+} // namespace
+
+wxSize wxprincipal::minimo_del_contenido() {
+    return contenido_en_filas(2);
+}
+
+wxSize wxprincipal::contenido_holgado() {
+    return contenido_en_filas(1);
+}
+
+wxSize wxprincipal::contenido_en_filas(int filas_como_mucho) {
+    wxSizerItem* item_operadores = principal->GetItem(fila_operadores);
+    const wxSize borde_operadores =
+        item_operadores->GetMinSizeWithBorder() - item_operadores->GetMinSize();
+
+    std::vector<int> anchos, altos;
+    int total = 0;
+    for (wxSizerItem* item : fila_operadores->GetChildren()) {
+        if (!item->IsShown())
+            continue;
+        const wxSize t = item->CalcMin();
+        anchos.push_back(t.x);
+        altos.push_back(t.y);
+        total += t.x;
+    }
+    // The narrowest width at which the buttons take no more than filas_como_mucho rows.
+    int estrecho = anchos.empty() ? 0 : *std::max_element(anchos.begin(), anchos.end());
+    int holgado = std::max(estrecho, total);
+    while (estrecho < holgado) {
+        const int medio = estrecho + (holgado - estrecho) / 2;
+        if (filas_a_lo_ancho(anchos, medio) <= filas_como_mucho)
+            holgado = medio;
+        else
+            estrecho = medio + 1;
+    }
+    int ancho = holgado + borde_operadores.x;
+
+    // The other rows: the sentence row, and the view, as high as the taller of its two pages
+    // (the start page and the analysis) so that the size does not change with the page shown.
+    int alto_resto = 0;
+    for (wxSizerItem* item : principal->GetChildren()) {
+        if (item == item_operadores || !item->IsShown())
+            continue;
+        wxSize t = item->CalcMin();
+        if (item->GetSizer() == fila_vista) {
+            const wxSize borde_vista = t - item->GetMinSize();
+            for (wxSizerItem* pagina : fila_vista->GetChildren()) {
+                const wxSize borde = pagina->GetMinSizeWithBorder() - pagina->GetMinSize();
+                if (wxWindow* w = pagina->GetWindow())
+                    t.IncTo(w->GetEffectiveMinSize() + borde + borde_vista);
+            }
+        }
+        ancho = std::max(ancho, t.x);
+        alto_resto += t.y;
+    }
+
+    // The buttons' rows at that width, each as high as its highest button.
+    const int interior = ancho - borde_operadores.x;
+    int alto_operadores = 0, ocupado = 0, alto_fila = 0;
+    for (std::size_t k = 0; k < anchos.size(); ++k) {
+        if (k > 0 && ocupado + anchos[k] > interior) {
+            alto_operadores += alto_fila;
+            ocupado = alto_fila = 0;
+        }
+        ocupado += anchos[k];
+        alto_fila = std::max(alto_fila, altos[k]);
+    }
+    alto_operadores += alto_fila + borde_operadores.y;
+    return {ancho, alto_operadores + alto_resto};
 }
 
 void wxprincipal::enlazar_eventos(bool conectar) {

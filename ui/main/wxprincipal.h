@@ -11,10 +11,12 @@
 #include <wx/sizer.h>
 #include <wx/statusbr.h>
 #include <wx/textctrl.h>
+#include <wx/wrapsizer.h>
 
+#include "ui/comun/tamano.h"
 #include "ui/report/panel_analisis.h"
 
-class wxprincipal : public wxFrame {
+class wxprincipal : public wxFrame, public contenido_adaptable {
 public:
     wxprincipal(wxWindow* parent, wxWindowID id = wxID_ANY, const wxString& title = "VeritabulA",
                 const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxSize(1035, 650),
@@ -23,6 +25,13 @@ public:
 
     // The most characters the sentence field holds (GTK's limit for a one-line field).
     static constexpr long max_caracteres_campo = 65535;
+
+    // As narrow as the operator buttons go in two rows (or the widest other row, if wider), and
+    // as high as every row needs at that width.
+    wxSize minimo_del_contenido() override;
+    // The same with the operator buttons in one row, as the window is laid out where the screen
+    // is wide enough.
+    wxSize contenido_holgado() override;
 
     wxStatusBar* barra_estado;
     wxMenuBar* barra_menu;
@@ -100,6 +109,15 @@ protected:
     virtual void acerca_de(wxCommandEvent& event) { event.Skip(); }
 
 private:
+    // The client size the content needs with the operator buttons in at most `filas` rows.
+    wxSize contenido_en_filas(int filas);
+
+    // The operator buttons wrap onto a second row when the window is too narrow for one, as on
+    // a small screen; the sentence row and the view keep the window's width.
+    wxBoxSizer* principal = nullptr;
+    wxWrapSizer* fila_operadores = nullptr;
+    wxBoxSizer* fila_vista = nullptr;
+
     void crear_menus();
     void crear_controles();
     // Connects (conectar = true) or disconnects every event of the window.

@@ -1,0 +1,320 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Every window on a small screen (a netbook's 1024x600, an old projector's 800x600): no window
+// larger than the screen's free area, and every control a student needs in sight, or, where the
+// content is longer than the window, within reach by scrolling. The program runs on an Xvfb
+// screen of that size (VERITABULA_PANTALLA says which, and the first test checks that the screen
+// is it), bare and under openbox.
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <gtk/gtk.h>
+#include <wx/display.h>
+#include <wx/weakref.h>
+
+#include "tests/support/dialogos.h"
+#include "tests/support/gui.h"
+#include "tests/support/ventanas.h"
+#include "ui/comun/tamano.h"
+#include "ui/forms/eventos_formas.h"
+#include "ui/help/eventos_guia.h"
+#include "ui/main/confirmar_bin.h"
+#include "ui/main/eventos.h"
+#include "ui/sudoku/eventos_sudoku.h"
+#include "ui/symbols/eventos_selector.h"
+
+namespace {
+
+const char* const simbologia_corta = "&\n#\n|\n?\n@\n->\n%\n~\n0\n";
+
+// A symbol file, and a sentence that analyses with it.
+struct simbologia {
+    const char* archivo;
+    const char* sentencia;
+};
+const simbologia corta = {simbologia_corta, "(a&b)->~c"};
+// Long symbols make every operator button wider: more rows of them.
+const simbologia larga = {"&&&&&&\n######\n||||||\n??????\n@@@@@@\n>>>>>>\n%%%%%%\n~\n0\n",
+                          "(a&&&&&&b)>>>>>>~c"};
+
+std::string nombre_de(wxWindow* w) {
+    return wxString(w->GetClassInfo()->GetClassName()).utf8_string() + " \"" +
+           w->GetLabel().utf8_string() + "\"";
+}
+
+// The rectangle a GTK window takes on the screen, with the frame the window manager drew.
+wxRect marco_en_pantalla(GtkWidget* ventana) {
+    GdkRectangle r{};
+    gdk_window_get_frame_extents(gtk_widget_get_window(ventana), &r);
+    return {r.x, r.y, r.width, r.height};
+}
+
+// The window, its frame included, lies within the screen's free area.
+void comprobar_en_la_pantalla(wxTopLevelWindow* ventana) {
+    SCOPED_TRACE(ventana->GetTitle().utf8_string());
+    const wxRect area = area_de_pantalla(ventana);
+    const wxRect marco = marco_en_pantalla(GTK_WIDGET(ventana->GetHandle()));
+    EXPECT_TRUE(area.Contains(marco))
+        << "window " << marco.x << "," << marco.y << " " << marco.width << "x" << marco.height
+        << ", screen " << area.width << "x" << area.height;
+    EXPECT_LE(ventana->GetSize().x, area.width);
+    EXPECT_LE(ventana->GetSize().y, area.height);
+}
+
+// The control is on screen whole: inside the visible part of every window around it (a
+// scrolled page shows only part of its content) and inside the screen.
+void comprobar_a_la_vista(wxWindow* control) {
+    SCOPED_TRACE(nombre_de(control));
+    EXPECT_TRUE(control->IsShownOnScreen());
+    const wxRect r = control->GetScreenRect();
+    EXPECT_GT(r.height, 5);
+    for (wxWindow* p = control->GetParent(); p; p = p->GetParent()) {
+        const wxRect visible(p->ClientToScreen(wxPoint(0, 0)), p->GetClientSize());
+        EXPECT_TRUE(visible.Contains(r)) << "cut off by " << nombre_de(p);
+        if (p->IsTopLevel())
+            break;
+    }
+    EXPECT_TRUE(area_de_pantalla(control).Contains(r)) << "off the screen";
+}
+
+// A label that wraps shows its whole text: no words lost, and room for all its lines.
+void comprobar_entera(etiqueta_ajustable* e) {
+    SCOPED_TRACE(e->texto().utf8_string());
+    wxString visto = e->GetLabelText();
+    visto.Replace("\n", " ");
+    EXPECT_EQ(visto, e->texto());
+    EXPECT_GE(e->GetSize().y, e->GetBestSize().y) << "a line cut off at the bottom";
+    EXPECT_LE(e->GetBestSize().x, e->GetSize().x) << "a line cut off at the right";
+}
+
+// Scrolls `pagina` until the top of the highest of `controles` is at the top of the view, as the
+// student would with the scroll bar.
+void desplazar_hasta(wxScrolledWindow* pagina, std::initializer_list<wxWindow*> controles) {
+    int por_unidad = 1;
+    pagina->GetScrollPixelsPerUnit(nullptr, &por_unidad);
+    int arriba = pagina->GetVirtualSize().y;
+    for (wxWindow* c : controles)
+        arriba = std::min(arriba, pagina->CalcUnscrolledPosition(c->GetPosition()).y);
+    pagina->Scroll(0, arriba / std::max(1, por_unidad));
+    dejar_correr(50);
+}
+
+} // namespace
+
+class pantalla_pequena : public ::testing::Test {
+protected:
+    void TearDown() override {
+        if (ventana)
+            ventana->Destroy();
+        dejar_correr_eventos();
+    }
+    // Starts the main window as the program does, the start-up symbol selector running for real
+    // in front of it, and waits for it to settle.
+    void arrancar(const char* simbologia) {
+        std::ofstream("simbologia") << simbologia;
+        dialogo_en_vivo<eventos_selector> en_vivo([](eventos_selector* d) {
+            esperar_a_la_vista(d);
+            comprobar_en_la_pantalla(d);
+            pulsar(d->boton_listo);
+        });
+        ventana = new eventos();
+        ASSERT_TRUE(en_vivo.usado);
+        esperar_a_la_vista(ventana);
+    }
+
+    carpeta_temporal carpeta;
+    eventos* ventana = nullptr;
+};
+
+// The screen is the one the test is meant for (a test on a large screen would prove nothing).
+TEST_F(pantalla_pequena, la_pantalla_es_la_pedida) {
+    const char* pedida = std::getenv("VERITABULA_PANTALLA");
+    if (!pedida)
+        return; // run by hand: any screen, the other tests still hold
+    int ancho = 0, alto = 0;
+    ASSERT_EQ(std::sscanf(pedida, "%dx%d", &ancho, &alto), 2) << pedida;
+    EXPECT_EQ(wxDisplay(0u).GetGeometry().GetSize(), wxSize(ancho, alto));
+}
+
+// The main window fits, its operator buttons wrapping onto more rows in their order, with every
+// control in sight; so does the analysis that replaces the start page; and made as small as it
+// goes, it still shows them all.
+TEST_F(pantalla_pequena, la_ventana_principal_muestra_todos_sus_controles) {
+    for (const simbologia& s : {corta, larga}) {
+        SCOPED_TRACE(s.sentencia);
+        arrancar(s.archivo);
+        const std::vector<wxWindow*> operadores = {ventana->boton_abre,
+                                                   ventana->boton_cierra,
+                                                   ventana->boton_negacion,
+                                                   ventana->boton_conjuncion,
+                                                   ventana->boton_conjuncion_negativa,
+                                                   ventana->boton_disjuncion,
+                                                   ventana->boton_disjuncion_negativa,
+                                                   ventana->boton_disjuncion_exclusiva,
+                                                   ventana->boton_implicacion,
+                                                   ventana->boton_bicondicional,
+                                                   ventana->selector_letras,
+                                                   ventana->boton_letra};
+        std::vector<wxWindow*> todos = operadores;
+        for (wxWindow* w : {static_cast<wxWindow*>(ventana->campo_sentencia),
+                            static_cast<wxWindow*>(ventana->boton_hacer),
+                            static_cast<wxWindow*>(ventana->boton_borrar)})
+            todos.push_back(w);
+
+        auto comprobar = [&](wxWindow* vista) {
+            comprobar_en_la_pantalla(ventana);
+            for (wxWindow* w : todos)
+                comprobar_a_la_vista(w);
+            comprobar_a_la_vista(vista);
+            EXPECT_GE(vista->GetSize().y, 100) << "room for the report";
+            // Reading order, row by row, is the order of the buttons in one row.
+            for (std::size_t k = 1; k < operadores.size(); ++k) {
+                const wxRect a = operadores[k - 1]->GetScreenRect();
+                const wxRect b = operadores[k]->GetScreenRect();
+                EXPECT_TRUE(b.y >= a.GetBottom() || (b.x > a.x && b.y < a.GetBottom()))
+                    << nombre_de(operadores[k]) << " before " << nombre_de(operadores[k - 1]);
+            }
+        };
+        comprobar(ventana->vista_html);
+
+        ventana->campo_sentencia->SetValue(s.sentencia);
+        pulsar(ventana->boton_hacer);
+        ASSERT_TRUE(ventana->vista_analisis->IsShown());
+        esperar_a_la_vista(ventana);
+        comprobar(ventana->vista_analisis);
+
+        // Asked for less than its controls need, it stops where they fit.
+        ventana->SetSize(300, 200);
+        esperar_a_la_vista(ventana);
+        comprobar(ventana->vista_analisis);
+
+        ventana->Destroy();
+        ventana = nullptr;
+        dejar_correr_eventos();
+    }
+}
+
+// The normal forms window fits the screen with "Cerrar" in sight; its four forms, each with its
+// heading, buttons and check, are all reached by scrolling the page, their headings whole; the
+// Karnaugh maps of six variables are reached by scrolling the map.
+TEST_F(pantalla_pequena, la_ventana_de_formas_normales) {
+    arrancar(simbologia_corta);
+    struct caso {
+        const char* sentencia;
+        int mapas;
+    };
+    for (const caso& c : {caso{"(a->b)&(b->c)|~a&d", 1}, caso{"a&b|c&d|e&~f", 4}}) {
+        SCOPED_TRACE(c.sentencia);
+        ventana->campo_sentencia->ChangeValue(c.sentencia);
+        elegir_menu(ventana, ventana->item_formas_normales);
+        wxWeakRef<eventos_formas> f;
+        for (wxWindow* w : ventana->GetChildren())
+            if (auto* e = dynamic_cast<eventos_formas*>(w))
+                f = e;
+        ASSERT_TRUE(f);
+        while (f->calculando()) {
+            wxYield();
+            wxMilliSleep(1);
+        }
+        esperar_a_la_vista(f.get());
+        dejar_correr(100);
+
+        comprobar_en_la_pantalla(f.get());
+        comprobar_a_la_vista(f->boton_cerrar);
+        comprobar_a_la_vista(f->boton_cancelar);
+        comprobar_a_la_vista(f->etiqueta_sentencia);
+
+        for (const Veritabula_formas::bloque_forma& b : f->bloques) {
+            desplazar_hasta(f->pagina_formas, {b.titulo, b.boton_copiar, b.boton_usar});
+            for (wxWindow* w :
+                 {static_cast<wxWindow*>(b.titulo), static_cast<wxWindow*>(b.texto),
+                  static_cast<wxWindow*>(b.boton_copiar), static_cast<wxWindow*>(b.boton_usar)})
+                comprobar_a_la_vista(w);
+            EXPECT_GE(b.texto->GetSize().y, 2 * b.texto->GetCharHeight()) << "room for a form";
+            comprobar_entera(b.titulo);
+            desplazar_hasta(f->pagina_formas, {b.comprobacion});
+            comprobar_a_la_vista(b.comprobacion);
+            comprobar_entera(b.comprobacion);
+        }
+
+        f->libro->SetSelection(1);
+        dejar_correr(100);
+        comprobar_a_la_vista(f->etiqueta_mapa);
+        comprobar_entera(f->etiqueta_mapa);
+        comprobar_a_la_vista(f->mapa);
+        comprobar_a_la_vista(f->boton_cerrar);
+        ASSERT_EQ(f->mapa->dibujo().rejillas.size(), static_cast<std::size_t>(c.mapas));
+        // Scrolled to its far corner, the map shows its last cells and the end of its legend.
+        f->mapa->Scroll(f->mapa->GetVirtualSize().x, f->mapa->GetVirtualSize().y);
+        dejar_correr(50);
+        int x = 0, y = 0, por_x = 1, por_y = 1;
+        f->mapa->GetViewStart(&x, &y);
+        f->mapa->GetScrollPixelsPerUnit(&por_x, &por_y);
+        const wxSize cliente = f->mapa->GetClientSize();
+        EXPECT_GE(x * por_x + cliente.x, f->mapa->dibujo().ancho);
+        EXPECT_GE(y * por_y + cliente.y, f->mapa->dibujo().alto);
+
+        f->Destroy();
+        dejar_correr_eventos();
+    }
+}
+
+// The other windows: the syntax guide, the sudoku, the file confirmation and the about box.
+TEST_F(pantalla_pequena, las_demas_ventanas) {
+    arrancar(simbologia_corta);
+
+    ventana->abrir_guia();
+    auto* sudoku = new eventos_sudoku(ventana);
+    sudoku->Show(true);
+    struct caso {
+        wxTopLevelWindow* ventana;
+        std::vector<wxWindow*> controles;
+    };
+    const caso casos[] = {
+        {ventana->guia.get(), {ventana->guia->vista_guia, ventana->guia->boton_cerrar}},
+        {sudoku,
+         {sudoku->rejilla_sudoku, sudoku->boton_limpiar, sudoku->boton_comprobar,
+          sudoku->boton_nuevo, sudoku->boton_salir, sudoku->boton_felicitacion}},
+    };
+    for (const caso& c : casos) {
+        esperar_a_la_vista(c.ventana);
+        comprobar_en_la_pantalla(c.ventana);
+        for (wxWindow* w : c.controles)
+            comprobar_a_la_vista(w);
+    }
+
+    dialogo_en_vivo<eventos_confirmar_bin> confirmar_en_vivo([](eventos_confirmar_bin* d) {
+        esperar_a_la_vista(d);
+        comprobar_en_la_pantalla(d);
+        for (wxWindow* w : {d->boton_sobreescribir, d->boton_anadir, d->boton_cancelar})
+            comprobar_a_la_vista(w);
+        pulsar(d->boton_cancelar);
+    });
+    eventos_confirmar_bin confirmar(ventana);
+    confirmar.ShowModal();
+    EXPECT_TRUE(confirmar_en_vivo.usado);
+
+    // The about box is GTK's own dialog.
+    elegir_menu(ventana, ventana->item_acerca_de);
+    GtkWidget* acerca = nullptr;
+    for (int vuelta = 0; vuelta < 100 && !(acerca && gtk_widget_get_mapped(acerca)); ++vuelta) {
+        dejar_correr(20);
+        GList* ventanas = gtk_window_list_toplevels();
+        for (GList* l = ventanas; l; l = l->next)
+            if (GTK_IS_ABOUT_DIALOG(l->data))
+                acerca = GTK_WIDGET(l->data);
+        g_list_free(ventanas);
+    }
+    ASSERT_NE(acerca, nullptr);
+    dejar_correr(300);
+    const wxRect area = area_de_pantalla(ventana);
+    const wxRect marco = marco_en_pantalla(acerca);
+    EXPECT_TRUE(area.Contains(marco))
+        << "about box " << marco.x << "," << marco.y << " " << marco.width << "x" << marco.height;
+    gtk_widget_destroy(acerca);
+}
