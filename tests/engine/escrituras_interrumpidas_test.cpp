@@ -31,6 +31,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstddef>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -39,6 +40,7 @@
 #include <random>
 #include <regex>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -110,9 +112,18 @@ void tomar_camino(camino c) {
         _exit(120);
 }
 
+// fork, or an exception that fails the test: a pid of -1 given to kill would mean every
+// process.
+pid_t bifurcar() {
+    const pid_t hijo = ::fork();
+    if (hijo < 0)
+        throw std::runtime_error(std::string("fork: ") + std::strerror(errno));
+    return hijo;
+}
+
 // A child on the road that runs `trabajo` and exits with its answer.
 pid_t lanzar(camino c, const std::function<int()>& trabajo) {
-    const pid_t hijo = ::fork();
+    const pid_t hijo = bifurcar();
     if (hijo == 0) {
         tomar_camino(c);
         _exit(trabajo());
@@ -148,7 +159,7 @@ bool parece_temporal(const std::string& nombre) {
 
 // A pid that no process has: a child that has ended and been waited for.
 pid_t pid_muerto() {
-    const pid_t hijo = ::fork();
+    const pid_t hijo = bifurcar();
     if (hijo == 0)
         _exit(0);
     esperar(hijo);
@@ -337,7 +348,7 @@ TEST_F(escrituras_interrumpidas, la_limpieza_solo_quita_los_restos_del_programa)
     const std::string muerto = std::to_string(pid_muerto());
     int tubo[2];
     ASSERT_EQ(::pipe(tubo), 0);
-    const pid_t vivo = ::fork();
+    const pid_t vivo = bifurcar();
     if (vivo == 0) {
         char c;
         ::close(tubo[1]);
