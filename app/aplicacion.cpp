@@ -2,12 +2,17 @@
 #include <wx/app.h>
 #include <wx/image.h>
 
+#include "engine/archivos/escritura_archivo.h"
 #include "ui/comun/idioma.h"
 #include "ui/main/eventos.h"
 
 class mxApplication : public wxApp {
 public:
     bool OnInit() override {
+        // Before anything is written: a file size limit then fails a write instead of ending
+        // the program, and what a killed earlier run left in the working folder goes.
+        sobrevivir_al_limite_de_tamano();
+        quitar_temporales_abandonados(".");
         usar_idioma_del_escritorio();
         wxInitAllImageHandlers();
         new eventos();

@@ -52,7 +52,7 @@ void medir(benchmark::State& estado,
     }
     const fs::path archivo = carpeta() / "salida";
     for (auto _ : estado) {
-        if (borrar_antes) { // the CSV appends: start each round from an empty folder
+        if (borrar_antes) { // the CSV is only created: start each round from an empty folder
             estado.PauseTiming();
             fs::remove(archivo);
             estado.ResumeTiming();

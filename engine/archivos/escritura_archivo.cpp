@@ -2,11 +2,17 @@
 #include "engine/archivos/escritura_archivo.h"
 
 #include <cerrno>
+#include <csignal>
+#include <cstdio>
 #include <cstring>
+#include <ctime>
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <vector>
 
 namespace {
@@ -29,6 +35,8 @@ fallo_escritura clasificar(int codigo) {
     case ENAMETOOLONG:
     case ELOOP:
         return fallo_escritura::ruta_invalida;
+    case EEXIST:
+        return fallo_escritura::ya_existe;
     default:
         return fallo_escritura::otro;
     }
@@ -36,6 +44,10 @@ fallo_escritura clasificar(int codigo) {
 
 resultado_escritura fallo(int codigo) {
     return {clasificar(codigo), codigo};
+}
+
+resultado_escritura resultado(int codigo) {
+    return codigo == 0 ? resultado_escritura{} : fallo(codigo);
 }
 
 // Writes every byte, going on after short writes and interruptions. 0 or the errno.
@@ -57,6 +69,20 @@ int escribir_todo(int fd, const std::string& contenido) {
     return 0;
 }
 
+// The bytes, the permission bits and, when asked, the trip to the disk. 0 or the errno.
+int llenar(int fd, const std::string& contenido, mode_t permisos, bool sincronizar) {
+    int codigo = escribir_todo(fd, contenido);
+    if (codigo == 0 && ::fchmod(fd, permisos) != 0)
+        codigo = errno;
+    if (codigo == 0 && sincronizar && ::fsync(fd) != 0)
+        codigo = errno;
+    return codigo;
+}
+
+int cerrar(int fd) {
+    return ::close(fd) == 0 ? 0 : errno;
+}
+
 std::string carpeta_de(const std::string& ruta) {
     const auto barra = ruta.find_last_of('/');
     if (barra == std::string::npos)
@@ -74,9 +100,8 @@ resultado_escritura escribir_en_sitio(const std::string& ruta, const std::string
     if (fd < 0)
         return fallo(errno);
     int codigo = escribir_todo(fd, contenido);
-    if (::close(fd) != 0 && codigo == 0)
-        codigo = errno;
-    return codigo == 0 ? resultado_escritura{} : fallo(codigo);
+    const int al_cerrar = cerrar(fd);
+    return resultado(codigo != 0 ? codigo : al_cerrar);
 }
 
 mode_t permisos_nuevos() {
@@ -84,6 +109,220 @@ mode_t permisos_nuevos() {
     ::umask(mascara);
     return static_cast<mode_t>(0666 & ~mascara);
 }
+
+// The names of temporary files: ".<name>.veritabula-<pid>-" and six letters or digits, the
+// alphabet of mkostemp. The target's name is cut short enough for the whole to fit in a folder
+// entry (NAME_MAX is 255 bytes on every Linux file system), at a character boundary.
+const char marca_temporal[] = ".veritabula-";
+constexpr std::size_t largo_sufijo = 6;
+constexpr std::size_t max_nombre_en_temporal = 200;
+
+const char alfabeto_sufijo[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+
+std::string prefijo_temporal(const std::string& ruta) {
+    std::string nombre = nombre_de(ruta);
+    if (nombre.size() > max_nombre_en_temporal) {
+        std::size_t corte = max_nombre_en_temporal;
+        while (corte > 0 && (static_cast<unsigned char>(nombre[corte]) & 0xC0) == 0x80)
+            --corte;
+        nombre.resize(corte);
+    }
+    return carpeta_de(ruta) + "." + nombre + marca_temporal + std::to_string(::getpid()) + "-";
+}
+
+bool es_alfanumerico(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+}
+
+// The pid written in a temporary file's name, or 0 when the name is not one of them.
+pid_t pid_de_temporal(const std::string& nombre) {
+    const std::size_t marca = sizeof marca_temporal - 1;
+    const std::size_t n = nombre.size();
+    // At least "." and one character of the target's name, the mark, a digit, "-" and the six.
+    if (n < 2 + marca + 2 + largo_sufijo || nombre[0] != '.')
+        return 0;
+    for (std::size_t i = n - largo_sufijo; i < n; ++i)
+        if (!es_alfanumerico(nombre[i]))
+            return 0;
+    if (nombre[n - largo_sufijo - 1] != '-')
+        return 0;
+    const std::size_t fin_pid = n - largo_sufijo - 1;
+    std::size_t inicio_pid = fin_pid;
+    while (inicio_pid > 0 && nombre[inicio_pid - 1] >= '0' && nombre[inicio_pid - 1] <= '9')
+        --inicio_pid;
+    const std::size_t cifras = fin_pid - inicio_pid;
+    if (cifras == 0 || cifras > 9 || nombre[inicio_pid] == '0' || inicio_pid < 2 + marca ||
+        nombre.compare(inicio_pid - marca, marca, marca_temporal) != 0)
+        return 0;
+    return static_cast<pid_t>(std::stol(nombre.substr(inicio_pid, cifras)));
+}
+
+// Six characters for a name of this process's own: the pid already keeps other processes
+// apart, so a count and the clock are enough to avoid this process's earlier names.
+std::string sufijo_nuevo() {
+    static std::atomic<unsigned long> cuenta{0};
+    timespec ahora{};
+    ::clock_gettime(CLOCK_MONOTONIC, &ahora);
+    unsigned long x = ++cuenta * 2654435761UL + static_cast<unsigned long>(ahora.tv_nsec);
+    std::string s;
+    for (std::size_t i = 0; i < largo_sufijo; ++i, x /= sizeof alfabeto_sufijo - 1)
+        s += alfabeto_sufijo[x % (sizeof alfabeto_sufijo - 1)];
+    return s;
+}
+
+// An unnamed file in the folder of `ruta`, open for writing, or -1 when the file system (or
+// anything else) refuses it; the named road then tells the reason, if there is one.
+int abrir_sin_nombre(const std::string& ruta) {
+    const std::string carpeta = carpeta_de(ruta);
+    const int fd =
+        ::open(carpeta.empty() ? "." : carpeta.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    if (fd >= 0)
+        // Nobody else can reach a file without a name: the lock is there for when it gets one.
+        ::flock(fd, LOCK_EX | LOCK_NB);
+    return fd;
+}
+
+// Gives the unnamed file open on `fd` the name `nombre`, which must be free (EEXIST if not).
+// Through /proc any user may link it; without /proc, the descriptor itself, which the kernel
+// allows only to a process with CAP_DAC_READ_SEARCH. 0 or the errno.
+int enlazar(int fd, const std::string& nombre) {
+    const std::string en_proc = "/proc/self/fd/" + std::to_string(fd);
+    if (::linkat(AT_FDCWD, en_proc.c_str(), AT_FDCWD, nombre.c_str(), AT_SYMLINK_FOLLOW) == 0)
+        return 0;
+    if (errno != ENOENT)
+        return errno;
+    return ::linkat(fd, "", AT_FDCWD, nombre.c_str(), AT_EMPTY_PATH) == 0 ? 0 : errno;
+}
+
+// Whether a failure to link an unnamed file is the file system's or the kernel's refusal of
+// the link itself, so that the named road may still succeed; any other failure it would meet
+// too.
+bool enlace_rechazado(int codigo) {
+    return codigo == ENOENT || codigo == EPERM || codigo == EOPNOTSUPP || codigo == EINVAL ||
+           codigo == ENOSYS || codigo == EXDEV;
+}
+
+// A temporary file under a name of this process, created and locked: its descriptor, its name
+// in `nombre`, or -1 and the errno in `codigo`.
+int crear_temporal_con_nombre(const std::string& ruta, std::string& nombre, int& codigo) {
+    const std::string plantilla = prefijo_temporal(ruta) + std::string(largo_sufijo, 'X');
+    std::vector<char> temporal(plantilla.begin(), plantilla.end());
+    temporal.push_back('\0');
+    const int fd = ::mkostemp(temporal.data(), O_CLOEXEC);
+    if (fd < 0) {
+        codigo = errno;
+        return -1;
+    }
+    ::flock(fd, LOCK_EX | LOCK_NB);
+    nombre = temporal.data();
+    return fd;
+}
+
+// The unnamed road of escribir_entero: the whole file first, then a name of this process,
+// then the target's name, which rename takes over whatever had it. Returns -1 when the road is
+// closed (no unnamed files here, or no way to link one), before anything was decided.
+int reemplazar_sin_nombre(const std::string& ruta, const std::string& contenido, mode_t permisos,
+                          bool sincronizar) {
+    const int fd = abrir_sin_nombre(ruta);
+    if (fd < 0)
+        return -1;
+    int codigo = llenar(fd, contenido, permisos, sincronizar);
+    std::string nombre;
+    if (codigo == 0) {
+        const std::string prefijo = prefijo_temporal(ruta);
+        for (int intento = 0; intento < 100; ++intento) {
+            nombre = prefijo + sufijo_nuevo();
+            codigo = enlazar(fd, nombre);
+            if (codigo != EEXIST)
+                break;
+        }
+        if (codigo != 0 && enlace_rechazado(codigo)) {
+            ::close(fd);
+            return -1;
+        }
+    }
+    if (codigo == 0 && ::rename(nombre.c_str(), ruta.c_str()) != 0) {
+        codigo = errno;
+        ::unlink(nombre.c_str());
+    }
+    const int al_cerrar = cerrar(fd);
+    return codigo != 0 ? codigo : al_cerrar;
+}
+
+int reemplazar_con_nombre(const std::string& ruta, const std::string& contenido, mode_t permisos,
+                          bool sincronizar) {
+    std::string nombre;
+    int codigo = 0;
+    const int fd = crear_temporal_con_nombre(ruta, nombre, codigo);
+    if (fd < 0)
+        return codigo;
+    codigo = llenar(fd, contenido, permisos, sincronizar);
+    // Closed before the rename: a network file system tells late write errors only here.
+    const int al_cerrar = cerrar(fd);
+    if (codigo == 0)
+        codigo = al_cerrar;
+    if (codigo == 0 && ::rename(nombre.c_str(), ruta.c_str()) != 0)
+        codigo = errno;
+    if (codigo != 0)
+        ::unlink(nombre.c_str());
+    return codigo;
+}
+
+// Gives the whole temporary file `nombre` the name `ruta` only if that name is free. rename
+// with RENAME_NOREPLACE does it in one step; a file system that does not know the flag (NFS)
+// gets a hard link, which fails the same way on a taken name, and then loses the temporary
+// name.
+int dar_nombre_libre(const std::string& nombre, const std::string& ruta) {
+    if (::renameat2(AT_FDCWD, nombre.c_str(), AT_FDCWD, ruta.c_str(), RENAME_NOREPLACE) == 0)
+        return 0;
+    if (errno != EINVAL && errno != ENOSYS)
+        return errno;
+    if (::link(nombre.c_str(), ruta.c_str()) != 0)
+        return errno;
+    ::unlink(nombre.c_str());
+    return 0;
+}
+
+int crear_con_nombre(const std::string& ruta, const std::string& contenido, mode_t permisos) {
+    std::string nombre;
+    int codigo = 0;
+    const int fd = crear_temporal_con_nombre(ruta, nombre, codigo);
+    if (fd < 0)
+        return codigo;
+    codigo = llenar(fd, contenido, permisos, true);
+    const int al_cerrar = cerrar(fd);
+    if (codigo == 0)
+        codigo = al_cerrar;
+    if (codigo == 0)
+        codigo = dar_nombre_libre(nombre, ruta);
+    if (codigo != 0)
+        ::unlink(nombre.c_str());
+    return codigo;
+}
+
+// The unnamed road of crear_entero: the whole file is linked straight under the target's name,
+// which fails if the name is taken. -1 when the road is closed.
+int crear_sin_nombre(const std::string& ruta, const std::string& contenido, mode_t permisos) {
+    const int fd = abrir_sin_nombre(ruta);
+    if (fd < 0)
+        return -1;
+    int codigo = llenar(fd, contenido, permisos, true);
+    if (codigo == 0) {
+        codigo = enlazar(fd, ruta);
+        if (codigo != 0 && codigo != EEXIST && enlace_rechazado(codigo)) {
+            ::close(fd);
+            return -1;
+        }
+    }
+    const int al_cerrar = cerrar(fd);
+    return codigo != 0 ? codigo : al_cerrar;
+}
+
+bool proceso_vivo(pid_t pid) {
+    return ::kill(pid, 0) == 0 || errno == EPERM;
+}
+
+void nada(int) {}
 
 } // namespace
 
@@ -104,29 +343,25 @@ resultado_escritura escribir_entero(const std::string& ruta, const std::string& 
             // A device or a pipe is written to, never replaced by a plain file.
             return escribir_en_sitio(ruta, contenido);
     }
+    const int codigo = reemplazar_sin_nombre(ruta, contenido, permisos, sincronizar);
+    if (codigo >= 0)
+        return resultado(codigo);
+    return resultado(reemplazar_con_nombre(ruta, contenido, permisos, sincronizar));
+}
 
-    // A hidden name in the same folder, so the rename stays on one file system.
-    std::string plantilla = carpeta_de(ruta) + "." + nombre_de(ruta) + ".XXXXXX";
-    std::vector<char> temporal(plantilla.begin(), plantilla.end());
-    temporal.push_back('\0');
-    const int fd = ::mkostemp(temporal.data(), O_CLOEXEC);
-    if (fd < 0)
-        return fallo(errno);
-
-    int codigo = escribir_todo(fd, contenido);
-    if (codigo == 0 && ::fchmod(fd, permisos) != 0)
-        codigo = errno;
-    if (codigo == 0 && sincronizar && ::fsync(fd) != 0)
-        codigo = errno;
-    if (::close(fd) != 0 && codigo == 0)
-        codigo = errno;
-    if (codigo == 0 && ::rename(temporal.data(), ruta.c_str()) != 0)
-        codigo = errno;
-    if (codigo != 0) {
-        ::unlink(temporal.data());
-        return fallo(codigo);
-    }
-    return {};
+resultado_escritura crear_entero(const std::string& ruta, const std::string& contenido) {
+    if (ruta.empty() || ruta.back() == '/')
+        return fallo(EISDIR);
+    // Checked first so that nothing is written for a name that is plainly taken; the step that
+    // gives the name checks again.
+    struct stat actual;
+    if (::lstat(ruta.c_str(), &actual) == 0)
+        return fallo(S_ISDIR(actual.st_mode) ? EISDIR : EEXIST);
+    const mode_t permisos = permisos_nuevos();
+    const int codigo = crear_sin_nombre(ruta, contenido, permisos);
+    if (codigo >= 0)
+        return resultado(codigo);
+    return resultado(crear_con_nombre(ruta, contenido, permisos));
 }
 
 resultado_escritura anadir_al_final(const std::string& ruta, const std::string& contenido) {
@@ -151,7 +386,7 @@ resultado_escritura anadir_al_final(const std::string& ruta, const std::string& 
     }
     if (::close(fd) != 0 && codigo == 0)
         codigo = errno;
-    return codigo == 0 ? resultado_escritura{} : fallo(codigo);
+    return resultado(codigo);
 }
 
 std::string motivo_de(const resultado_escritura& r) {
@@ -166,8 +401,58 @@ std::string motivo_de(const resultado_escritura& r) {
         return "hay una carpeta con ese nombre";
     case fallo_escritura::ruta_invalida:
         return "la carpeta no existe";
+    case fallo_escritura::ya_existe:
+        return "ya existe un archivo con ese nombre";
     case fallo_escritura::otro:
         break;
     }
     return std::string("error del sistema: ") + std::strerror(r.codigo);
+}
+
+void sobrevivir_al_limite_de_tamano() {
+    // A handler, not SIG_IGN: an ignored signal stays ignored in the programs this one starts.
+    struct sigaction accion {};
+    accion.sa_handler = nada;
+    sigemptyset(&accion.sa_mask);
+    accion.sa_flags = SA_RESTART;
+    ::sigaction(SIGXFSZ, &accion, nullptr);
+}
+
+std::size_t quitar_temporales_abandonados(const std::string& carpeta) {
+    DIR* d = ::opendir(carpeta.empty() ? "." : carpeta.c_str());
+    if (d == nullptr)
+        return 0;
+    const int dfd = ::dirfd(d);
+    std::size_t quitados = 0;
+    while (const dirent* e = ::readdir(d)) {
+        const std::string nombre = e->d_name;
+        const pid_t pid = pid_de_temporal(nombre);
+        if (pid == 0 || (pid != ::getpid() && proceso_vivo(pid)))
+            continue;
+        struct stat visto;
+        if (::fstatat(dfd, nombre.c_str(), &visto, AT_SYMLINK_NOFOLLOW) != 0 ||
+            !S_ISREG(visto.st_mode) || visto.st_uid != ::geteuid())
+            continue;
+        // A process of another pid namespace, or of another machine sharing the folder, can be
+        // writing it under a number that means nothing here: its lock says so. A file that
+        // cannot be opened to look goes by its pid alone.
+        const int fd =
+            ::openat(dfd, nombre.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd >= 0) {
+            struct stat abierto;
+            const bool mismo = ::fstat(fd, &abierto) == 0 && abierto.st_dev == visto.st_dev &&
+                               abierto.st_ino == visto.st_ino;
+            const bool libre = mismo && ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+            if (!libre) {
+                ::close(fd);
+                continue;
+            }
+        }
+        if (::unlinkat(dfd, nombre.c_str(), 0) == 0)
+            ++quitados;
+        if (fd >= 0)
+            ::close(fd);
+    }
+    ::closedir(d);
+    return quitados;
 }

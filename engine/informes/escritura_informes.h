@@ -6,9 +6,9 @@
 //
 // Each writer builds its whole file in memory (the texto_ function of the same report gives it)
 // and writes it in one go through engine/archivos/escritura_archivo.h: when nothing or not all
-// of it could be written the result says why, and the file is as it was before. User text (the
-// sentence, sub-expressions in the user's symbols, messages) is HTML-escaped in the HTML files
-// and written as it is in the CSV. Texts are 8-bit, as everywhere in the engine.
+// of it could be written the result says why, and the file is as it was before (or absent). User
+// text (the sentence, sub-expressions in the user's symbols, messages) is HTML-escaped in the HTML
+// files and written as it is in the CSV. Texts are 8-bit, as everywhere in the engine.
 #include <string>
 #include <vector>
 
@@ -34,6 +34,8 @@ std::string texto_exportacion_html(const sentencia& s);
 resultado_escritura exportar_html(const std::string& nombre, const sentencia& s);
 
 // The table as comma-separated values: the header and every row, no limit, each cell followed
-// by a comma. Appended to the file.
+// by a comma. The file is created, and only when nothing has its name (ya_existe otherwise): it
+// takes the name once whole, so an export cut short leaves no file that would stand in the way
+// of the next one.
 std::string texto_csv(const sentencia& s);
 resultado_escritura escribir_csv(const std::string& nombre, const sentencia& s);

@@ -33,5 +33,5 @@ std::string texto_csv(const sentencia& s) {
 }
 
 resultado_escritura escribir_csv(const std::string& nombre, const sentencia& s) {
-    return anadir_al_final(nombre, bytes_para_archivo(texto_csv(s)));
+    return crear_entero(nombre, bytes_para_archivo(texto_csv(s)));
 }

@@ -202,15 +202,18 @@ TEST_F(informe, tiempo_de_calculo) {
               std::string::npos);
 }
 
-// Headers not expanded and in the user's symbols, a two-character symbol included; appended.
+// Headers not expanded and in the user's symbols, a two-character symbol included; a file of
+// that name is never written into.
 TEST_F(informe, csv) {
     const sentencia s = analizada("~(a&b)||c", simbolos_con({{0, "&"}, {2, "||"}, {7, "~"}}));
     const std::string archivo = ruta("tabla.csv");
     const std::string esperado = golden("tabla_negacion_disyuncion.csv");
     ASSERT_TRUE(escribir_csv(archivo, s).ok());
     EXPECT_EQ(leer(archivo), esperado);
-    ASSERT_TRUE(escribir_csv(archivo, s).ok());
-    EXPECT_EQ(leer(archivo), esperado + esperado);
+    const resultado_escritura otra_vez = escribir_csv(archivo, s);
+    EXPECT_EQ(otra_vez.fallo, fallo_escritura::ya_existe);
+    EXPECT_EQ(motivo_de(otra_vez), "ya existe un archivo con ese nombre");
+    EXPECT_EQ(leer(archivo), esperado);
 }
 
 TEST_F(informe, trece_variables_cortan_el_informe_y_no_la_tabla) {
@@ -289,14 +292,20 @@ TEST_F(informe, escapa_lo_que_escribe_el_usuario) {
 // The windows tell the reason a writer gives back.
 TEST_F(informe, archivo_que_no_se_puede_escribir) {
     const sentencia s = analizada("a.b", simbolos_internos());
+    // The CSV is only ever created, so a device is a name that is taken.
     const struct {
         const char* nombre;
         std::function<resultado_escritura(const std::string&)> escribir;
+        fallo_escritura en_un_dispositivo;
     } escritores[] = {
-        {"errores", [&](const std::string& r) { return escribir_informe_de_errores(r, {"x"}); }},
-        {"analisis", [&](const std::string& r) { return escribir_informe(r, s); }},
-        {"html", [&](const std::string& r) { return exportar_html(r, s); }},
-        {"csv", [&](const std::string& r) { return escribir_csv(r, s); }},
+        {"errores", [&](const std::string& r) { return escribir_informe_de_errores(r, {"x"}); },
+         fallo_escritura::disco_lleno},
+        {"analisis", [&](const std::string& r) { return escribir_informe(r, s); },
+         fallo_escritura::disco_lleno},
+        {"html", [&](const std::string& r) { return exportar_html(r, s); },
+         fallo_escritura::disco_lleno},
+        {"csv", [&](const std::string& r) { return escribir_csv(r, s); },
+         fallo_escritura::ya_existe},
     };
     for (const auto& e : escritores) {
         SCOPED_TRACE(e.nombre);
@@ -307,7 +316,7 @@ TEST_F(informe, archivo_que_no_se_puede_escribir) {
         EXPECT_TRUE(fs::is_directory(carpeta));
         EXPECT_FALSE(e.escribir("").ok());
         // The file opens but the data does not fit: that is a failure too, not a success.
-        EXPECT_EQ(e.escribir("/dev/full").fallo, fallo_escritura::disco_lleno);
+        EXPECT_EQ(e.escribir("/dev/full").fallo, e.en_un_dispositivo);
     }
     EXPECT_TRUE(fs::is_empty(carpeta));
 }

@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Exports of the current analysis: the HTML page and the CSV table.
-#include "engine/archivos/archivo_vpl.h"
 #include "engine/informes/escritura_informes.h"
 #include "ui/comun/aviso_escritura.h"
 #include "ui/comun/texto_gui.h"
@@ -54,9 +53,12 @@ void eventos::exportar_csv(wxCommandEvent&) {
     if (nombre.empty() || !analisis_al_dia())
         return;
     const std::string ruta = a_ruta(nombre + ".csv");
-    if (existe_archivo(ruta)) {
+    // The table never goes into a file that has the name already, even one that appears while
+    // it is being written: the engine refuses it in the step that gives the name.
+    const resultado_escritura r = escribir_csv(ruta, sentencia_actual);
+    if (r.fallo == fallo_escritura::ya_existe) {
         barra_estado->SetStatusText(no_exportado_existe);
         return;
     }
-    informar_exportacion(ruta, escribir_csv(ruta, sentencia_actual));
+    informar_exportacion(ruta, r);
 }
