@@ -166,9 +166,8 @@ bool es_signo_de_libro(char32_t c) {
         char32_t desde, hasta;
     };
     static constexpr rango signos[] = {
-        {0xA1, 0xAC},     {0xAE, 0xBF},     {0xD7, 0xD7},     {0xF7, 0xF7},
-        {0x2010, 0x2027}, {0x2030, 0x205E}, {0x2190, 0x23FF}, {0x25A0, 0x25FF},
-        {0x27C0, 0x27FF}, {0x2900, 0x2AFF},
+        {0xA1, 0xAC},     {0xAE, 0xBF},     {0xD7, 0xD7},     {0xF7, 0xF7},     {0x2010, 0x2027},
+        {0x2030, 0x205E}, {0x2190, 0x23FF}, {0x25A0, 0x25FF}, {0x27C0, 0x27FF}, {0x2900, 0x2AFF},
     };
     for (const rango& r : signos)
         if (c >= r.desde && c <= r.hasta)
@@ -229,10 +228,11 @@ std::string problema_de_simbologia(const simbolos_usuario& simbolos) {
     for (std::size_t i = 0; i < simbolos.size(); ++i)
         for (std::size_t j = i + 1; j < simbolos.size(); ++j)
             if (simbolos[i] == simbolos[j])
-                return nombre(i) + " y " + nombre(j) + " tienen el mismo simbolo (\"" + a_la_vista(simbolos[i]) +
-                       "\")";
+                return nombre(i) + " y " + nombre(j) + " tienen el mismo simbolo (\"" +
+                       a_la_vista(simbolos[i]) + "\")";
     if (!utf8::un_caracter(simbolos[7]))
-        return "el simbolo de Negacion (\"" + a_la_vista(simbolos[7]) + "\") tiene mas de un caracter";
+        return "el simbolo de Negacion (\"" + a_la_vista(simbolos[7]) +
+               "\") tiene mas de un caracter";
     for (std::size_t k = 0; k < 7; ++k)
         if (utf8::contar_caracteres(simbolos[k]) > max_largo_simbolo)
             return "el simbolo de " + nombre(k) + " tiene mas de " +

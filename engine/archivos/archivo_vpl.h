@@ -9,8 +9,8 @@
 
 #include "engine/archivos/escritura_archivo.h"
 
-// Splits the bytes of a whole file, as engine text, into its records. A running text starts empty; "}" ends a
-// record (the running text, possibly empty, becomes one, and starts again empty); "{" is
+// Splits the bytes of a whole file, as engine text, into its records. A running text starts empty;
+// "}" ends a record (the running text, possibly empty, becomes one, and starts again empty); "{" is
 // dropped; every other byte, line ends included, is appended. Bytes after the last "}" are
 // dropped. Nothing is validated: a file without "{" still gives one record per "}". Linear time.
 std::vector<std::string> leer_registros_vpl(const std::string& bytes);

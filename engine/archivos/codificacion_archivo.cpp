@@ -25,7 +25,21 @@ std::string bytes_para_archivo(std::string_view texto) {
     return marca_utf8 + utf8::normalizado(texto);
 }
 
+namespace {
+
+bool solo_ascii(std::string_view t) {
+    for (char c : t)
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return false;
+    return true;
+}
+
+} // namespace
+
 std::string bytes_para_html(std::string_view pagina) {
+    // Reports of whole tables run to megabytes of plain ASCII: those need no look at characters.
+    if (solo_ascii(pagina))
+        return std::string(pagina);
     if (utf8::cabe_en_latin1(pagina))
         return utf8::a_latin1(pagina);
     std::string r = utf8::normalizado(pagina);

@@ -45,9 +45,8 @@ struct juego_de_simbolos {
 
     explicit juego_de_simbolos(const simbolos_usuario& s) {
         for (const std::string& simbolo : s)
-            utf8::recorrer(simbolo, [&](char32_t c, std::size_t, std::size_t) {
-                de_operador.insert(c);
-            });
+            utf8::recorrer(simbolo,
+                           [&](char32_t c, std::size_t, std::size_t) { de_operador.insert(c); });
         if (utf8::un_caracter(s[7])) {
             hay_negador = true;
             negador = utf8::codigo_en(s[7], 0, s[7].size());

@@ -89,7 +89,8 @@ std::string codificar(char32_t c) {
 
 bool cabe_en_latin1(std::string_view t) {
     bool cabe = true;
-    recorrer(t, [&](char32_t c, std::size_t, std::size_t) { cabe = cabe && como_latin1(c) < 0x100; });
+    recorrer(t,
+             [&](char32_t c, std::size_t, std::size_t) { cabe = cabe && como_latin1(c) < 0x100; });
     return cabe;
 }
 

@@ -22,8 +22,7 @@ std::size_t largo_en(std::string_view t, std::size_t p);
 char32_t codigo_en(std::string_view t, std::size_t p, std::size_t largo);
 
 // Calls visita(codigo, inicio, largo) for every character of t, in order.
-template <class F>
-void recorrer(std::string_view t, F visita) {
+template <class F> void recorrer(std::string_view t, F visita) {
     for (std::size_t p = 0; p < t.size();) {
         const std::size_t n = largo_en(t, p);
         visita(codigo_en(t, p, n), p, n);

@@ -52,7 +52,8 @@ std::string sustituir_binario(const std::string& t, const std::string& simbolo, 
     // Symbols and text are UTF-8: an occurrence counts only when it starts and ends on
     // character boundaries, which matters only where stray bytes stand beside longer characters.
     std::vector<bool> inicio;
-    if (std::any_of(t.begin(), t.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; })) {
+    if (std::any_of(t.begin(), t.end(),
+                    [](char c) { return static_cast<unsigned char>(c) >= 0x80; })) {
         inicio.assign(t.size() + 1, false);
         utf8::recorrer(t, [&](char32_t, std::size_t p, std::size_t) { inicio[p] = true; });
         inicio[t.size()] = true;
@@ -70,8 +71,9 @@ std::string sustituir_binario(const std::string& t, const std::string& simbolo, 
         const bool antes =
             j > 0 && j != fin_ultimo && (alfabeto::es_minuscula(t[j - 1]) || t[j - 1] == ')');
         const std::size_t d = j + m;
-        const bool despues = d < t.size() && (alfabeto::es_minuscula(t[d]) || t[d] == '(' ||
-                                              (hay_negador && t.compare(d, negador.size(), negador) == 0));
+        const bool despues =
+            d < t.size() && (alfabeto::es_minuscula(t[d]) || t[d] == '(' ||
+                             (hay_negador && t.compare(d, negador.size(), negador) == 0));
         if (!antes || !despues)
             return;
         if (!hubo) {

@@ -28,8 +28,16 @@ TEST(archivo_vpl, registros) {
         {"{a\0b}"s, {"a\0b"s}},
         // A file without the UTF-8 mark is Latin-1; with it, UTF-8 as it stands.
         {"{\xe1\xff}", {"\xc3\xa1\xc3\xbf"}},
-        {"\xef\xbb\xbf{a\xe2\x88\xa7" "b}{\xc2\xac" "c}", {"a\xe2\x88\xa7" "b", "\xc2\xac" "c"}},
-        {"\xef\xbb{a}", {"\xc3\xaf\xc2\xbb" "a"}},
+        {"\xef\xbb\xbf{a\xe2\x88\xa7"
+         "b}{\xc2\xac"
+         "c}",
+         {"a\xe2\x88\xa7"
+          "b",
+          "\xc2\xac"
+          "c"}},
+        {"\xef\xbb{a}",
+         {"\xc3\xaf\xc2\xbb"
+          "a"}},
     };
     for (const auto& [bytes, esperados] : casos) {
         SCOPED_TRACE(bytes);
@@ -67,7 +75,7 @@ TEST(archivo_vpl, un_registro_sin_cerrar_al_final_es_una_lectura_danada) {
         {"{a|b}{e|f", {"a|b"}, true, "e|f"},
         {"{e|f", {}, true, "e|f"},
         {"{a}{", {"a"}, true, ""},
-        {"{a}\n", {"a"}, false, ""},   // an editor's line end after the last record is harmless
+        {"{a}\n", {"a"}, false, ""}, // an editor's line end after the last record is harmless
         {"{a}x{y{z", {"a"}, true, "yz"},
         {"\xEF\xBB\xBF{p\xE2\x88\xA7", {}, true, "p\xE2\x88\xA7"},
     };

@@ -101,14 +101,18 @@ TEST(texto_utf8, caracteres_y_bytes_sueltos) {
     const caso casos[] = {
         {"", 0, true},
         {"p&q", 3, true},
-        {"\xC2\xAC" "p", 2, true},
+        {"\xC2\xAC"
+         "p",
+         2, true},
         {"p\xE2\x88\xA7q", 3, false},
         {"\xF0\x9F\x98\x80", 1, false},
-        {"\xAC" "p", 2, true},            // a stray byte: Latin-1 ¬
-        {"\xE2\x88", 2, true},            // a sequence cut short: two stray bytes
-        {"\xC0\xAF", 2, true},            // overlong "/"
-        {"\xED\xA0\x80", 3, true},        // an encoded surrogate
-        {"\xF4\x90\x80\x80", 4, true},    // past U+10FFFF
+        {"\xAC"
+         "p",
+         2, true},                     // a stray byte: Latin-1 ¬
+        {"\xE2\x88", 2, true},         // a sequence cut short: two stray bytes
+        {"\xC0\xAF", 2, true},         // overlong "/"
+        {"\xED\xA0\x80", 3, true},     // an encoded surrogate
+        {"\xF4\x90\x80\x80", 4, true}, // past U+10FFFF
     };
     for (const caso& c : casos) {
         SCOPED_TRACE(c.texto);
@@ -124,8 +128,14 @@ TEST(texto_utf8, caracteres_y_bytes_sueltos) {
     EXPECT_TRUE(utf8::un_caracter("\xC2\xAC"));
     EXPECT_FALSE(utf8::un_caracter("\xC2\xAC\xC2\xAC"));
     EXPECT_FALSE(utf8::un_caracter(""));
-    EXPECT_EQ(utf8::a_latin1("\xC2\xAC" "p\xF1"), "\xAC" "p\xF1");
-    EXPECT_EQ(utf8::desde_latin1("\xAC" "p"), "\xC2\xAC" "p");
+    EXPECT_EQ(utf8::a_latin1("\xC2\xAC"
+                             "p\xF1"),
+              "\xAC"
+              "p\xF1");
+    EXPECT_EQ(utf8::desde_latin1("\xAC"
+                                 "p"),
+              "\xC2\xAC"
+              "p");
 }
 
 TEST(codificacion_archivo, latin1_cuando_cabe_y_utf8_con_marca_cuando_no) {
@@ -135,9 +145,15 @@ TEST(codificacion_archivo, latin1_cuando_cabe_y_utf8_con_marca_cuando_no) {
     };
     const caso casos[] = {
         {"{p&q}", "{p&q}"},
-        {"{\xC2\xAC" "p}", "{\xAC" "p}"}, // ¬ is Latin-1: written as earlier versions did
+        {"{\xC2\xAC"
+         "p}",
+         "{\xAC"
+         "p}"}, // ¬ is Latin-1: written as earlier versions did
         {"{p\xE2\x88\xA7q}", "\xEF\xBB\xBF{p\xE2\x88\xA7q}"},
-        {"{\xC2\xAC" "p\xE2\x88\xA7q}", "\xEF\xBB\xBF{\xC2\xAC" "p\xE2\x88\xA7q}"},
+        {"{\xC2\xAC"
+         "p\xE2\x88\xA7q}",
+         "\xEF\xBB\xBF{\xC2\xAC"
+         "p\xE2\x88\xA7q}"},
     };
     for (const caso& c : casos) {
         SCOPED_TRACE(c.texto);
@@ -145,8 +161,10 @@ TEST(codificacion_archivo, latin1_cuando_cabe_y_utf8_con_marca_cuando_no) {
         EXPECT_EQ(texto_de_archivo(c.bytes), c.texto);
     }
     // A Latin-1 text that would begin with the mark's bytes is written in UTF-8.
-    EXPECT_EQ(texto_de_archivo(bytes_para_archivo("\xC3\xAF\xC2\xBB\xC2\xBF" "a")),
-              "\xC3\xAF\xC2\xBB\xC2\xBF" "a");
+    EXPECT_EQ(texto_de_archivo(bytes_para_archivo("\xC3\xAF\xC2\xBB\xC2\xBF"
+                                                  "a")),
+              "\xC3\xAF\xC2\xBB\xC2\xBF"
+              "a");
     // Every Latin-1 file reads as its characters, whatever its bytes.
     std::string todos;
     for (int b = 1; b < 256; ++b)

@@ -149,7 +149,8 @@ TEST_F(fallos_de_escritura, pegar_mas_de_lo_que_cabe_guarda_lo_que_cabe_y_avisa)
         wxString estado;
     } casos[] = {
         {"b.", 2, 2, setenta_mil, "b." + wxString(wxUniChar('a'), 65532), aviso_de(70002, 65534)},
-        {"p>q", 1, 1, setenta_mil, "p" + wxString(wxUniChar('a'), 65531) + ">q", aviso_de(70003, 65534)},
+        {"p>q", 1, 1, setenta_mil, "p" + wxString(wxUniChar('a'), 65531) + ">q",
+         aviso_de(70003, 65534)},
         {"xyz", 0, 3, setenta_mil, wxString(wxUniChar('a'), 65534), aviso_de(70000, 65534)},
         {"", 0, 0, enes, wxString(wxUniChar(0xF1), 32767), aviso_de(40000, 32767)},
         // Exactly the field's maximum in characters is one more than GTK keeps.

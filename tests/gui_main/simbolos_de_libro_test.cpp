@@ -109,10 +109,12 @@ TEST_F(simbolos_de_libro, un_archivo_latino_se_lee_y_se_escribe_como_antes) {
     ASSERT_TRUE(ventana->sentencia_actual.analizada);
     EXPECT_EQ(ventana->sentencia_actual.clasificar(), "tautologia");
     EXPECT_FALSE(contiene(leer_archivo("anafile.html"), "charset"));
-    EXPECT_TRUE(contiene(leer_archivo("anafile.html"), "\xAC" "p|p"));
+    EXPECT_TRUE(contiene(leer_archivo("anafile.html"), "\xAC"
+                                                       "p|p"));
 
     menu(ventana->item_exportar_binario, "viejo");
-    EXPECT_EQ(archivo("viejo.vpl"), "{\xAC" "p|p}");
+    EXPECT_EQ(archivo("viejo.vpl"), "{\xAC"
+                                    "p|p}");
     // A sentence that Latin-1 cannot hold, added to that file, turns it into UTF-8 whole.
     ventana->campo_sentencia->ChangeValue(wxString::FromUTF8("p∧q"));
     anadir("viejo.vpl");

@@ -78,8 +78,8 @@ void eventos::rotular_operadores() {
 void eventos::elegir_simbologia() {
     {
         eventos_selector selector(this);
-        selector.hay_simbolos_validos =
-            selector.hay_simbolos_validos || problema_de_simbologia(tabla_simbolos.simbolos).empty();
+        selector.hay_simbolos_validos = selector.hay_simbolos_validos ||
+                                        problema_de_simbologia(tabla_simbolos.simbolos).empty();
         selector.ShowModal();
         // A choice that could not be saved is this run's symbols; a saved one ends that.
         if (selector.eleccion_sin_guardar)
