@@ -6,20 +6,23 @@
 
 #include "engine/informes/contenido_informe.h"
 #include "engine/informes/informe_apoyo.h"
-#include "engine/logica/sentencia.h"
 
 namespace {
 
-rango_tabla dentro_de_la_tabla(const sentencia& s, rango_tabla r) {
+rango_tabla dentro_de_la_tabla(const modelo_tabla& m, rango_tabla r) {
     r.fila_desde = std::max(r.fila_desde, 0);
-    r.fila_hasta = std::min(r.fila_hasta, filas_de_informe(s));
+    r.fila_hasta = std::min(r.fila_hasta, m.filas());
     r.columna_desde = std::max(r.columna_desde, 0);
-    r.columna_hasta = std::min(r.columna_hasta, columnas_de_informe(s) - 1);
+    r.columna_hasta = std::min(r.columna_hasta, m.columnas() - 1);
     return r;
 }
 
 bool vacio(const rango_tabla& r) {
     return r.fila_hasta < r.fila_desde || r.columna_hasta < r.columna_desde;
+}
+
+bool con_marcas(const modelo_tabla& m) {
+    return m.marcas() != tipo_marca::ninguna;
 }
 
 // How one kind of text lays out a row: `antes`, then each cell as `antes_celda` + text +
@@ -34,42 +37,87 @@ struct forma_fila {
 
 // The header row of the rectangle's columns, each text passed through `escribir`.
 template <class F>
-void anadir_cabecera(std::string& b, const sentencia& s, const rango_tabla& r, const forma_fila& f,
-                     F&& escribir) {
-    const std::vector<std::string> cabeceras = cabeceras_de_informe(s);
+void anadir_cabecera(std::string& b, const modelo_tabla& m, const rango_tabla& r,
+                     const forma_fila& f, F&& escribir) {
     b += f.antes;
+    if (con_marcas(m)) {
+        b += f.antes_celda;
+        escribir(b, std::string(nombre_de_marca(m.marcas())));
+        b += f.despues_celda;
+        b += f.entre;
+    }
     for (int c = r.columna_desde; c <= r.columna_hasta; ++c) {
         if (c > r.columna_desde)
             b += f.entre;
         b += f.antes_celda;
-        escribir(b, cabeceras[static_cast<std::size_t>(c)]);
+        escribir(b, m.cabecera(c));
         b += f.despues_celda;
     }
     b += f.despues;
 }
 
-// The rectangle's rows below the header, laid out once and filled from the packed columns,
-// with room left for `resto` more bytes.
-void anadir_valores(std::string& b, const sentencia& s, const rango_tabla& r, const forma_fila& f,
-                    std::size_t resto) {
-    const int columnas = r.columna_hasta - r.columna_desde + 1;
-    informe::plantilla_fila plantilla;
-    plantilla.texto = f.antes;
-    for (int i = 0; i < columnas; ++i) {
-        if (i > 0)
-            plantilla.texto += f.entre;
-        plantilla.texto += f.antes_celda;
-        plantilla.hueco[static_cast<std::size_t>(i)] = plantilla.texto.size();
-        plantilla.texto += ' ';
-        plantilla.texto += f.despues_celda;
-    }
-    plantilla.texto += f.despues;
+// The rectangle's rows below the header, with room left for `resto` more bytes. Each row is a
+// copy of one laid-out row with its value characters put in, straight from the packed columns
+// where the model has them: nothing is allocated or formatted per cell, which matters at 65,536
+// rows of 42 columns. A marked row is laid out once more, with its mark.
+void anadir_valores(std::string& b, const modelo_tabla& m, const rango_tabla& r,
+                    const forma_fila& f, std::size_t resto) {
     const int primera = std::max(r.fila_desde, 1);
-    if (r.fila_hasta >= primera)
-        b.reserve(b.size() +
-                  static_cast<std::size_t>(r.fila_hasta - primera + 1) * plantilla.texto.size() +
-                  resto);
-    informe::anadir_filas(b, s, plantilla, r.columna_desde, columnas, primera, r.fila_hasta);
+    if (r.fila_hasta < primera)
+        return;
+    const int columnas = r.columna_hasta - r.columna_desde + 1;
+    const bool marcas = con_marcas(m);
+    std::string plantilla[2]; // without the mark and with it
+    std::vector<std::size_t> hueco;
+    for (int marcada = 0; marcada < 2; ++marcada) {
+        std::string& t = plantilla[marcada];
+        t = f.antes;
+        if (marcas) {
+            t += f.antes_celda;
+            if (marcada)
+                t += texto_fila_marcada;
+            t += f.despues_celda;
+            t += f.entre;
+        }
+        for (int i = 0; i < columnas; ++i) {
+            if (i > 0)
+                t += f.entre;
+            t += f.antes_celda;
+            if (!marcada)
+                hueco.push_back(t.size());
+            t += ' ';
+            t += f.despues_celda;
+        }
+        t += f.despues;
+    }
+    const std::size_t corrimiento = plantilla[1].size() - plantilla[0].size();
+
+    std::size_t cuantas = static_cast<std::size_t>(r.fila_hasta - primera + 1);
+    if (r.solo_marcadas) {
+        cuantas = 0;
+        for (int fila = primera; marcas && fila <= r.fila_hasta; ++fila)
+            cuantas += m.marcada(fila);
+    }
+    b.reserve(b.size() + cuantas * plantilla[marcas ? 1 : 0].size() + resto);
+
+    std::vector<const std::uint64_t*> bits(static_cast<std::size_t>(columnas));
+    for (int i = 0; i < columnas; ++i)
+        bits[static_cast<std::size_t>(i)] = m.bits(r.columna_desde + i);
+    const char caracter[2] = {m.caracter_de(false), m.caracter_de(true)};
+    for (int fila = primera; fila <= r.fila_hasta; ++fila) {
+        const bool marcada = marcas && m.marcada(fila);
+        if (r.solo_marcadas && !marcada)
+            continue;
+        const std::size_t inicio = b.size();
+        b += plantilla[marcada];
+        char* texto = &b[inicio + (marcada ? corrimiento : 0)];
+        const unsigned i = static_cast<unsigned>(fila - 1);
+        for (std::size_t c = 0; c < bits.size(); ++c) {
+            const bool v = bits[c] ? (bits[c][i >> 6] >> (i & 63u)) & 1u
+                                   : m.valor(fila, r.columna_desde + static_cast<int>(c));
+            texto[hueco[c]] = caracter[v];
+        }
+    }
 }
 
 void sin_saltos(std::string& b, const std::string& texto) {
@@ -111,54 +159,71 @@ void anadir_latex(std::string& b, const std::string& texto) {
 
 } // namespace
 
+rango_tabla tabla_entera(const modelo_tabla& m) {
+    return {0, m.filas(), 0, m.columnas() - 1};
+}
+
 rango_tabla tabla_entera(const sentencia& s) {
     return {0, filas_de_informe(s), 0, columnas_de_informe(s) - 1};
 }
 
-std::string tabla_como_tsv(const sentencia& s, const rango_tabla& rango) {
-    const rango_tabla r = dentro_de_la_tabla(s, rango);
+std::string tabla_como_tsv(const modelo_tabla& m, const rango_tabla& rango) {
+    const rango_tabla r = dentro_de_la_tabla(m, rango);
     std::string b;
     if (vacio(r))
         return b;
     const forma_fila forma = {"", "", "", "\t", "\n"};
     if (r.fila_desde == 0)
-        anadir_cabecera(b, s, r, forma, sin_saltos);
-    anadir_valores(b, s, r, forma, 0);
+        anadir_cabecera(b, m, r, forma, sin_saltos);
+    anadir_valores(b, m, r, forma, 0);
     return b;
 }
 
-std::string tabla_como_html(const sentencia& s, const rango_tabla& rango) {
-    const rango_tabla r = dentro_de_la_tabla(s, rango);
+std::string tabla_como_html(const modelo_tabla& m, const rango_tabla& rango) {
+    const rango_tabla r = dentro_de_la_tabla(m, rango);
     std::string b;
     if (vacio(r))
         return b;
     b += "<table border=\"1\">\n";
     if (r.fila_desde == 0)
-        anadir_cabecera(b, s, r, {"<tr>", "<th>", "</th>", "", "</tr>\n"},
+        anadir_cabecera(b, m, r, {"<tr>", "<th>", "</th>", "", "</tr>\n"},
                         informe::anadir_escapado);
     const char cierre[] = "</table>\n";
-    anadir_valores(b, s, r, {"<tr>", "<td>", "</td>", "", "</tr>\n"}, sizeof cierre);
+    anadir_valores(b, m, r, {"<tr>", "<td>", "</td>", "", "</tr>\n"}, sizeof cierre);
     b += cierre;
     return b;
 }
 
-std::string tabla_como_latex(const sentencia& s, const rango_tabla& rango) {
-    const rango_tabla r = dentro_de_la_tabla(s, rango);
+std::string tabla_como_latex(const modelo_tabla& m, const rango_tabla& rango) {
+    const rango_tabla r = dentro_de_la_tabla(m, rango);
     std::string b;
     if (vacio(r))
         return b;
     b += "\\begin{tabular}{";
+    if (con_marcas(m))
+        b += "c|";
     for (int c = r.columna_desde; c <= r.columna_hasta; ++c) {
-        if (c > r.columna_desde && informe::subexpresion_de_columna(s, c - 1) < 0 &&
-            informe::subexpresion_de_columna(s, c) >= 0)
+        if (c > r.columna_desde && m.regla_antes(c))
             b += '|';
         b += 'c';
     }
     b += "}\n";
     if (r.fila_desde == 0)
-        anadir_cabecera(b, s, r, {"", "\\texttt{", "}", " & ", " \\\\\n\\hline\n"}, anadir_latex);
+        anadir_cabecera(b, m, r, {"", "\\texttt{", "}", " & ", " \\\\\n\\hline\n"}, anadir_latex);
     const char cierre[] = "\\end{tabular}\n";
-    anadir_valores(b, s, r, {"", "", "", " & ", " \\\\\n"}, sizeof cierre);
+    anadir_valores(b, m, r, {"", "", "", " & ", " \\\\\n"}, sizeof cierre);
     b += cierre;
     return b;
+}
+
+std::string tabla_como_tsv(const sentencia& s, const rango_tabla& rango) {
+    return tabla_como_tsv(tabla_de_sentencia(s), rango);
+}
+
+std::string tabla_como_html(const sentencia& s, const rango_tabla& rango) {
+    return tabla_como_html(tabla_de_sentencia(s), rango);
+}
+
+std::string tabla_como_latex(const sentencia& s, const rango_tabla& rango) {
+    return tabla_como_latex(tabla_de_sentencia(s), rango);
 }

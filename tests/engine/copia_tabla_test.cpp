@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The pieces the report and the window share, and the table copied as text for other programs:
-// tab-separated, HTML and LaTeX, for rectangles of it and for the whole of it.
+// tab-separated, HTML and LaTeX, for rectangles of it and for the whole of it; and any other
+// table, with its marked rows.
 #include "engine/informes/contenido_informe.h"
 #include "engine/informes/copia_tabla.h"
 #include "engine/logica/resultado_analisis.h"
 #include "tests/engine/simbolos_prueba.h"
+#include "tests/engine/tablas_prueba.h"
 
 #include <gtest/gtest.h>
 
@@ -158,4 +160,94 @@ TEST(copia_tabla, la_tabla_entera_de_16_variables) {
                   valor(65536, columnas - 1) + " \\\\\n\\end{tabular}\n");
     const std::string html = tabla_como_html(s, tabla_entera(s));
     EXPECT_EQ(std::count(html.begin(), html.end(), '\n'), 65539);
+}
+
+// p, q and p>q with the row that refutes "p, therefore q" marked: the mark is a column of its
+// own, first whatever columns are copied, and the rows left out by solo_marcadas are left out.
+TEST(copia_tabla, las_marcas_van_en_una_columna_propia) {
+    const tabla_escrita t({"p", "q", "p>q"}, {"VVV", "VFF", "FVV", "FFV"},
+                          tipo_marca::contraejemplo, {2, 4}, {2});
+    rango_tabla solo_marcadas = tabla_entera(t);
+    solo_marcadas.solo_marcadas = true;
+    const struct {
+        const char* nombre;
+        rango_tabla rango;
+        const char* tsv;
+        const char* html;
+        const char* latex;
+    } casos[] = {
+        {"la tabla entera", tabla_entera(t),
+         "contraejemplo\tp\tq\tp>q\n\tV\tV\tV\nsi\tV\tF\tF\n\tF\tV\tV\nsi\tF\tF\tV\n",
+         "<table border=\"1\">\n"
+         "<tr><th>contraejemplo</th><th>p</th><th>q</th><th>p&gt;q</th></tr>\n"
+         "<tr><td></td><td>V</td><td>V</td><td>V</td></tr>\n"
+         "<tr><td>si</td><td>V</td><td>F</td><td>F</td></tr>\n"
+         "<tr><td></td><td>F</td><td>V</td><td>V</td></tr>\n"
+         "<tr><td>si</td><td>F</td><td>F</td><td>V</td></tr>\n"
+         "</table>\n",
+         "\\begin{tabular}{c|cc|c}\n"
+         "\\texttt{contraejemplo} & \\texttt{p} & \\texttt{q} & \\texttt{p>q} \\\\\n\\hline\n"
+         " & V & V & V \\\\\nsi & V & F & F \\\\\n & F & V & V \\\\\nsi & F & F & V \\\\\n"
+         "\\end{tabular}\n"},
+        {"solo las marcadas", solo_marcadas, "contraejemplo\tp\tq\tp>q\nsi\tV\tF\tF\nsi\tF\tF\tV\n",
+         "<table border=\"1\">\n"
+         "<tr><th>contraejemplo</th><th>p</th><th>q</th><th>p&gt;q</th></tr>\n"
+         "<tr><td>si</td><td>V</td><td>F</td><td>F</td></tr>\n"
+         "<tr><td>si</td><td>F</td><td>F</td><td>V</td></tr>\n"
+         "</table>\n",
+         "\\begin{tabular}{c|cc|c}\n"
+         "\\texttt{contraejemplo} & \\texttt{p} & \\texttt{q} & \\texttt{p>q} \\\\\n\\hline\n"
+         "si & V & F & F \\\\\nsi & F & F & V \\\\\n\\end{tabular}\n"},
+        {"una celda de una fila marcada",
+         {2, 2, 2, 2},
+         "si\tF\n",
+         "<table border=\"1\">\n<tr><td>si</td><td>F</td></tr>\n</table>\n",
+         "\\begin{tabular}{c|c}\nsi & F \\\\\n\\end{tabular}\n"},
+        {"sin filas marcadas en el rango",
+         {3, 3, 0, 2, true},
+         "",
+         "<table border=\"1\">\n</table>\n",
+         "\\begin{tabular}{c|cc|c}\n\\end{tabular}\n"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        EXPECT_EQ(tabla_como_tsv(t, c.rango), c.tsv);
+        EXPECT_EQ(tabla_como_html(t, c.rango), c.html);
+        EXPECT_EQ(tabla_como_latex(t, c.rango), c.latex);
+    }
+
+    const tabla_escrita modelos({"p"}, {"V", "F"}, tipo_marca::modelo, {1});
+    EXPECT_EQ(tabla_como_tsv(modelos, tabla_entera(modelos)), "modelo\tp\nsi\tV\n\tF\n");
+}
+
+// The packed columns and the cells one by one give the same copies, and a marked copy of 65,536
+// rows holds each marked row as the unmarked copy has it, after its mark.
+TEST(copia_tabla, una_tabla_cualquiera_de_16_variables) {
+    const sentencia s = analizada("-(a.b)|c.d>e%f@g#h?i.j.k.l.m.n.o.p", simbolos_internos());
+    const std::shared_ptr<const modelo_tabla> base = copia_de_tabla(s);
+    const int ultima = base->columnas() - 1;
+    const auto falsa = [&](int f) { return !base->valor(f, ultima); };
+    const tabla_marcada celda_a_celda(base, tipo_marca::ninguna, falsa, true);
+    const tabla_marcada marcada(base, tipo_marca::contraejemplo, falsa);
+
+    const std::string tsv = tabla_como_tsv(s, tabla_entera(s));
+    EXPECT_EQ(tabla_como_tsv(*base, tabla_entera(*base)), tsv);
+    EXPECT_EQ(tabla_como_tsv(celda_a_celda, tabla_entera(celda_a_celda)), tsv);
+    EXPECT_EQ(tabla_como_latex(celda_a_celda, {9, 300, 3, 20}),
+              tabla_como_latex(s, {9, 300, 3, 20}));
+
+    rango_tabla solo = tabla_entera(marcada);
+    solo.solo_marcadas = true;
+    const std::vector<std::string> todas = partir(tsv, '\n');
+    const std::vector<std::string> marcadas = partir(tabla_como_tsv(marcada, solo), '\n');
+    ASSERT_EQ(marcadas.size(), 1u + static_cast<std::size_t>(std::count_if(
+                                        todas.begin() + 1, todas.end(),
+                                        [&](const std::string& l) { return l.back() == 'F'; })));
+    EXPECT_GT(marcadas.size(), 1000u);
+    EXPECT_EQ(marcadas[0], "contraejemplo\t" + todas[0]);
+    std::size_t i = 1;
+    for (int f = 1; f <= 65536; ++f)
+        if (falsa(f) && marcadas[i++] != "si\t" + todas[static_cast<std::size_t>(f)])
+            FAIL() << "row " << f;
+    EXPECT_EQ(i, marcadas.size());
 }
