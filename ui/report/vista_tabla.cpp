@@ -9,10 +9,9 @@
 #include <wx/clipbrd.h>
 #include <wx/dataobj.h>
 #include <wx/dcclient.h>
+#include <wx/image.h>
 #include <wx/settings.h>
 
-#include "engine/informes/contenido_informe.h"
-#include "engine/logica/sentencia.h"
 #include "ui/comun/texto_gui.h"
 #include "ui/report/tinta_cairo.h"
 
@@ -24,12 +23,33 @@ const wxColour fondo_numeros(0xEE, 0xEE, 0xEE);
 const wxColour borde_numeros(0xA0, 0xA0, 0xA0);
 const wxColour texto_numeros(0x80, 0x80, 0x80);
 
+// Marked rows, from the Okabe-Ito set: its yellow, a highlighter's colour, whose hue lies far
+// from the blues and oranges that desktops select with; its sky blue where the selection is
+// yellowish. Over a shaded column the tint darkens as a highlighter's ink over grey would.
+const wxColour amarillo(0xF0, 0xE4, 0x42);
+const wxColour celeste(0x56, 0xB4, 0xE9);
+
+bool tono_cercano(const wxColour& a, const wxColour& b) {
+    const wxImage::HSVValue ha = wxImage::RGBtoHSV({a.Red(), a.Green(), a.Blue()});
+    const wxImage::HSVValue hb = wxImage::RGBtoHSV({b.Red(), b.Green(), b.Blue()});
+    if (ha.saturation < 0.25 || ha.value < 0.25) // a grey or nearly black selection
+        return false;
+    const double d = std::abs(ha.hue - hb.hue); // hue runs round from 0 to 1
+    return std::min(d, 1 - d) < 0.1;
+}
+
+wxColour sobre(const wxColour& tinta, const wxColour& fondo) {
+    return wxColour(static_cast<unsigned char>(tinta.Red() * fondo.Red() / 255),
+                    static_cast<unsigned char>(tinta.Green() * fondo.Green() / 255),
+                    static_cast<unsigned char>(tinta.Blue() * fondo.Blue() / 255));
+}
+
 enum class formato { tsv, html, latex };
 
 // The clipboard's texts are made only when a program asks for them: the whole table of 16
 // variables is tens of megabytes of text, and most copies are never pasted more than once.
-// Until then the clipboard holds the record, which the view shares.
-wxString texto_para(formato f, const sentencia& s, const rango_tabla& r) {
+// Until then the clipboard holds the model, which the view shares.
+wxString texto_para(formato f, const modelo_tabla& s, const rango_tabla& r) {
     switch (f) {
     case formato::tsv:
         return desde_texto_motor(tabla_como_tsv(s, r));
@@ -45,13 +65,13 @@ wxString texto_para(formato f, const sentencia& s, const rango_tabla& r) {
 
 class texto_diferido : public wxTextDataObject {
 public:
-    texto_diferido(std::shared_ptr<const sentencia> s, rango_tabla r, formato f)
-        : registro_(std::move(s)), rango_(r), formato_(f) {}
+    texto_diferido(std::shared_ptr<const modelo_tabla> s, rango_tabla r, formato f)
+        : modelo_(std::move(s)), rango_(r), formato_(f) {}
     size_t GetTextLength() const override { return GetText().length() + 1; }
-    wxString GetText() const override { return texto_para(formato_, *registro_, rango_); }
+    wxString GetText() const override { return texto_para(formato_, *modelo_, rango_); }
 
 private:
-    std::shared_ptr<const sentencia> registro_;
+    std::shared_ptr<const modelo_tabla> modelo_;
     rango_tabla rango_;
     formato formato_;
 };
@@ -61,8 +81,8 @@ private:
 // size and the copy that follows it, and let go after the copy.
 class html_diferido : public wxDataObjectSimple {
 public:
-    html_diferido(std::shared_ptr<const sentencia> s, rango_tabla r)
-        : wxDataObjectSimple(wxDF_HTML), registro_(std::move(s)), rango_(r) {}
+    html_diferido(std::shared_ptr<const modelo_tabla> s, rango_tabla r)
+        : wxDataObjectSimple(wxDF_HTML), modelo_(std::move(s)), rango_(r) {}
     size_t GetDataSize() const override { return bytes().size(); }
     bool GetDataHere(void* destino) const override {
         const std::string& b = bytes();
@@ -75,16 +95,17 @@ public:
 private:
     const std::string& bytes() const {
         if (bytes_.empty())
-            bytes_ = texto_para(formato::html, *registro_, rango_).utf8_string();
+            bytes_ = texto_para(formato::html, *modelo_, rango_).utf8_string();
         return bytes_;
     }
 
-    std::shared_ptr<const sentencia> registro_;
+    std::shared_ptr<const modelo_tabla> modelo_;
     rango_tabla rango_;
     mutable std::string bytes_;
 };
 
-void al_portapapeles(const std::shared_ptr<const sentencia>& s, const rango_tabla& r, bool latex) {
+void al_portapapeles(const std::shared_ptr<const modelo_tabla>& s, const rango_tabla& r,
+                     bool latex) {
     if (!s)
         return;
     wxClipboardLocker abierto;
@@ -144,27 +165,51 @@ vista_tabla::vista_tabla(wxWindow* padre, wxWindowID id)
 }
 
 void vista_tabla::mostrar(const sentencia& s) {
-    registro_ = std::make_shared<const sentencia>(s);
-    filas_ = filas_de_informe(s);
+    mostrar(copia_de_tabla(s));
+}
+
+void vista_tabla::mostrar(std::shared_ptr<const modelo_tabla> modelo) {
+    if (!modelo) {
+        vaciar();
+        return;
+    }
+    modelo_ = std::move(modelo);
+    total_ = std::max(0, modelo_->filas());
     cabeceras_.clear();
-    for (const std::string& cabecera : cabeceras_de_informe(s))
-        cabeceras_.push_back(desde_texto_motor(cabecera));
-    verdadero_ = wxString(s.tabla.caracter_de(true));
-    falso_ = wxString(s.tabla.caracter_de(false));
+    sombreadas_.clear();
+    for (int c = 0; c < modelo_->columnas(); ++c) {
+        cabeceras_.push_back(desde_texto_motor(modelo_->cabecera(c)));
+        sombreadas_.push_back(modelo_->sombreada(c));
+    }
+    verdadero_ = wxString(modelo_->caracter_de(true));
+    falso_ = wxString(modelo_->caracter_de(false));
+    marcadas_.clear();
+    signo_.clear();
+    if (modelo_->marcas() != tipo_marca::ninguna) {
+        for (int f = 1; f <= total_; ++f)
+            if (modelo_->marcada(f))
+                marcadas_.push_back(f);
+        signo_ = modelo_->marcas() == tipo_marca::contraejemplo ? wxString(L"\u2717")
+                                                                : wxString(L"\u2713");
+    }
+    mostradas_ = solo_marcadas_ ? filas_marcadas() : total_;
     medir();
     arriba_ = 1;
     x_ = 0;
     rueda_ = 0;
-    cursor_ = ancla_ = {filas_ > 0 ? 1 : 0, 0};
+    cursor_ = ancla_ = {mostradas_ > 0 ? 1 : 0, 0};
     modo_ = modo::celdas;
     ajustar_barras();
     Refresh();
 }
 
 void vista_tabla::vaciar() {
-    registro_.reset();
+    modelo_.reset();
     cabeceras_.clear();
-    filas_ = 0;
+    sombreadas_.clear();
+    marcadas_.clear();
+    signo_.clear();
+    total_ = mostradas_ = 0;
     ancho_total_ = 0;
     arriba_ = 1;
     x_ = 0;
@@ -176,11 +221,93 @@ void vista_tabla::vaciar() {
 }
 
 wxString vista_tabla::texto(int fila, int columna) const {
-    if (!registro_ || columna < 0 || columna >= columnas() || fila < 0 || fila > filas_)
+    if (!modelo_ || columna < 0 || columna >= columnas() || fila < 0 || fila > total_)
         return wxString();
     if (fila == 0)
         return cabeceras_[static_cast<std::size_t>(columna)];
-    return registro_->tabla.valor(fila, columna) ? verdadero_ : falso_;
+    return modelo_->valor(fila, columna) ? verdadero_ : falso_;
+}
+
+tipo_marca vista_tabla::marcas() const {
+    return modelo_ ? modelo_->marcas() : tipo_marca::ninguna;
+}
+
+bool vista_tabla::marcada(int fila) const {
+    return std::binary_search(marcadas_.begin(), marcadas_.end(), fila);
+}
+
+int vista_tabla::fila_de(int posicion) const {
+    if (!solo_marcadas_ || posicion < 1)
+        return posicion;
+    return posicion <= mostradas_ ? marcadas_[static_cast<std::size_t>(posicion - 1)] : 0;
+}
+
+int vista_tabla::posicion_de(int fila) const {
+    if (fila < 0 || fila > total_)
+        return -1;
+    if (!solo_marcadas_ || fila == 0)
+        return fila;
+    const auto i = std::lower_bound(marcadas_.begin(), marcadas_.end(), fila);
+    return i != marcadas_.end() && *i == fila ? static_cast<int>(i - marcadas_.begin()) + 1 : -1;
+}
+
+void vista_tabla::mostrar_solo_marcadas(bool solo) {
+    if (solo == solo_marcadas_)
+        return;
+    const int fila = fila_de(cursor_.fila);
+    const int desde_arriba = cursor_.fila - fila_arriba(); // where the cursor stands in sight
+    solo_marcadas_ = solo;
+    mostradas_ = solo ? filas_marcadas() : total_;
+    int p = posicion_de(fila);
+    if (p < 0) {
+        const auto despues = std::upper_bound(marcadas_.begin(), marcadas_.end(), fila);
+        p = static_cast<int>(despues - marcadas_.begin()) + (despues != marcadas_.end() ? 1 : 0);
+    }
+    // The selection keeps its columns, and its rows shrink to the cursor's.
+    cursor_.fila = ancla_.fila = p;
+    if (modo_ == modo::celdas)
+        ancla_.columna = cursor_.columna;
+    if (!modelo_)
+        return;
+    arriba_ = p - std::clamp(desde_arriba, 0, filas_enteras() - 1);
+    rueda_ = 0;
+    ajustar_barras();
+    hacer_visible(cursor_);
+    Refresh();
+}
+
+int vista_tabla::ir_a_la_siguiente_marcada() {
+    return ir_a_marcada(true);
+}
+
+int vista_tabla::ir_a_la_anterior_marcada() {
+    return ir_a_marcada(false);
+}
+
+int vista_tabla::ir_a_marcada(bool siguiente) {
+    if (!modelo_ || marcadas_.empty())
+        return 0;
+    const int fila = fila_de(cursor_.fila);
+    int destino;
+    if (siguiente) {
+        const auto i = std::upper_bound(marcadas_.begin(), marcadas_.end(), fila);
+        destino = i != marcadas_.end() ? *i : marcadas_.front();
+    } else {
+        const auto i = std::lower_bound(marcadas_.begin(), marcadas_.end(), fila);
+        destino = i != marcadas_.begin() ? *(i - 1) : marcadas_.back();
+    }
+    const int p = posicion_de(destino);
+    // Out of sight, the row comes a third of the way down, with the rows around it.
+    if (p < fila_arriba() || p > fila_arriba() + filas_enteras() - 1)
+        desplazar_a(p - filas_enteras() / 3, desplazamiento());
+    mover_cursor({p, cursor_.columna}, false);
+    return destino;
+}
+
+wxColour vista_tabla::tinte(bool sombreada) const {
+    const wxColour resalte = wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHT);
+    const wxColour tinta = tono_cercano(resalte, amarillo) ? celeste : amarillo;
+    return sombreada ? sobre(tinta, gris_sombra) : tinta;
 }
 
 // Every width comes from a few measured texts: the header texts, the two values, the digits.
@@ -231,8 +358,16 @@ void vista_tabla::medir() {
     // Digits are equally wide in the toolkit's fonts, so numbers align right without
     // measuring each.
     ancho_digito_ = medida("0").x;
-    const int digitos = static_cast<int>(std::to_string(std::max(filas_, 1)).size());
-    ancho_numeros_ = std::max(digitos * ancho_digito_, medida("fila").x) + 2 * relleno_ + 1;
+    const int digitos = static_cast<int>(std::to_string(std::max(total_, 1)).size());
+    ancho_signo_ = 0;
+    if (!signo_.empty()) {
+        int ancho = 0, alto = 0;
+        const wxFont negrita = GetFont().Bold();
+        GetTextExtent(signo_, &ancho, &alto, nullptr, nullptr, &negrita);
+        ancho_signo_ = ancho + relleno_;
+    }
+    ancho_numeros_ =
+        std::max(ancho_signo_ + digitos * ancho_digito_, medida("fila").x) + 2 * relleno_ + 1;
 }
 
 int vista_tabla::filas_enteras() const {
@@ -243,8 +378,12 @@ int vista_tabla::filas_enteras() const {
     return std::max(1, (GetClientSize().y - arriba_datos + espacio_) / paso);
 }
 
+int vista_tabla::primera_fila_visible() const {
+    return mostradas_ > 0 ? fila_de(fila_arriba()) : 0;
+}
+
 int vista_tabla::ultima_fila_visible() const {
-    return std::min(filas_, fila_arriba() + filas_enteras() - 1);
+    return fila_de(std::min(mostradas_, fila_arriba() + filas_enteras() - 1));
 }
 
 int vista_tabla::ancho_celdas() const {
@@ -252,20 +391,20 @@ int vista_tabla::ancho_celdas() const {
 }
 
 void vista_tabla::ajustar_barras() {
-    if (!registro_) {
+    if (!modelo_) {
         SetScrollbar(wxVERTICAL, 0, 0, 0);
         SetScrollbar(wxHORIZONTAL, 0, 0, 0);
         return;
     }
     // A page never larger than the whole: GTK takes the difference for a scroll past the end
     // and shades that edge.
-    SetScrollbar(wxVERTICAL, fila_arriba() - 1, std::min(filas_enteras(), filas_), filas_);
+    SetScrollbar(wxVERTICAL, fila_arriba() - 1, std::min(filas_enteras(), mostradas_), mostradas_);
     SetScrollbar(wxHORIZONTAL, desplazamiento(), std::min(ancho_celdas(), ancho_total_),
                  ancho_total_);
 }
 
 int vista_tabla::fila_arriba() const {
-    return std::clamp(arriba_, 1, std::max(1, filas_ - filas_enteras() + 1));
+    return std::clamp(arriba_, 1, std::max(1, mostradas_ - filas_enteras() + 1));
 }
 
 int vista_tabla::desplazamiento() const {
@@ -307,7 +446,12 @@ void vista_tabla::hacer_visible(celda c) {
 }
 
 wxRect vista_tabla::rectangulo(int fila, int columna) const {
-    if (!registro_ || columna < 0 || columna >= columnas() || fila < 0 || fila > filas_)
+    const int posicion = posicion_de(fila);
+    return posicion < 0 ? wxRect() : rectangulo_en(posicion, columna);
+}
+
+wxRect vista_tabla::rectangulo_en(int fila, int columna) const {
+    if (!modelo_ || columna < 0 || columna >= columnas() || fila < 0 || fila > mostradas_)
         return wxRect();
     const wxSize tamano = GetClientSize();
     wxRect r(ancho_numeros_ + izquierda_[static_cast<std::size_t>(columna)] - desplazamiento(),
@@ -322,7 +466,19 @@ wxRect vista_tabla::rectangulo(int fila, int columna) const {
     return a_la_vista ? r : wxRect();
 }
 
+vista_tabla::celda vista_tabla::cursor() const {
+    return {fila_de(cursor_.fila), cursor_.columna};
+}
+
 rango_tabla vista_tabla::seleccion() const {
+    rango_tabla r = seleccion_mostrada();
+    r.fila_desde = fila_de(r.fila_desde);
+    r.fila_hasta = fila_de(r.fila_hasta);
+    r.solo_marcadas = solo_marcadas_;
+    return r;
+}
+
+rango_tabla vista_tabla::seleccion_mostrada() const {
     const int ultima_columna = columnas() - 1;
     const int f0 = std::min(ancla_.fila, cursor_.fila), f1 = std::max(ancla_.fila, cursor_.fila);
     const int c0 = std::min(ancla_.columna, cursor_.columna);
@@ -333,37 +489,40 @@ rango_tabla vista_tabla::seleccion() const {
     case modo::filas:
         return {f0, f1, 0, ultima_columna};
     case modo::columnas:
-        return {0, filas_, c0, c1};
+        return {0, mostradas_, c0, c1};
     case modo::todo:
         break;
     }
-    return {0, filas_, 0, ultima_columna};
+    return {0, mostradas_, 0, ultima_columna};
 }
 
 bool vista_tabla::seleccionada(int fila, int columna) const {
-    const rango_tabla r = seleccion();
+    const rango_tabla r = seleccion_mostrada();
     return fila >= r.fila_desde && fila <= r.fila_hasta && columna >= r.columna_desde &&
            columna <= r.columna_hasta;
 }
 
 void vista_tabla::seleccionar_todo() {
-    if (!registro_)
+    if (!modelo_)
         return;
     modo_ = modo::todo;
     Refresh();
 }
 
 void vista_tabla::copiar() {
-    al_portapapeles(registro_, seleccion(), false);
+    al_portapapeles(modelo_, seleccion(), false);
 }
 
 void vista_tabla::copiar_toda_la_tabla() {
-    if (registro_)
-        al_portapapeles(registro_, tabla_entera(*registro_), false);
+    if (!modelo_)
+        return;
+    rango_tabla entera = tabla_entera(*modelo_);
+    entera.solo_marcadas = solo_marcadas_;
+    al_portapapeles(modelo_, entera, false);
 }
 
 void vista_tabla::copiar_como_latex() {
-    al_portapapeles(registro_, seleccion(), true);
+    al_portapapeles(modelo_, seleccion(), true);
 }
 
 std::unique_ptr<wxMenu> vista_tabla::crear_menu() const {
@@ -377,7 +536,7 @@ std::unique_ptr<wxMenu> vista_tabla::crear_menu() const {
 }
 
 vista_tabla::zona vista_tabla::que_hay_en(wxPoint punto, celda& c) const {
-    if (!registro_ || columnas() == 0)
+    if (!modelo_ || columnas() == 0)
         return zona::nada;
     const bool en_numeros = punto.x < ancho_numeros_;
     if (punto.y < espacio_ + alto_cabecera_ + espacio_) {
@@ -385,7 +544,7 @@ vista_tabla::zona vista_tabla::que_hay_en(wxPoint punto, celda& c) const {
     } else {
         const int arriba_datos = espacio_ + alto_cabecera_ + espacio_;
         c.fila = std::clamp(fila_arriba() + (punto.y - arriba_datos) / (alto_fila_ + espacio_),
-                            std::min(1, filas_), filas_);
+                            std::min(1, mostradas_), mostradas_);
     }
     const int x = punto.x - ancho_numeros_ + desplazamiento();
     const auto derecha = std::upper_bound(izquierda_.begin(), izquierda_.end(), x);
@@ -438,7 +597,7 @@ void vista_tabla::al_pintar(wxPaintEvent&) {
 void vista_tabla::dibujar(wxDC& dc, const wxRect& area) const {
     dc.SetBackground(*wxWHITE_BRUSH);
     dc.Clear();
-    if (!registro_)
+    if (!modelo_)
         return;
     const wxSize tamano = GetClientSize();
     const int arriba = fila_arriba();
@@ -450,9 +609,10 @@ void vista_tabla::dibujar(wxDC& dc, const wxRect& area) const {
     // window when the scroll bars fade in and out over it.
     const wxRect zona = area.Intersect(wxRect(tamano));
     const int desde_fila = arriba + std::max(0, zona.y - arriba_datos) / paso;
-    const int hasta_fila = std::min(filas_, arriba + std::max(0, zona.GetBottom() - arriba_datos) /
-                                                         paso); // the last one partly seen
-    const rango_tabla sel = seleccion();
+    const int hasta_fila =
+        std::min(mostradas_, arriba + std::max(0, zona.GetBottom() - arriba_datos) /
+                                          paso); // the last one partly seen
+    const rango_tabla sel = seleccion_mostrada();
     const wxColour resalte = wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHT);
     const wxColour texto_resalte = wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHTTEXT);
     const wxColour negro = *wxBLACK;
@@ -475,13 +635,26 @@ void vista_tabla::dibujar(wxDC& dc, const wxRect& area) const {
     {
         wxDCClipper celdas(dc, wxRect(ancho_numeros_, 0, tamano.x - ancho_numeros_, tamano.y));
 
-        // Whole columns first, down to the last row, then the selection over them, then the
-        // gaps between the rows.
+        // Whole columns first, down to the last row, then the marked rows across the table,
+        // then the selection over them, then the gaps between the rows.
         const int alto_filas = std::max(0, y_de(hasta_fila + 1) - espacio_ - y_de(desde_fila));
         dc.SetBrush(wxBrush(gris_sombra));
         for (std::size_t c = c_desde; c < c_hasta; ++c)
-            if (columna_sombreada(static_cast<int>(c)))
+            if (sombreadas_[c])
                 dc.DrawRectangle(x_de(c), y_de(desde_fila), ancho_[c], alto_filas);
+        if (!marcadas_.empty()) {
+            const wxBrush claro(tinte(false)), oscuro(tinte(true));
+            for (int f = desde_fila; f <= hasta_fila; ++f) {
+                if (!solo_marcadas_ && !marcada(f))
+                    continue;
+                dc.SetBrush(claro);
+                dc.DrawRectangle(ancho_numeros_, y_de(f), ancho_total_ - x, alto_fila_);
+                dc.SetBrush(oscuro);
+                for (std::size_t c = c_desde; c < c_hasta; ++c)
+                    if (sombreadas_[c])
+                        dc.DrawRectangle(x_de(c), y_de(f), ancho_[c], alto_fila_);
+            }
+        }
         const int sel_desde = std::max(sel.fila_desde, desde_fila);
         const int sel_hasta = std::min(sel.fila_hasta, hasta_fila);
         if (sel_desde <= sel_hasta && sel.columna_desde <= sel.columna_hasta) {
@@ -495,28 +668,31 @@ void vista_tabla::dibujar(wxDC& dc, const wxRect& area) const {
         for (int f = desde_fila; f <= hasta_fila; ++f)
             dc.DrawRectangle(ancho_numeros_, y_de(f) + alto_fila_, tamano.x, espacio_);
 
-        // The values, straight from the packed columns, those outside the selection first.
+        // The values, from the packed columns where the model keeps them, those outside the
+        // selection first.
         tinta_cairo valores(dc, GetFont(), falso_ + verdadero_);
         for (int pasada = 0; pasada < 2; ++pasada) {
-            const bool marcadas = pasada == 1;
-            dc.SetTextForeground(marcadas ? texto_resalte : negro);
+            const bool seleccionadas = pasada == 1;
+            dc.SetTextForeground(seleccionadas ? texto_resalte : negro);
             for (std::size_t c = c_desde; c < c_hasta; ++c) {
                 const int columna = static_cast<int>(c);
-                const std::uint64_t* bits = registro_->tabla.bits(columna);
+                const std::uint64_t* bits = modelo_->bits(columna);
                 const int x_valor[2] = {x_de(c) + (ancho_[c] - ancho_falso_) / 2,
                                         x_de(c) + (ancho_[c] - ancho_verdadero_) / 2};
                 for (int f = desde_fila; f <= hasta_fila; ++f) {
-                    if (en_seleccion(f, columna) != marcadas)
+                    if (en_seleccion(f, columna) != seleccionadas)
                         continue;
-                    const unsigned i = static_cast<unsigned>(f - 1);
-                    const int v = static_cast<int>((bits[i >> 6] >> (i & 63)) & 1u);
+                    const int fila = fila_de(f);
+                    const unsigned i = static_cast<unsigned>(fila - 1);
+                    const int v = bits ? static_cast<int>((bits[i >> 6] >> (i & 63)) & 1u)
+                                       : modelo_->valor(fila, columna);
                     if (valores.lista())
                         valores.poner(v, x_valor[v], y_de(f) + relleno_);
                     else
                         dc.DrawText(v ? verdadero_ : falso_, x_valor[v], y_de(f) + relleno_);
                 }
             }
-            valores.dibujar(marcadas ? texto_resalte : negro);
+            valores.dibujar(seleccionadas ? texto_resalte : negro);
         }
 
         // The header row, over whatever scrolled under it.
@@ -530,7 +706,7 @@ void vista_tabla::dibujar(wxDC& dc, const wxRect& area) const {
             dc.DrawText(cabeceras_[c], x_de(c) + x_cabecera_[c], espacio_ + relleno_);
         }
 
-        const wxRect cursor = rectangulo(cursor_.fila, cursor_.columna);
+        const wxRect cursor = rectangulo_en(cursor_.fila, cursor_.columna);
         if (!cursor.IsEmpty()) {
             const bool con_foco = HasFocus();
             dc.SetPen(wxPen(con_foco ? *wxBLACK : texto_numeros, con_foco ? FromDIP(2) : 1));
@@ -545,7 +721,7 @@ void vista_tabla::dibujar(wxDC& dc, const wxRect& area) const {
     if (zona.x >= ancho_numeros_)
         return;
     const int ultima_a_la_vista =
-        std::min(filas_, arriba + std::max(0, tamano.y - arriba_datos) / paso);
+        std::min(mostradas_, arriba + std::max(0, tamano.y - arriba_datos) / paso);
     const int fin = std::min(tamano.y, y_de(ultima_a_la_vista + 1));
     dc.SetBrush(wxBrush(fondo_numeros));
     dc.DrawRectangle(0, 0, ancho_numeros_ - 1, fin);
@@ -553,16 +729,17 @@ void vista_tabla::dibujar(wxDC& dc, const wxRect& area) const {
     dc.DrawRectangle(ancho_numeros_ - 1, 0, 1, fin);
     dc.SetTextForeground(texto_numeros);
     dc.DrawText("fila", relleno_, espacio_ + relleno_);
-    // Right-aligned, those of selected rows in black.
+    // Right-aligned, those of selected rows in black; each row's own number, whatever rows are
+    // hidden.
     const int derecha = ancho_numeros_ - 1 - relleno_;
     tinta_cairo digitos(dc, GetFont(), "0123456789");
     for (int pasada = 0; pasada < 2; ++pasada) {
-        const bool marcadas = pasada == 1;
-        dc.SetTextForeground(marcadas ? negro : texto_numeros);
+        const bool seleccionadas = pasada == 1;
+        dc.SetTextForeground(seleccionadas ? negro : texto_numeros);
         for (int f = desde_fila; f <= hasta_fila; ++f) {
-            if ((f >= sel.fila_desde && f <= sel.fila_hasta) != marcadas)
+            if ((f >= sel.fila_desde && f <= sel.fila_hasta) != seleccionadas)
                 continue;
-            const std::string numero = std::to_string(f);
+            const std::string numero = std::to_string(fila_de(f));
             if (!digitos.lista()) {
                 dc.DrawText(numero, derecha - static_cast<int>(numero.size()) * ancho_digito_,
                             y_de(f) + relleno_);
@@ -576,14 +753,24 @@ void vista_tabla::dibujar(wxDC& dc, const wxRect& area) const {
                 x += digitos.avance(d - '0');
             }
         }
-        digitos.dibujar(marcadas ? negro : texto_numeros);
+        digitos.dibujar(seleccionadas ? negro : texto_numeros);
     }
+
+    // The sign of a marked row, in bold black at the strip's left: it tells the row apart where
+    // the tint cannot (a screen in grey, a printout, an eye that does not see it).
+    if (marcadas_.empty())
+        return;
+    dc.SetFont(GetFont().Bold());
+    dc.SetTextForeground(negro);
+    for (int f = desde_fila; f <= hasta_fila; ++f)
+        if (solo_marcadas_ || marcada(f))
+            dc.DrawText(signo_, relleno_, y_de(f) + relleno_);
 }
 
 // The place asked for stays as it was: GTK tries sizes with and without the scroll bars before
 // it settles, and the table must come back to where it was when the size does.
 void vista_tabla::al_cambiar_tamano(wxSizeEvent& ev) {
-    if (registro_)
+    if (modelo_)
         ajustar_barras();
     ev.Skip();
 }
@@ -597,7 +784,7 @@ void vista_tabla::al_desplazar(wxScrollWinEvent& ev) {
     if (tipo == wxEVT_SCROLLWIN_TOP)
         pos = 0;
     else if (tipo == wxEVT_SCROLLWIN_BOTTOM)
-        pos = vertical ? filas_ : ancho_total_;
+        pos = vertical ? mostradas_ : ancho_total_;
     else if (tipo == wxEVT_SCROLLWIN_LINEUP)
         pos -= linea;
     else if (tipo == wxEVT_SCROLLWIN_LINEDOWN)
@@ -615,13 +802,13 @@ void vista_tabla::al_desplazar(wxScrollWinEvent& ev) {
 }
 
 void vista_tabla::al_pulsar_tecla(wxKeyEvent& ev) {
-    if (!registro_ || columnas() == 0) {
+    if (!modelo_ || columnas() == 0) {
         ev.Skip();
         return;
     }
     const bool control = ev.ControlDown();
     const int pagina = filas_enteras();
-    const int primera = std::min(1, filas_);
+    const int primera = std::min(1, mostradas_);
     celda destino = cursor_;
     switch (ev.GetKeyCode()) {
     case WXK_UP:
@@ -630,7 +817,7 @@ void vista_tabla::al_pulsar_tecla(wxKeyEvent& ev) {
         break;
     case WXK_DOWN:
     case WXK_NUMPAD_DOWN:
-        destino.fila = std::min(filas_, destino.fila + 1);
+        destino.fila = std::min(mostradas_, destino.fila + 1);
         break;
     case WXK_LEFT:
     case WXK_NUMPAD_LEFT:
@@ -649,7 +836,7 @@ void vista_tabla::al_pulsar_tecla(wxKeyEvent& ev) {
     case WXK_PAGEDOWN:
     case WXK_NUMPAD_PAGEDOWN:
         desplazar_a(fila_arriba() + pagina, desplazamiento());
-        destino.fila = std::min(filas_, destino.fila + pagina);
+        destino.fila = std::min(mostradas_, destino.fila + pagina);
         break;
     case WXK_HOME:
     case WXK_NUMPAD_HOME:
@@ -659,7 +846,7 @@ void vista_tabla::al_pulsar_tecla(wxKeyEvent& ev) {
         break;
     case WXK_END:
     case WXK_NUMPAD_END:
-        destino.fila = filas_;
+        destino.fila = mostradas_;
         if (control)
             destino.columna = columnas() - 1;
         break;
@@ -768,7 +955,7 @@ void vista_tabla::al_bajar_boton_derecho(wxMouseEvent& ev) {
 }
 
 void vista_tabla::al_girar_rueda(wxMouseEvent& ev) {
-    if (!registro_ || ev.GetWheelDelta() == 0) {
+    if (!modelo_ || ev.GetWheelDelta() == 0) {
         ev.Skip();
         return;
     }
@@ -784,11 +971,11 @@ void vista_tabla::al_girar_rueda(wxMouseEvent& ev) {
 }
 
 void vista_tabla::al_pedir_menu(wxContextMenuEvent& ev) {
-    if (!registro_)
+    if (!modelo_)
         return;
     wxPoint donde = ev.GetPosition();
     if (donde == wxDefaultPosition) { // from the keyboard: at the cursor
-        const wxRect cursor = rectangulo(cursor_.fila, cursor_.columna);
+        const wxRect cursor = rectangulo_en(cursor_.fila, cursor_.columna);
         donde = cursor.IsEmpty() ? wxPoint(ancho_numeros_, 0) : cursor.GetBottomLeft();
     } else {
         donde = ScreenToClient(donde);

@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The truth table of an analysed record, drawn straight from its packed columns with the
-// report's look: the header row on "#6E6E6E" with the variables and the sub-expressions written
-// out in the user's symbols, every other column on "#BDBDBD", cells 3 pixels padded and 2 apart.
-// It shows every row, 65,536 at 16 variables, and paints only the ones in sight, so showing or
-// scrolling a table costs the same at any size.
+// A table of truth values (engine/informes/modelo_tabla.h), drawn straight from its model with
+// the report's look: the header row on "#6E6E6E" with the header texts in the user's symbols,
+// every other column on "#BDBDBD", cells 3 pixels padded and 2 apart. The main window shows the
+// truth table of an analysed record in it. It shows every row, 65,536 at 16 variables, and
+// paints only the ones in sight, so showing or scrolling a table costs the same at any size.
 //
 // The header row stays at the top while the rows scroll under it and moves sideways with the
 // columns; the row numbers stay at the left, grey on a grey strip, under the label "fila".
 //
-// Cells are numbered as in the record: row 0 is the header row, rows 1 to filas() the
+// Cells are numbered as in the model: row 0 is the header row, rows 1 to filas() the
 // combinations. One cell is the cursor; the selection is a rectangle of cells, whole rows or
 // whole columns, or the whole table:
 //   mouse     click a cell, drag or shift-click to extend; click a header cell for its column,
@@ -20,6 +20,16 @@
 //   menu      "Copiar", "Copiar toda la tabla", "Copiar como LaTeX", "Seleccionar todo"
 // Copies go to the clipboard as tab-separated text and as an HTML table at once; LaTeX as text.
 // The header row is copied when it is selected, as it is with whole columns and the whole table.
+//
+// Marked rows (a model whose marcas() is not ninguna) carry a sign in the row-number strip,
+// "\u2717" for a counterexample and "\u2713" for a model, and a tint over their cells: a colour
+// of the Okabe-Ito set, which readers with any common colour blindness tell apart, far from the
+// system's selection colour, and light enough for the black values. The strip widens for the
+// sign; without marks the table looks as it always did. The view can hide the unmarked rows:
+// the others keep their own numbers, the keys and the mouse move over the rows shown, and the
+// selection and its copies hold only those. Copies of a marked table carry the marks as a
+// column of their own (copia_tabla.h). Every row number given to or returned by the view is the
+// model's, whatever is hidden.
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -28,6 +38,7 @@
 #include <wx/window.h>
 
 #include "engine/informes/copia_tabla.h"
+#include "engine/informes/modelo_tabla.h"
 
 class sentencia;
 
@@ -35,22 +46,43 @@ class vista_tabla : public wxWindow {
 public:
     explicit vista_tabla(wxWindow* padre, wxWindowID id = wxID_ANY);
 
-    // Shows the table of `s` (a copy is kept), scrolled to the top, the cursor on row 1.
+    // Shows a table, every row, scrolled to the top, the cursor on its first row. The model is
+    // kept, and shared with what is copied from it.
+    void mostrar(std::shared_ptr<const modelo_tabla> modelo);
+    // Shows the truth table of `s` as the report does (a copy of the record is kept).
     void mostrar(const sentencia& s);
-    // Shows nothing and lets the record go.
+    // Shows nothing and lets the model go.
     void vaciar();
 
-    int filas() const { return filas_; } // combinations, below the header row
+    int filas() const { return total_; } // the model's, below the header row, hidden or not
     int columnas() const { return static_cast<int>(cabeceras_.size()); }
-    // The text of a cell as it is drawn; "" outside the table.
+    // The text of a cell as it is drawn; "" outside the table. Hidden rows have theirs too.
     wxString texto(int fila, int columna) const;
 
-    // The first combination drawn below the header row, and the last one drawn whole.
-    int primera_fila_visible() const { return fila_arriba(); }
+    // The marks of the rows: their kind, whether a row is marked, how many are.
+    tipo_marca marcas() const;
+    bool marcada(int fila) const;
+    int filas_marcadas() const { return static_cast<int>(marcadas_.size()); }
+    // Hides the unmarked rows, or shows them again. The cursor stays on its row when it is still
+    // shown, and goes to the next marked one (or the one before) when it is not; the selection
+    // shrinks to the cursor. A table without marks shows no row while they are hidden.
+    void mostrar_solo_marcadas(bool solo);
+    bool solo_marcadas() const { return solo_marcadas_; }
+    int filas_mostradas() const { return mostradas_; }
+    // Moves the cursor, in its column, to the next marked row after its own (from the last,
+    // round to the first), or to the one before it, and scrolls it into sight. Returns the row
+    // reached; 0, with nothing moved, when no row is marked.
+    int ir_a_la_siguiente_marcada();
+    int ir_a_la_anterior_marcada();
+    // The tint of a marked cell in a plain column and in a shaded one.
+    wxColour tinte(bool sombreada) const;
+
+    // The first row drawn below the header row, and the last one drawn whole; 0 when none is.
+    int primera_fila_visible() const;
     int ultima_fila_visible() const;
-    // Where a cell is drawn, in client coordinates; an empty rectangle when it is out of sight.
-    // The header row is always in sight. A cell partly scrolled out may reach under the strip
-    // of row numbers, which is ancho_numeros() wide at the left.
+    // Where a cell is drawn, in client coordinates; an empty rectangle when it is out of sight
+    // or hidden. The header row is always in sight. A cell partly scrolled out may reach under
+    // the strip of row numbers, which is ancho_numeros() wide at the left.
     wxRect rectangulo(int fila, int columna) const;
     int ancho_numeros() const { return ancho_numeros_; }
 
@@ -62,7 +94,7 @@ public:
         int fila = 1;
         int columna = 0;
     };
-    celda cursor() const { return cursor_; }
+    celda cursor() const;
     rango_tabla seleccion() const;
     void seleccionar_todo();
 
@@ -81,6 +113,15 @@ public:
 private:
     enum class modo { celdas, filas, columnas, todo };
     enum class zona { nada, esquina, cabecera, numero, celda };
+
+    // Inside, rows are counted as shown: position p (1 to mostradas_) is the p-th row in sight
+    // when scrolled to the top, the model's row p unless the unmarked ones are hidden; position
+    // 0 is the header row. Cursor, selection and scrolling are positions.
+    int fila_de(int posicion) const;
+    int posicion_de(int fila) const; // -1 when the row is hidden or out of the table
+    rango_tabla seleccion_mostrada() const;
+    wxRect rectangulo_en(int posicion, int columna) const;
+    int ir_a_marcada(bool siguiente);
 
     wxSize medida(const wxString& texto); // the size of a text, measured once
     void medir();
@@ -112,10 +153,16 @@ private:
     void al_girar_rueda(wxMouseEvent& ev);
     void al_pedir_menu(wxContextMenuEvent& ev);
 
-    std::shared_ptr<const sentencia> registro_; // shared with what is on the clipboard
-    int filas_ = 0;
+    std::shared_ptr<const modelo_tabla> modelo_; // shared with what is on the clipboard
+    int total_ = 0;
+    int mostradas_ = 0;
     std::vector<wxString> cabeceras_;
+    std::vector<char> sombreadas_; // the columns' shading, read once
     wxString verdadero_, falso_;
+    std::vector<int> marcadas_; // the marked rows, in order: the filter and the jumps
+    bool solo_marcadas_ = false;
+    wxString signo_;      // the sign of a marked row, "" without marks
+    int ancho_signo_ = 0; // its place in the strip, padding included
 
     // Measures, in pixels; x of the cells from the left edge of the first column's gap.
     int espacio_ = 2; // between cells
