@@ -16,53 +16,16 @@
 #include "engine/informes/contenido_informe.h"
 #include "engine/informes/copia_tabla.h"
 #include "tests/engine/utiles_prueba.h"
+#include "tests/gui_report/utiles_tabla.h"
 #include "tests/support/dialogos.h"
 #include "tests/support/gui.h"
 #include "tests/support/ventana_principal.h"
 #include "ui/comun/texto_gui.h"
 #include "ui/main/eventos.h"
 
-// Found by GoogleTest beside the type, in the global namespace.
-static bool operator==(const rango_tabla& a, const rango_tabla& b) {
-    return a.fila_desde == b.fila_desde && a.fila_hasta == b.fila_hasta &&
-           a.columna_desde == b.columna_desde && a.columna_hasta == b.columna_hasta;
-}
-
-static std::ostream& operator<<(std::ostream& o, const rango_tabla& r) {
-    return o << "rows " << r.fila_desde << "-" << r.fila_hasta << ", columns " << r.columna_desde
-             << "-" << r.columna_hasta;
-}
-
 namespace {
 
 const char* const dieciseis_variables = "-(a.b)|c.d>e%f@g#h?i.j.k.l.m.n.o.p";
-
-void raton(wxWindow* w, wxEventType tipo, wxPoint donde, bool mayusculas = false) {
-    wxMouseEvent ev(tipo);
-    ev.SetPosition(donde);
-    ev.SetShiftDown(mayusculas);
-    ev.SetLeftDown(tipo == wxEVT_LEFT_DOWN || tipo == wxEVT_MOTION);
-    ev.SetEventObject(w);
-    w->ProcessWindowEvent(ev);
-}
-
-void clic(wxWindow* w, wxPoint donde, bool mayusculas = false) {
-    raton(w, wxEVT_LEFT_DOWN, donde, mayusculas);
-    raton(w, wxEVT_LEFT_UP, donde, mayusculas);
-}
-
-// The whole window, drawn as it paints itself.
-wxImage captura(vista_tabla* t) {
-    wxBitmap imagen(t->GetClientSize(), 24);
-    wxMemoryDC memoria(imagen);
-    t->dibujar(memoria, wxRect(t->GetClientSize()));
-    memoria.SelectObject(wxNullBitmap);
-    return imagen.ConvertToImage();
-}
-
-wxColour color_en(const wxImage& imagen, wxPoint p) {
-    return wxColour(imagen.GetRed(p.x, p.y), imagen.GetGreen(p.x, p.y), imagen.GetBlue(p.x, p.y));
-}
 
 // Every cell the table shows whole, checked in its drawing against the record: the report's
 // colours (header "#6E6E6E", every other column "#BDBDBD", the selection in the system's
@@ -110,34 +73,6 @@ void comprobar_dibujo(vista_tabla* t, const sentencia& s) {
     EXPECT_GT(celdas, 20);
     const wxRect fila = t->rectangulo(t->primera_fila_visible(), t->cursor().columna);
     EXPECT_EQ(color_en(imagen, wxPoint(1, fila.y + 1)), wxColour(0xEE, 0xEE, 0xEE));
-}
-
-wxPoint centro(const wxRect& r) {
-    return {r.x + r.width / 2, r.y + r.height / 2};
-}
-
-struct portapapeles {
-    wxString texto;
-    wxString html;
-    bool con_html = false;
-};
-
-portapapeles leer_portapapeles() {
-    portapapeles p;
-    wxClipboardLocker abierto;
-    EXPECT_FALSE(!abierto);
-    wxTextDataObject texto;
-    if (wxTheClipboard->IsSupported(wxDF_UNICODETEXT) && wxTheClipboard->GetData(texto))
-        p.texto = texto.GetText();
-    wxHTMLDataObject html;
-    p.con_html = wxTheClipboard->IsSupported(wxDF_HTML) && wxTheClipboard->GetData(html);
-    p.html = html.GetHTML();
-    return p;
-}
-
-void vaciar_portapapeles() {
-    wxClipboardLocker abierto;
-    wxTheClipboard->Clear();
 }
 
 // What the report file shows as text: entities decoded.
