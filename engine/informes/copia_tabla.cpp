@@ -101,8 +101,11 @@ void anadir_valores(std::string& b, const modelo_tabla& m, const rango_tabla& r,
     b.reserve(b.size() + cuantas * plantilla[marcas ? 1 : 0].size() + resto);
 
     std::vector<const std::uint64_t*> bits(static_cast<std::size_t>(columnas));
-    for (int i = 0; i < columnas; ++i)
+    bool empaquetadas = true;
+    for (int i = 0; i < columnas; ++i) {
         bits[static_cast<std::size_t>(i)] = m.bits(r.columna_desde + i);
+        empaquetadas = empaquetadas && bits[static_cast<std::size_t>(i)];
+    }
     const char caracter[2] = {m.caracter_de(false), m.caracter_de(true)};
     for (int fila = primera; fila <= r.fila_hasta; ++fila) {
         const bool marcada = marcas && m.marcada(fila);
@@ -111,9 +114,21 @@ void anadir_valores(std::string& b, const modelo_tabla& m, const rango_tabla& r,
         const std::size_t inicio = b.size();
         b += plantilla[marcada];
         char* texto = &b[inicio + (marcada ? corrimiento : 0)];
-        const unsigned i = static_cast<unsigned>(fila - 1);
+        const unsigned palabra = static_cast<unsigned>(fila - 1) >> 6;
+        const unsigned desplazamiento = static_cast<unsigned>(fila - 1) & 63u;
+        if (empaquetadas) {
+            // Through local pointers: a store through char* may alias a vector's own fields,
+            // which the compiler would then read again for every cell.
+            const std::uint64_t* const* columna = bits.data();
+            const std::size_t* lugar = hueco.data();
+            const std::size_t n = bits.size();
+            const char falso = caracter[0], verdadero = caracter[1];
+            for (std::size_t c = 0; c < n; ++c)
+                texto[lugar[c]] = (columna[c][palabra] >> desplazamiento) & 1u ? verdadero : falso;
+            continue;
+        }
         for (std::size_t c = 0; c < bits.size(); ++c) {
-            const bool v = bits[c] ? (bits[c][i >> 6] >> (i & 63u)) & 1u
+            const bool v = bits[c] ? (bits[c][palabra] >> desplazamiento) & 1u
                                    : m.valor(fila, r.columna_desde + static_cast<int>(c));
             texto[hueco[c]] = caracter[v];
         }
