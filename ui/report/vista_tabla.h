@@ -63,9 +63,10 @@ public:
     tipo_marca marcas() const;
     bool marcada(int fila) const;
     int filas_marcadas() const { return static_cast<int>(marcadas_.size()); }
-    // Hides the unmarked rows, or shows them again. The cursor stays on its row when it is still
-    // shown, and goes to the next marked one (or the one before) when it is not; the selection
-    // shrinks to the cursor. A table without marks shows no row while they are hidden.
+    // Hides the unmarked rows, or shows them again; it stays so for the tables shown next. The
+    // cursor stays on its row when it is still shown, and goes to the next marked one (or the
+    // one before) when it is not; the selection keeps its columns and shrinks to the cursor's
+    // row. A table without marks shows no row while they are hidden.
     void mostrar_solo_marcadas(bool solo);
     bool solo_marcadas() const { return solo_marcadas_; }
     int filas_mostradas() const { return mostradas_; }
@@ -95,6 +96,7 @@ public:
         int columna = 0;
     };
     celda cursor() const;
+    // In the model's rows; solo_marcadas while the unmarked ones are hidden, as it is copied.
     rango_tabla seleccion() const;
     void seleccionar_todo();
 
