@@ -185,7 +185,11 @@ TEST_F(vista_marcada, solo_las_filas_marcadas_con_sus_numeros) {
     for (auto i = m.begin(); i <= hueco; ++i)
         EXPECT_EQ(t->ir_a_la_siguiente_marcada(), *i);
     ASSERT_EQ(t->cursor().fila, g);
-    ASSERT_FALSE(t->rectangulo(h, 0).IsEmpty());
+    wxScrollWinEvent barra(wxEVT_SCROLLWIN_THUMBTRACK, g - 1, wxVERTICAL); // g on top
+    barra.SetEventObject(t);
+    t->ProcessWindowEvent(barra);
+    ASSERT_EQ(t->primera_fila_visible(), g);
+    ASSERT_TRUE(wxRect(t->GetClientSize()).Contains(t->rectangulo(h, 0)));
     const wxImage numero_entero = franja(captura(t), t, h);
 
     t->mostrar_solo_marcadas(true);
