@@ -50,21 +50,6 @@ std::string cabecera_de(const tabla_razonamiento& t, const pieza& p) {
     return t.titulo_de_columna(p.c);
 }
 
-void anadir_celda(std::string& b, const tabla_razonamiento& t, const pieza& p, int fila) {
-    switch (p.clase) {
-    case pieza::fila:
-        b += std::to_string(fila);
-        break;
-    case pieza::marca:
-        if (t.decide(fila))
-            b += texto_de_marca;
-        break;
-    case pieza::columna:
-        b += t.caracter(fila, p.c);
-        break;
-    }
-}
-
 // How one kind of text lays out the rows, as the main window's copies do.
 struct forma_texto {
     const char* antes_cabecera;
@@ -100,6 +85,9 @@ void campo_csv(std::string& b, const std::string& texto) {
     b += '"';
 }
 
+// The rows are laid out once: the table's columns, which are all one character wide, become a
+// template whose holes are filled straight from the packed columns, so 65,536 rows cost no call
+// per cell. Only the row number and the mark, first and last, differ in width.
 std::string escribir(const tabla_razonamiento& t, const std::vector<pieza>& piezas,
                      const std::vector<int>& filas, bool con_cabecera, const forma_texto& f) {
     std::string b;
@@ -116,14 +104,44 @@ std::string escribir(const tabla_razonamiento& t, const std::vector<pieza>& piez
         }
         b += f.despues_cabecera;
     }
-    b.reserve(b.size() + filas.size() * (piezas.size() * 4 + 16));
+    const bool con_numero = piezas.front().clase == pieza::fila;
+    const bool con_marca = piezas.back().clase == pieza::marca;
+    std::string plantilla;
+    std::vector<std::size_t> huecos;
+    std::vector<const std::uint64_t*> bits;
+    for (std::size_t i = 0; i < piezas.size(); ++i) {
+        if (piezas[i].clase != pieza::columna)
+            continue;
+        if (i > 0)
+            plantilla += f.entre;
+        plantilla += f.antes_celda;
+        huecos.push_back(plantilla.size());
+        bits.push_back(t.bits(piezas[i].c));
+        plantilla += ' ';
+        plantilla += f.despues_celda;
+    }
+    const std::string antes_de_marca =
+        std::string(piezas.size() > 1 ? f.entre : "") + f.antes_celda;
+    b.reserve(b.size() + filas.size() * (plantilla.size() + 32));
+    const char verdadero = t.caracter_de(true);
+    const char falso = t.caracter_de(false);
     for (int fila : filas) {
-        b += t.decide(fila) ? f.antes_fila_marcada : f.antes_fila;
-        for (std::size_t i = 0; i < piezas.size(); ++i) {
-            if (i > 0)
-                b += f.entre;
+        const bool decide = t.decide(fila);
+        b += decide ? f.antes_fila_marcada : f.antes_fila;
+        if (con_numero) {
             b += f.antes_celda;
-            anadir_celda(b, t, piezas[i], fila);
+            b += std::to_string(fila);
+            b += f.despues_celda;
+        }
+        const std::size_t inicio = b.size();
+        b += plantilla;
+        const unsigned i = static_cast<unsigned>(fila - 1);
+        for (std::size_t k = 0; k < huecos.size(); ++k)
+            b[inicio + huecos[k]] = ((bits[k][i >> 6] >> (i & 63)) & 1u) ? verdadero : falso;
+        if (con_marca) {
+            b += antes_de_marca;
+            if (decide)
+                b += texto_de_marca;
             b += f.despues_celda;
         }
         b += f.despues_fila;

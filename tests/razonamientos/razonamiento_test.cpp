@@ -2,6 +2,7 @@
 // The check of an argument, the classic forms by both methods, and the joint table's shape.
 #include "engine/logica/lectura_formula.h"
 #include "engine/razonamientos/razonamiento.h"
+#include "engine/razonamientos/resolucion_razonamiento.h"
 #include "engine/razonamientos/tabla_abreviada.h"
 #include "engine/razonamientos/tabla_razonamiento.h"
 #include "tests/engine/simbolos_prueba.h"
@@ -308,4 +309,43 @@ TEST(tabla_razonamiento, subexpresiones_repetidas_una_vez) {
         cabeceras.push_back(t.tabla.cabecera(c));
     EXPECT_EQ(cabeceras, (std::vector<std::string>{"p", "q", "r", "p.q", "p.q|p.q", "-r",
                                                    "(p.q)|(p.q)>-r", "p.q"}));
+}
+
+TEST(resolver_razonamiento, lo_que_muestra_una_ventana) {
+    // A refused sentence: the messages, nothing decided.
+    const razonamiento_resuelto mal = resolver_razonamiento({{"p>"}, "q"}, internos, {});
+    EXPECT_FALSE(mal.correcto());
+    EXPECT_EQ(mal.lineas,
+              std::vector<std::string>{"Premisa 1: Error de sintaxis, pueden faltar variables"});
+    EXPECT_FALSE(mal.tabla || mal.abreviada);
+    EXPECT_FALSE(mal.veredicto.decidido());
+
+    // Up to 16 variables the table decides, and the short table agrees.
+    const razonamiento_resuelto mp = resolver_razonamiento({{"p>q", "q"}, "p"}, internos, {});
+    ASSERT_TRUE(mp.tabla && mp.abreviada);
+    EXPECT_EQ(mp.veredicto.metodo, metodo_veredicto::tabla_de_verdad);
+    EXPECT_EQ(mp.lineas, mp.tabla->veredicto.lineas);
+    EXPECT_EQ(mp.abreviada->veredicto.clase, mp.veredicto.clase);
+    opciones_resolucion sin_abreviada;
+    sin_abreviada.con_tabla_abreviada = false;
+    EXPECT_FALSE(resolver_razonamiento({{"p>q"}, "q"}, internos, sin_abreviada).abreviada);
+
+    // Past them the short table decides, and says why.
+    std::string larga = "a";
+    for (char v = 'b'; v <= 'z'; ++v)
+        larga += std::string(">") + v;
+    const razonamiento_resuelto r = resolver_razonamiento({{larga, "a"}, ""}, internos, {});
+    EXPECT_FALSE(r.tabla);
+    ASSERT_TRUE(r.abreviada);
+    EXPECT_EQ(r.veredicto.metodo, metodo_veredicto::tabla_abreviada);
+    EXPECT_EQ(r.veredicto.clase, clase_veredicto::consistente);
+    EXPECT_EQ(r.lineas.back(), "El razonamiento tiene 26 variables distintas y la tabla de verdad "
+                               "admite 16: decide la tabla abreviada");
+
+    std::atomic<bool> cancelar{true};
+    opciones_resolucion cancelada;
+    cancelada.cancelar = &cancelar;
+    const razonamiento_resuelto c = resolver_razonamiento({{"p>q"}, "q"}, internos, cancelada);
+    EXPECT_FALSE(c.veredicto.decidido());
+    EXPECT_EQ(c.tabla->estado, estado_tabla::cancelada);
 }

@@ -80,8 +80,8 @@ int main(int argc, char** argv) {
         linea += std::string(";") + nombre(t.veredicto.clase) + ";";
         for (std::size_t i = 0; i < t.tabla.filas_que_deciden().size(); ++i)
             linea += (i > 0 ? "," : "") + std::to_string(t.tabla.filas_que_deciden()[i]);
-        linea += std::string(";") + nombre(r.veredicto.clase) + ";" +
-                 std::to_string(r.fila_en_la_tabla);
+        linea +=
+            std::string(";") + nombre(r.veredicto.clase) + ";" + std::to_string(r.fila_en_la_tabla);
         std::cout << linea << "\n";
     }
     return 0;
