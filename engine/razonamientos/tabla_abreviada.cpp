@@ -94,6 +94,7 @@ private:
     struct alternativa {
         int rama_padre;
         std::size_t rastro;
+        int resueltas; // sentences settled on the path so far, which stay settled below it
         paso_abreviado eleccion;
     };
 
@@ -124,6 +125,9 @@ private:
     void deshacer(std::size_t hasta);
     fin_propagacion propagar();
     int buscar_eleccion();
+    // Sentences 0 to resueltas_ - 1 are settled by the variables on the current path: values
+    // are only added along a path, so they need no second look below it.
+    int resueltas_ = 0;
     bool cancelada() const {
         return opciones_.cancelar && opciones_.cancelar->load(std::memory_order_relaxed);
     }
@@ -297,7 +301,7 @@ busqueda_abreviada::fin_propagacion busqueda_abreviada::propagar() {
 // yet, down from its root through parts that are valued but not settled, the first part with no
 // value. -1 when every sentence is settled: the branch is open.
 int busqueda_abreviada::buscar_eleccion() {
-    for (int s = 0; s < static_cast<int>(sentencias_.size()); ++s) {
+    for (int s = resueltas_; s < static_cast<int>(sentencias_.size()); ++s) {
         const int desde = inicio_[static_cast<std::size_t>(s)];
         const int hasta = raiz(s);
         for (int g = desde; g <= hasta; ++g) {
@@ -313,8 +317,10 @@ int busqueda_abreviada::buscar_eleccion() {
                 e = valor_tres(n.operador, evaluado_[static_cast<std::size_t>(n.izquierda)],
                                evaluado_[static_cast<std::size_t>(n.derecha)]);
         }
-        if (evaluado_[static_cast<std::size_t>(hasta)] != sin_valor)
+        if (evaluado_[static_cast<std::size_t>(hasta)] != sin_valor) {
+            resueltas_ = s + 1;
             continue;
+        }
         // Every node on the way down has a value (the root its supposed one), so an operation
         // that its parts do not settle has a part that has none, or a valued part that is not
         // settled either, to go down into.
@@ -408,10 +414,10 @@ estado_abreviada busqueda_abreviada::buscar() {
             // The second case waits below the first, which is tried at once.
             e.valor = false;
             e.segundo_caso = true;
-            pendientes.push_back({rama_, rastro_.size(), e});
+            pendientes.push_back({rama_, rastro_.size(), resueltas_, e});
             e.valor = true;
             e.segundo_caso = false;
-            pendientes.push_back({rama_, rastro_.size(), e});
+            pendientes.push_back({rama_, rastro_.size(), resueltas_, e});
         }
         if (pendientes.empty())
             return estado_abreviada::todas_cerradas;
@@ -421,6 +427,7 @@ estado_abreviada busqueda_abreviada::buscar() {
         alternativa a = pendientes.back();
         pendientes.pop_back();
         deshacer(a.rastro);
+        resueltas_ = a.resueltas;
         const std::string& padre = r_.ramas[static_cast<std::size_t>(a.rama_padre)].nombre;
         abrir_rama(a.rama_padre, padre + (a.eleccion.segundo_caso ? ".2" : ".1"));
         a.eleccion.rama = rama_;
