@@ -140,38 +140,6 @@ void sin_saltos(std::string& b, const std::string& texto) {
         b += ch == '\t' || ch == '\n' || ch == '\r' ? ' ' : ch;
 }
 
-// In \texttt every printable ASCII character shows as itself except these ten.
-void anadir_latex(std::string& b, const std::string& texto) {
-    for (char ch : texto) {
-        switch (ch) {
-        case '\\':
-            b += "\\textbackslash{}";
-            break;
-        case '~':
-            b += "\\textasciitilde{}";
-            break;
-        case '^':
-            b += "\\textasciicircum{}";
-            break;
-        case '`': // "?`" and "!`" are ligatures even in typewriter type
-            b += "\\textasciigrave{}";
-            break;
-        case '#':
-        case '$':
-        case '%':
-        case '&':
-        case '_':
-        case '{':
-        case '}':
-            b += '\\';
-            b += ch;
-            break;
-        default:
-            b += ch;
-        }
-    }
-}
-
 } // namespace
 
 rango_tabla tabla_entera(const modelo_tabla& m) {
@@ -224,7 +192,8 @@ std::string tabla_como_latex(const modelo_tabla& m, const rango_tabla& rango) {
     }
     b += "}\n";
     if (r.fila_desde == 0)
-        anadir_cabecera(b, m, r, {"", "\\texttt{", "}", " & ", " \\\\\n\\hline\n"}, anadir_latex);
+        anadir_cabecera(b, m, r, {"", "\\texttt{", "}", " & ", " \\\\\n\\hline\n"},
+                        informe::anadir_latex);
     const char cierre[] = "\\end{tabular}\n";
     anadir_valores(b, m, r, {"", "", "", " & ", " \\\\\n"}, sizeof cierre);
     b += cierre;

@@ -34,6 +34,37 @@ void anadir_escapado(std::string& destino, const std::string& texto) {
     }
 }
 
+void anadir_latex(std::string& b, const std::string& texto) {
+    for (char ch : texto) {
+        switch (ch) {
+        case '\\':
+            b += "\\textbackslash{}";
+            break;
+        case '~':
+            b += "\\textasciitilde{}";
+            break;
+        case '^':
+            b += "\\textasciicircum{}";
+            break;
+        case '`': // "?`" and "!`" are ligatures even in typewriter type
+            b += "\\textasciigrave{}";
+            break;
+        case '#':
+        case '$':
+        case '%':
+        case '&':
+        case '_':
+        case '{':
+        case '}':
+            b += '\\';
+            b += ch;
+            break;
+        default:
+            b += ch;
+        }
+    }
+}
+
 int columnas(const sentencia& s) {
     return std::clamp(std::min(s.num_columnas, s.tabla.columnas()), 0, sentencia::capacidad_celdas);
 }

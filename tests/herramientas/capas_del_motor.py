@@ -5,8 +5,8 @@
   - A source in engine/<layer>/ may include headers of its own folder, of the layers its library
     links (directly or through them) and of the system; never of another layer, of ui/, app/,
     tests/, bench/ or fuzz/, nor a toolkit header (wx/, GTK and what it draws with).
-  - A layer's library links only layers below it: logica < formas, archivos < informes; sudoku
-    stands apart and links nothing. Its sources live in its own folder.
+  - A layer's library links only layers below it: logica < formas, archivos < informes <
+    razonamientos; sudoku stands apart and links nothing. Its sources live in its own folder.
   - The fuzz targets (fuzz/) and the benchmarks under bench/ use the engine alone: no include of
     ui/ or app/ or of a toolkit header, no library but the engine's (or one of their own folder,
     itself held to the same rule) and Google Benchmark.
@@ -29,6 +29,7 @@ DEBAJO = {
     "formas": {"logica"},
     "archivos": {"logica"},
     "informes": {"logica", "archivos"},
+    "razonamientos": {"logica", "archivos", "informes"},
     "sudoku": set(),
 }
 

@@ -23,6 +23,8 @@ ARBOL = {
     '#include "engine/logica/sentencia.h"\n',
     "engine/informes/html.cpp": '#include "engine/archivos/vpl.h"\n'
     '#include "../logica/sentencia.h"\n',
+    "engine/razonamientos/tabla.cpp": '#include "engine/informes/html.h"\n'
+    '#include "engine/archivos/vpl.h"\n#include "engine/logica/sentencia.h"\n',
     "engine/sudoku/tablero.cpp": "#include <vector>\n",
     "engine/README.md": '#include "ui/no/es/codigo.h"\n',
     "fuzz/cadena_fuzzer.cpp": '#include "engine/logica/sentencia.h"\n'
@@ -58,10 +60,17 @@ ENLACES = {
         "interfaz": "veritabula_logica;veritabula_archivos",
         "fuentes": "html.cpp",
     },
+    "veritabula_razonamientos": {
+        "carpeta": "engine/razonamientos",
+        "enlaza": "veritabula_logica;veritabula_archivos;veritabula_informes",
+        "interfaz": "veritabula_logica;veritabula_archivos;veritabula_informes",
+        "fuentes": "tabla.cpp",
+    },
     "veritabula_sudoku": {"carpeta": "engine/sudoku", "fuentes": "tablero.cpp"},
     "veritabula_engine": {
         "carpeta": "engine",
-        "interfaz": "veritabula_logica;veritabula_formas;veritabula_archivos;veritabula_informes",
+        "interfaz": "veritabula_logica;veritabula_formas;veritabula_archivos;veritabula_informes;"
+        "veritabula_razonamientos",
     },
     "motor_fuzz": {"carpeta": "fuzz", "fuentes": "{raiz}/engine/logica/sentencia.cpp"},
     "fuzz_cadena": {"carpeta": "fuzz", "enlaza": "motor_fuzz", "fuentes": "cadena_fuzzer.cpp"},
@@ -152,6 +161,13 @@ CASOS = [
     ("the reports link the normal forms",
      enlazar("veritabula_informes", "interfaz", "veritabula_formas"),
      "veritabula_informes links veritabula_formas, which is not a layer below informes"),
+    ("the arguments link the normal forms",
+     enlazar("veritabula_razonamientos", "enlaza", "veritabula_informes;veritabula_formas"),
+     "veritabula_razonamientos links veritabula_formas, which is not a layer below razonamientos"),
+    ("the reports include the arguments",
+     anadir("engine/informes/html.cpp", '#include "engine/razonamientos/tabla.h"'),
+     'engine/informes/html.cpp:3: #include "engine/razonamientos/tabla.h": '
+     "informes does not link the layer razonamientos"),
     ("the bottom layer links wxWidgets privately",
      enlazar("veritabula_logica", "interfaz", "$<LINK_ONLY:wxwidgets>"),
      "veritabula_logica links wxwidgets, which is not a layer below logica (it may link nothing)"),

@@ -1,0 +1,181 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The argument file: what it holds, round trips in both encodings, bad files refused with a
+// message, failed writes that leave the old file, and premises from a ".vpl".
+#include "engine/archivos/codificacion_archivo.h"
+#include "engine/razonamientos/archivo_razonamiento.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string leer(const fs::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    std::stringstream b;
+    b << f.rdbuf();
+    return b.str();
+}
+
+void poner(const fs::path& p, const std::string& bytes) {
+    std::ofstream(p, std::ios::binary) << bytes;
+}
+
+class archivo_razonamiento : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char plantilla[] = "/tmp/veritabula_razonamiento_XXXXXX";
+        ASSERT_NE(mkdtemp(plantilla), nullptr);
+        carpeta = plantilla;
+    }
+    void TearDown() override { fs::remove_all(carpeta); }
+    std::string ruta(const char* nombre) const { return (carpeta / nombre).string(); }
+    fs::path carpeta;
+};
+
+const std::string cabecera = "VeritabulA razonamiento 1\n";
+
+} // namespace
+
+TEST_F(archivo_razonamiento, lo_que_se_escribe) {
+    const razonamiento r{{"p>q", " ", "p ", ""}, "q"};
+    EXPECT_EQ(texto_archivo_razonamiento(r),
+              cabecera + "Premisa: p>q\nPremisa: p \nConclusion: q\n");
+    EXPECT_EQ(texto_archivo_razonamiento({{"p"}, "  "}), cabecera + "Premisa: p\n");
+    EXPECT_EQ(texto_archivo_razonamiento({}), cabecera);
+    EXPECT_EQ(con_extension_razonamiento("clase"), "clase.vrz");
+    EXPECT_EQ(con_extension_razonamiento("clase.vrz"), "clase.vrz");
+    EXPECT_EQ(con_extension_razonamiento("clase.vpl"), "clase.vpl.vrz");
+
+    // Latin-1 while every character fits, byte for byte; the textbook's symbols need UTF-8.
+    ASSERT_TRUE(guardar_razonamiento({{"p\xC2\xB7q"}, "p"}, ruta("latin1.vrz")).ok());
+    EXPECT_EQ(leer(ruta("latin1.vrz")), cabecera + "Premisa: p\xB7q\nConclusion: p\n");
+    ASSERT_TRUE(guardar_razonamiento({{"p\xE2\x86\x92q", "p"}, "q"}, ruta("utf8.vrz")).ok());
+    EXPECT_EQ(leer(ruta("utf8.vrz")),
+              marca_utf8 + cabecera + "Premisa: p\xE2\x86\x92q\nPremisa: p\nConclusion: q\n");
+}
+
+TEST_F(archivo_razonamiento, ida_y_vuelta) {
+    const std::vector<razonamiento> casos = {
+        {{"p>q", "p"}, "q"},
+        {{}, "p|-p"},
+        {{"p|q", "-p"}, ""},
+        {{" p > q", "a\tb", "p\xC3\xA1"}, " (q"}, // blanks, a tab, a wrong sentence: kept as typed
+        {{"p\xE2\x88\xA7q", "\xC2\xAC"
+                            "p"},
+         "q\xE2\x86\x94r"},
+        {std::vector<std::string>(25, "a.b"), "a"},
+    };
+    for (const razonamiento& r : casos) {
+        SCOPED_TRACE(r.conclusion);
+        const std::string archivo = ruta("ida.vrz");
+        ASSERT_TRUE(guardar_razonamiento(r, archivo).ok());
+        const lectura_razonamiento l = leer_archivo_razonamiento(archivo);
+        ASSERT_TRUE(l.ok) << l.mensaje;
+        EXPECT_EQ(l.mensaje, "");
+        EXPECT_EQ(l.argumento.premisas, r.premisas);
+        EXPECT_EQ(l.argumento.conclusion, r.conclusion);
+    }
+}
+
+TEST_F(archivo_razonamiento, lo_que_se_lee_de_mas) {
+    // Written by hand: CRLF, empty and blank lines, no blank after the colon, the conclusion
+    // first, no line end at the close.
+    const lectura_razonamiento l = leer_razonamiento(
+        "VeritabulA razonamiento 1\r\n\r\nConclusion:q\r\nPremisa: p>q\r\nPremisa:   \r\n"
+        "Premisa:p");
+    ASSERT_TRUE(l.ok) << l.mensaje;
+    EXPECT_EQ(l.argumento.premisas, (std::vector<std::string>{"p>q", "p"}));
+    EXPECT_EQ(l.argumento.conclusion, "q");
+    // A file without the mark is Latin-1.
+    const lectura_razonamiento latin = leer_razonamiento(cabecera + "Premisa: p\xB7q\n");
+    ASSERT_TRUE(latin.ok);
+    EXPECT_EQ(latin.argumento.premisas, std::vector<std::string>{"p\xC2\xB7q"});
+}
+
+TEST_F(archivo_razonamiento, archivos_malos) {
+    struct caso {
+        std::string bytes;
+        std::string mensaje;
+    };
+    const std::string ajeno = "El archivo no es un razonamiento de VeritabulA: su primera linea "
+                              "no es \"VeritabulA razonamiento 1\"";
+    const caso casos[] = {
+        {"", "El archivo esta vacio: un razonamiento empieza por \"VeritabulA razonamiento 1\""},
+        {"{p>q}{q}", ajeno},
+        {"Premisa: p\n", ajeno},
+        {"veritabula razonamiento 1\n", ajeno},
+        {"VeritabulA razonamiento 1 \n", ajeno},
+        {"VeritabulA razonamiento x\n", ajeno},
+        {"VeritabulA razonamiento 0\n", ajeno},
+        {"VeritabulA razonamiento 2\nPremisa: p\n",
+         "El archivo es de la version 2 del formato de razonamientos, posterior a la que lee este "
+         "programa (1)"},
+        {"\xEF\xBB\xBFVeritabulA razonamiento 12\n",
+         "El archivo es de la version 12 del formato de razonamientos, posterior a la que lee "
+         "este programa (1)"},
+        {cabecera + "Premisa: p\nConclusion: q\nConclusion: r\n",
+         "Linea 4: el razonamiento ya tiene conclusion, en la linea 3"},
+        {cabecera + "Premisa: p\nq\n",
+         "Linea 3: se esperaba \"Premisa: \" o \"Conclusion: \" al principio"},
+        {cabecera + "premisa: p\n",
+         "Linea 2: se esperaba \"Premisa: \" o \"Conclusion: \" al principio"},
+        {cabecera + " Premisa: p\n",
+         "Linea 2: se esperaba \"Premisa: \" o \"Conclusion: \" al principio"},
+        {cabecera + "Premisa: p\rq\n", "Linea 2: tiene un retorno de carro dentro de la sentencia"},
+    };
+    for (const caso& c : casos) {
+        SCOPED_TRACE(c.bytes);
+        const lectura_razonamiento l = leer_razonamiento(c.bytes);
+        EXPECT_FALSE(l.ok);
+        EXPECT_EQ(l.mensaje, c.mensaje);
+        EXPECT_TRUE(l.argumento.premisas.empty());
+        EXPECT_TRUE(l.argumento.conclusion.empty());
+    }
+    // Past the size limit a file is not even read.
+    poner(ruta("grande.vrz"), cabecera + std::string(max_bytes_archivo_razonamiento, '\n'));
+    EXPECT_EQ(leer_archivo_razonamiento(ruta("grande.vrz")).mensaje,
+              "El archivo es demasiado grande para ser un razonamiento (mas de 16 MiB)");
+    const std::string falta = ruta("no_esta.vrz");
+    EXPECT_EQ(leer_archivo_razonamiento(falta).mensaje,
+              "No se pudo leer el archivo \"" + falta + "\"");
+    EXPECT_EQ(leer_archivo_razonamiento(carpeta.string()).mensaje,
+              "No se pudo leer el archivo \"" + carpeta.string() + "\": es una carpeta");
+}
+
+TEST_F(archivo_razonamiento, lo_que_no_se_puede_guardar_deja_el_archivo_como_estaba) {
+    const std::string archivo = ruta("clase.vrz");
+    poner(archivo, "lo de antes");
+    const guardado_razonamiento g = guardar_razonamiento({{"p", "q\nr"}, "q"}, archivo);
+    EXPECT_FALSE(g.ok());
+    EXPECT_EQ(g.mensaje, "La premisa 2 tiene un salto de linea, y el archivo guarda cada "
+                         "sentencia en una linea: no se ha guardado");
+    EXPECT_EQ(leer(archivo), "lo de antes");
+    EXPECT_EQ(guardar_razonamiento({{"p"}, "q\r"}, archivo).mensaje,
+              "La conclusion tiene un salto de linea, y el archivo guarda cada sentencia en una "
+              "linea: no se ha guardado");
+    EXPECT_EQ(leer(archivo), "lo de antes");
+
+    // A write that fails says why, in the words of every other write.
+    const guardado_razonamiento sin_carpeta = guardar_razonamiento({{"p"}, "q"}, ruta("no/a.vrz"));
+    EXPECT_FALSE(sin_carpeta.ok());
+    EXPECT_EQ(sin_carpeta.escritura.fallo, fallo_escritura::ruta_invalida);
+    EXPECT_EQ(sin_carpeta.mensaje, "No se pudo guardar el razonamiento: la carpeta no existe");
+}
+
+TEST(premisas_de_vpl, cada_registro_una_premisa) {
+    const premisas_de_vpl p = leer_premisas_de_vpl("{p>q}{p}{}");
+    EXPECT_EQ(p.premisas, (std::vector<std::string>{"p>q", "p", ""}));
+    EXPECT_EQ(p.aviso, "");
+    const premisas_de_vpl d = leer_premisas_de_vpl("\xEF\xBB\xBF{p\xE2\x88\xA7q}{r|");
+    EXPECT_EQ(d.premisas, std::vector<std::string>{"p\xE2\x88\xA7q"});
+    EXPECT_EQ(d.aviso, "El archivo termina en una sentencia danada (\"r|\"), que no se ha "
+                       "importado: se importaron sus 1 sentencias completas");
+}
