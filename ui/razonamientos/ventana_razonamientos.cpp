@@ -159,8 +159,8 @@ void ventana_razonamientos::poner_simbolos(const simbolos_usuario& simbolos, boo
 
 // Every sentence field takes Enter as " Hacer ", and keeps on a paste as much as it holds.
 wxTextCtrl* ventana_razonamientos::crear_campo(wxWindow* padre, const wxString& nombre) {
-    auto* campo = new wxTextCtrl(padre, wxID_ANY, wxEmptyString, wxDefaultPosition,
-                                 wxSize(200, -1), wxTE_PROCESS_ENTER);
+    auto* campo = new wxTextCtrl(padre, wxID_ANY, wxEmptyString, wxDefaultPosition, wxSize(200, -1),
+                                 wxTE_PROCESS_ENTER);
     campo->SetMaxLength(max_caracteres_sentencia);
     campo->SetName(nombre);
     campo->Bind(wxEVT_TEXT_ENTER, &ventana_razonamientos::al_hacer, this);
@@ -224,8 +224,8 @@ void ventana_razonamientos::poner_argumento(const razonamiento& r) {
     while (filas_.size() < n)
         anadir_premisa();
     for (std::size_t k = 0; k < n; ++k)
-        filas_[k].campo->ChangeValue(
-            k < r.premisas.size() ? desde_texto_motor(r.premisas[k]) : wxString());
+        filas_[k].campo->ChangeValue(k < r.premisas.size() ? desde_texto_motor(r.premisas[k])
+                                                           : wxString());
     campo_conclusion->ChangeValue(desde_texto_motor(r.conclusion));
     panel_premisas->Scroll(0, 0);
     vaciar_resultado();
@@ -379,7 +379,8 @@ void ventana_razonamientos::al_pegar(wxClipboardTextEvent& ev) {
         ev.Skip();
         return;
     }
-    SetStatusText(aviso_campo_insuficiente(total, static_cast<std::size_t>(max_caracteres_sentencia)));
+    SetStatusText(
+        aviso_campo_insuficiente(total, static_cast<std::size_t>(max_caracteres_sentencia)));
 }
 
 void ventana_razonamientos::al_abrir(wxCommandEvent&) {
@@ -406,8 +407,7 @@ void ventana_razonamientos::al_guardar(wxCommandEvent&) {
     const std::string ruta = con_extension_razonamiento(a_ruta(dialogo.GetPath()));
     const guardado_razonamiento g = guardar_razonamiento(argumento(), ruta);
     if (!g.ok()) {
-        wxMessageBox(desde_texto_motor(g.mensaje), "Razonamiento no guardado", wxICON_ERROR,
-                     this);
+        wxMessageBox(desde_texto_motor(g.mensaje), "Razonamiento no guardado", wxICON_ERROR, this);
         return;
     }
     SetStatusText("Razonamiento guardado: " + desde_ruta(ruta));
