@@ -355,3 +355,27 @@ TEST_F(razonamientos, muchas_variables_en_otro_hilo) {
     w->Destroy();
     dejar_correr_eventos();
 }
+
+TEST_F(razonamientos, analizar_una_sentencia_en_la_ventana_principal) {
+    ventana_razonamientos* w = abrir();
+    ASSERT_NE(w, nullptr);
+    escribir(w, {"p > q", "q"}, "r | - r");
+    // With no field visited yet, the first premise.
+    pulsar(w->boton_analizar);
+    EXPECT_EQ(ventana->campo_sentencia->GetValue(), "p>q");
+    EXPECT_EQ(w->GetStatusBar()->GetStatusText(), "Premisa 1 analizada en la ventana principal");
+    // The field the keyboard was in last.
+    wxFocusEvent foco(wxEVT_SET_FOCUS, w->campo_conclusion->GetId());
+    foco.SetEventObject(w->campo_conclusion);
+    w->campo_conclusion->ProcessWindowEvent(foco);
+    pulsar(w->boton_analizar);
+    EXPECT_EQ(ventana->campo_sentencia->GetValue(), "r|-r");
+    // A blank one is not sent.
+    w->filas()[1].campo->SetValue("  ");
+    wxFocusEvent otro(wxEVT_SET_FOCUS, w->filas()[1].campo->GetId());
+    otro.SetEventObject(w->filas()[1].campo);
+    w->filas()[1].campo->ProcessWindowEvent(otro);
+    pulsar(w->boton_analizar);
+    EXPECT_EQ(ventana->campo_sentencia->GetValue(), "r|-r");
+    EXPECT_EQ(w->GetStatusBar()->GetStatusText(), "Escriba una sentencia en Premisa 2");
+}

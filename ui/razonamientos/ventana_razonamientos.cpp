@@ -84,6 +84,10 @@ ventana_razonamientos::ventana_razonamientos(wxWindow* padre)
     botones->Add(boton_borrar, 0, wxRIGHT, 5);
     botones->Add(boton_cancelar, 0);
     izquierda->Add(botones, 0, wxLEFT | wxRIGHT | wxBOTTOM, 5);
+    boton_analizar = new wxButton(fondo, wxID_ANY, "Analizar en la ventana principal");
+    boton_analizar->SetToolTip("Analiza en la ventana principal la premisa o la conclusion "
+                               "en la que escribio por ultima vez");
+    izquierda->Add(boton_analizar, 0, wxLEFT | wxRIGHT | wxBOTTOM, 5);
 
     area_resultado = new wxTextCtrl(fondo, wxID_ANY, wxEmptyString, wxDefaultPosition,
                                     wxSize(-1, 80), wxTE_MULTILINE | wxTE_READONLY | wxTE_DONTWRAP);
@@ -133,6 +137,7 @@ ventana_razonamientos::ventana_razonamientos(wxWindow* padre)
     boton_hacer->Bind(wxEVT_BUTTON, &ventana_razonamientos::al_hacer, this);
     boton_borrar->Bind(wxEVT_BUTTON, &ventana_razonamientos::al_borrar, this);
     boton_cancelar->Bind(wxEVT_BUTTON, &ventana_razonamientos::al_cancelar, this);
+    boton_analizar->Bind(wxEVT_BUTTON, &ventana_razonamientos::al_analizar, this);
     boton_siguiente->Bind(wxEVT_BUTTON, &ventana_razonamientos::al_ir_a_la_siguiente, this);
     casilla_solo_que_deciden->Bind(wxEVT_CHECKBOX, &ventana_razonamientos::al_filtrar, this);
     casilla_subexpresiones->Bind(wxEVT_CHECKBOX, &ventana_razonamientos::al_pedir_subexpresiones,
@@ -165,6 +170,7 @@ wxTextCtrl* ventana_razonamientos::crear_campo(wxWindow* padre, const wxString& 
     campo->SetName(nombre);
     campo->Bind(wxEVT_TEXT_ENTER, &ventana_razonamientos::al_hacer, this);
     campo->Bind(wxEVT_TEXT_PASTE, &ventana_razonamientos::al_pegar, this);
+    campo->Bind(wxEVT_SET_FOCUS, &ventana_razonamientos::al_entrar_en_campo, this);
     return campo;
 }
 
@@ -190,6 +196,8 @@ void ventana_razonamientos::quitar_premisa(std::size_t fila) {
         return;
     const fila_premisa f = filas_[fila];
     filas_.erase(filas_.begin() + static_cast<std::ptrdiff_t>(fila));
+    if (ultimo_campo_ == f.campo)
+        ultimo_campo_ = nullptr;
     f.etiqueta->Destroy();
     f.campo->Destroy();
     f.quitar->Destroy();
@@ -478,4 +486,21 @@ void ventana_razonamientos::al_pulsar_tecla(wxKeyEvent& ev) {
         Close();
     else
         ev.Skip();
+}
+
+void ventana_razonamientos::al_entrar_en_campo(wxFocusEvent& ev) {
+    ultimo_campo_ = dynamic_cast<wxTextCtrl*>(ev.GetEventObject());
+    ev.Skip();
+}
+
+void ventana_razonamientos::al_analizar(wxCommandEvent&) {
+    wxTextCtrl* campo = ultimo_campo_ ? ultimo_campo_ : filas_.front().campo;
+    if (fila_en_blanco(a_texto_motor(campo->GetValue()))) {
+        SetStatusText("Escriba una sentencia en " + campo->GetName());
+        return;
+    }
+    if (!analizar_texto)
+        return;
+    analizar_texto(a_texto_motor(quitar_blancos(campo->GetValue())));
+    SetStatusText(campo->GetName() + " analizada en la ventana principal");
 }

@@ -11,6 +11,7 @@
 // queued on the application, through a link that the window cuts when it goes, and the
 // destructor raises the cancellation flag and joins the worker.
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -53,6 +54,9 @@ public:
     // The last result shown; empty before the first one, and while a new one is worked out.
     const std::optional<razonamiento_resuelto>& resultado() const { return resultado_; }
 
+    // Receives a sentence of the argument (engine text) for the main window to analyse.
+    std::function<void(const std::string&)> analizar_texto;
+
     struct fila_premisa {
         wxStaticText* etiqueta = nullptr;
         wxTextCtrl* campo = nullptr;
@@ -66,6 +70,7 @@ public:
     wxButton* boton_hacer;
     wxButton* boton_borrar;
     wxButton* boton_cancelar;
+    wxButton* boton_analizar;
     wxTextCtrl* area_resultado;
     wxNotebook* libro;
     wxCheckBox* casilla_solo_que_deciden;
@@ -108,11 +113,14 @@ private:
     void al_exportar_html(wxCommandEvent&);
     void al_exportar_csv(wxCommandEvent&);
     void al_pulsar_tecla(wxKeyEvent& ev);
+    void al_entrar_en_campo(wxFocusEvent& ev);
+    void al_analizar(wxCommandEvent&);
 
     simbolos_usuario simbolos_{".", "#", "|", "?", "@", ">", "%", "-"};
     bool ceros_y_unos_ = false;
     std::vector<fila_premisa> filas_;
     wxFlexGridSizer* rejilla_premisas_ = nullptr;
+    wxTextCtrl* ultimo_campo_ = nullptr; // the sentence field the keyboard was in last
     std::optional<razonamiento_resuelto> resultado_;
     std::shared_ptr<const tabla_razonamiento> tabla_; // shared with the view's model
     std::shared_ptr<enlace> enlace_;
