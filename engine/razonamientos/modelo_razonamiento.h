@@ -3,8 +3,12 @@
 // The joint table of an argument as the shared table view draws and copies it
 // (engine/informes/modelo_tabla.h): its columns with their headers in the user's symbols, its
 // values, and its deciding rows as marks, counterexamples with a conclusion and models without.
-// A rule stands after the variables, as in the main window's table.
+// A rule stands after the variables, as in the main window's table. A sentence's column is headed
+// with its name as the exports head it ("Premisa 2: q"): a premise and the conclusion may be the
+// same text, or the same as a variable.
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/informes/modelo_tabla.h"
 #include "engine/razonamientos/tabla_razonamiento.h"
@@ -15,7 +19,7 @@ public:
 
     int filas() const override { return tabla_->filas(); }
     int columnas() const override { return tabla_->columnas(); }
-    const std::string& cabecera(int columna) const override { return tabla_->cabecera(columna); }
+    const std::string& cabecera(int columna) const override;
     bool valor(int fila, int columna) const override { return tabla_->valor(fila, columna); }
     char caracter_de(bool v) const override { return tabla_->caracter_de(v); }
     const std::uint64_t* bits(int columna) const override { return tabla_->bits(columna); }
@@ -27,4 +31,5 @@ public:
 
 private:
     std::shared_ptr<const tabla_razonamiento> tabla_;
+    std::vector<std::string> cabeceras_;
 };

@@ -149,10 +149,11 @@ TEST_F(razonamientos, veredictos_y_filas_que_deciden) {
     escribir(w, {"p", "-p"}, "q");
     pulsar(w->boton_hacer);
     EXPECT_TRUE(w->area_resultado->GetValue().Contains(texto_premisas_inconsistentes));
-    // The sentence columns are headed as typed, without blanks.
+    // The sentence columns are headed by their names and the text without blanks.
     escribir(w, {" p > q ", "q"}, "p");
     pulsar(w->boton_hacer);
-    EXPECT_EQ(w->vista->texto(0, 2), "p>q");
+    EXPECT_EQ(w->vista->texto(0, 2), "Premisa 1: p>q");
+    EXPECT_EQ(w->vista->texto(0, 4), "Conclusion: p");
 }
 
 TEST_F(razonamientos, mensajes_con_el_lugar_de_cada_sentencia) {

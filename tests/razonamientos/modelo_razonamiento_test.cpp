@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The joint table as the shared table view reads it: headers, values, the marks of the deciding
-// rows and their kind, the rule after the variables, and what a copy of a filtered view holds.
+// The joint table as the shared table view reads it: headers named after the sentences, values, the
+// marks of the deciding rows and their kind, the rule after the variables, and what a copy of a
+// filtered view holds.
 #include "engine/informes/copia_tabla.h"
 #include "engine/razonamientos/modelo_razonamiento.h"
 
@@ -26,7 +27,10 @@ TEST(modelo_razonamiento, contraejemplos_marcados_y_copiados) {
     const modelo_razonamiento m(tabla_de({{"p->q", "q"}, "p"}));
     ASSERT_EQ(m.filas(), 4);
     ASSERT_EQ(m.columnas(), 5);
-    EXPECT_EQ(m.cabecera(2), "p->q");
+    EXPECT_EQ(m.cabecera(0), "p");
+    EXPECT_EQ(m.cabecera(2), "Premisa 1: p->q");
+    EXPECT_EQ(m.cabecera(4), "Conclusion: p");
+    EXPECT_EQ(m.cabecera(5), "");
     EXPECT_EQ(m.marcas(), tipo_marca::contraejemplo);
     for (int fila = 1; fila <= 4; ++fila)
         EXPECT_EQ(m.marcada(fila), fila == 3) << fila;
@@ -35,8 +39,9 @@ TEST(modelo_razonamiento, contraejemplos_marcados_y_copiados) {
         EXPECT_EQ(m.regla_antes(c), c == 2) << c;
     rango_tabla solo = tabla_entera(m);
     solo.solo_marcadas = true;
-    EXPECT_EQ(tabla_como_tsv(m, solo), "contraejemplo\tp\tq\tp->q\tq\tp\n"
-                                       "si\tF\tV\tV\tV\tF\n");
+    EXPECT_EQ(tabla_como_tsv(m, solo),
+              "contraejemplo\tp\tq\tPremisa 1: p->q\tPremisa 2: q\tConclusion: p\n"
+              "si\tF\tV\tV\tV\tF\n");
 }
 
 TEST(modelo_razonamiento, modelos_sin_conclusion_y_tabla_vacia) {

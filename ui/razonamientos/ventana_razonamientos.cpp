@@ -64,7 +64,7 @@ ventana_razonamientos::ventana_razonamientos(wxWindow* padre)
     rejilla_premisas_ = new wxFlexGridSizer(3, 4, 4);
     rejilla_premisas_->AddGrowableCol(1);
     panel_premisas->SetSizer(rejilla_premisas_);
-    izquierda->Add(panel_premisas, 2, wxEXPAND | wxALL, 5);
+    izquierda->Add(panel_premisas, 1, wxEXPAND | wxALL, 5);
     boton_anadir = new wxButton(fondo, wxID_ANY, wxString::FromUTF8("Añadir premisa"));
     izquierda->Add(boton_anadir, 0, wxLEFT | wxRIGHT, 5);
 
@@ -90,7 +90,7 @@ ventana_razonamientos::ventana_razonamientos(wxWindow* padre)
     izquierda->Add(boton_analizar, 0, wxLEFT | wxRIGHT | wxBOTTOM, 5);
 
     area_resultado = new wxTextCtrl(fondo, wxID_ANY, wxEmptyString, wxDefaultPosition,
-                                    wxSize(-1, 80), wxTE_MULTILINE | wxTE_READONLY | wxTE_DONTWRAP);
+                                    wxSize(-1, 80), wxTE_MULTILINE | wxTE_READONLY | wxTE_WORDWRAP);
     area_resultado->SetName("Resultado");
     izquierda->Add(area_resultado, 1, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 5);
     columnas->Add(izquierda, 2, wxEXPAND);
