@@ -351,6 +351,14 @@ TEST_F(razonamientos, muchas_variables_en_otro_hilo) {
     EXPECT_FALSE(w->boton_cancelar->IsEnabled());
     EXPECT_EQ(w->vista->filas(), 16384);
     EXPECT_EQ(lineas_de(w->area_resultado->GetValue()).front(), texto_no_valido);
+    // "Cancelar" raises the engine's flag: the window ends up idle, with a verdict or without.
+    pulsar(w->boton_hacer);
+    ASSERT_TRUE(w->calculando());
+    pulsar(w->boton_cancelar);
+    EXPECT_FALSE(w->boton_cancelar->IsEnabled());
+    esperar_a([w] { return !w->calculando(); });
+    ASSERT_TRUE(w->resultado().has_value());
+    EXPECT_FALSE(w->area_resultado->GetValue().empty());
     // Closing the window while it works stops the worker.
     pulsar(w->boton_hacer);
     w->Destroy();

@@ -277,7 +277,10 @@ void ventana_razonamientos::recibir(std::shared_ptr<razonamiento_resuelto> r) {
     if (hilo_.joinable())
         hilo_.join();
     boton_cancelar->Enable(false);
+    const bool cancelado = cancelar_ && cancelar_->load();
     mostrar(std::move(*r));
+    if (cancelado && !resultado_->veredicto.decidido())
+        SetStatusText("Calculo cancelado");
 }
 
 void ventana_razonamientos::detener() {
