@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The arguments window through the real main window: opened from "Herramientas"; the verdicts
 // with their deciding rows marked in the table; the messages of sentences that do not read;
-// premise rows added and removed; the filter and the jumps; the short table's text; ".vrz" files
-// saved, opened and refused; the exports; the worker for many variables; the window's size.
+// premise rows added and removed; the filter, the jumps and a copy of what is shown; the short
+// table's text; ".vrz" files saved, opened and refused; the exports; the worker for many variables;
+// the window's size.
 #include <set>
 #include <string>
 #include <vector>
 
+#include <wx/clipbrd.h>
+#include <wx/dataobj.h>
 #include <wx/utils.h>
 
 #include "engine/razonamientos/archivo_razonamiento.h"
@@ -243,6 +246,16 @@ TEST_F(razonamientos, filtro_y_siguiente_contraejemplo) {
     pulsar(w->boton_hacer);
     EXPECT_EQ(w->vista->filas_mostradas(), 2);
     EXPECT_EQ(marcadas(w->vista), (std::vector<int>{3, 4}));
+    // A copy of the filtered view holds the rows shown, with their marks in words.
+    w->vista->seleccionar_todo();
+    w->vista->copiar();
+    wxTextDataObject datos;
+    ASSERT_TRUE(wxTheClipboard->Open());
+    EXPECT_TRUE(wxTheClipboard->GetData(datos));
+    wxTheClipboard->Close();
+    EXPECT_EQ(datos.GetText(), "contraejemplo\tp\tq\tPremisa 1: p>q\tConclusion: p\n"
+                               "si\tF\tV\tV\tF\n"
+                               "si\tF\tF\tV\tF\n");
 }
 
 TEST_F(razonamientos, subexpresiones_a_peticion) {
