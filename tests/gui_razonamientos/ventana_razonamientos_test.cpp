@@ -16,6 +16,7 @@
 #include "engine/razonamientos/exportacion_razonamiento.h"
 #include "tests/gui_main/ventana_principal.h"
 #include "tests/support/ventanas.h"
+#include "ui/comun/limite_de_campo.h"
 #include "ui/comun/texto_gui.h"
 #include "ui/razonamientos/ventana_razonamientos.h"
 
@@ -309,6 +310,23 @@ TEST_F(razonamientos, guardar_y_abrir_un_vrz) {
     EXPECT_EQ(w->campo_conclusion->GetValue(), "r");
     pulsar(w->boton_hacer);
     EXPECT_EQ(lineas_de(w->area_resultado->GetValue()).front(), texto_valido);
+
+    // A sentence longer than a field holds comes in cut, and the student is told.
+    std::string larga = "p";
+    for (int k = 0; k < 40000; ++k)
+        larga += "|p";
+    const wxString ruta_larga = carpeta.archivo("larga.vrz");
+    {
+        std::ofstream(ruta_larga.utf8_string())
+            << "VeritabulA razonamiento 1\nPremisa: " << larga << "\nConclusion: p\n";
+    }
+    wxTEST_DIALOG(elegir_menu(w, w->item_abrir), esperar_archivo(ruta_larga));
+    const wxString puesta = w->filas()[0].campo->GetValue();
+    EXPECT_GT(puesta.length(), 60000u);
+    EXPECT_LE(puesta.length(), static_cast<std::size_t>(max_caracteres_sentencia));
+    EXPECT_TRUE(wxString(larga).StartsWith(puesta));
+    EXPECT_EQ(w->campo_conclusion->GetValue(), "p");
+    EXPECT_EQ(w->GetStatusBar()->GetStatusText(), ventana_razonamientos::aviso_cortadas);
 }
 
 TEST_F(razonamientos, un_archivo_malo_no_cambia_nada) {

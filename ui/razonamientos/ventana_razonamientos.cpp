@@ -16,6 +16,9 @@
 #include "ui/comun/tamano.h"
 #include "ui/comun/texto_gui.h"
 
+const char* const ventana_razonamientos::aviso_cortadas =
+    "Alguna sentencia no cabe entera en su campo: se muestra su principio";
+
 namespace {
 
 const char* const filtro_vrz = "Razonamientos (*.vrz)|*.vrz|Todos los archivos (*)|*";
@@ -225,18 +228,23 @@ razonamiento ventana_razonamientos::argumento() const {
     return r;
 }
 
-void ventana_razonamientos::poner_argumento(const razonamiento& r) {
+int ventana_razonamientos::poner_argumento(const razonamiento& r) {
     const std::size_t n = std::max<std::size_t>(2, r.premisas.size());
     while (filas_.size() > n)
         quitar_premisa(filas_.size() - 1);
     while (filas_.size() < n)
         anadir_premisa();
+    int cortadas = 0;
+    const auto poner = [&](wxTextCtrl* campo, const std::string& texto) {
+        if (!poner_lo_que_cabe(campo, desde_texto_motor(texto), max_caracteres_sentencia))
+            ++cortadas;
+    };
     for (std::size_t k = 0; k < n; ++k)
-        filas_[k].campo->ChangeValue(k < r.premisas.size() ? desde_texto_motor(r.premisas[k])
-                                                           : wxString());
-    campo_conclusion->ChangeValue(desde_texto_motor(r.conclusion));
+        poner(filas_[k].campo, k < r.premisas.size() ? r.premisas[k] : std::string());
+    poner(campo_conclusion, r.conclusion);
     panel_premisas->Scroll(0, 0);
     vaciar_resultado();
+    return cortadas;
 }
 
 opciones_resolucion ventana_razonamientos::opciones() const {
@@ -406,8 +414,10 @@ void ventana_razonamientos::al_abrir(wxCommandEvent&) {
         return;
     }
     detener();
-    poner_argumento(leido.argumento);
-    SetStatusText("Razonamiento abierto: " + dialogo.GetPath());
+    if (poner_argumento(leido.argumento) > 0)
+        SetStatusText(aviso_cortadas);
+    else
+        SetStatusText("Razonamiento abierto: " + dialogo.GetPath());
 }
 
 void ventana_razonamientos::al_guardar(wxCommandEvent&) {
@@ -441,10 +451,12 @@ void ventana_razonamientos::al_leer_vpl(wxCommandEvent&) {
     razonamiento r;
     r.premisas = leidas.premisas;
     r.conclusion = a_texto_motor(campo_conclusion->GetValue());
-    poner_argumento(r);
-    SetStatusText(leidas.aviso.empty()
-                      ? wxString::Format("%zu premisas leidas", leidas.premisas.size())
-                      : desde_texto_motor(leidas.aviso));
+    if (poner_argumento(r) > 0)
+        SetStatusText(aviso_cortadas);
+    else
+        SetStatusText(leidas.aviso.empty()
+                          ? wxString::Format("%zu premisas leidas", leidas.premisas.size())
+                          : desde_texto_motor(leidas.aviso));
 }
 
 void ventana_razonamientos::al_exportar_html(wxCommandEvent&) {

@@ -40,9 +40,11 @@ public:
     void poner_simbolos(const simbolos_usuario& simbolos, bool ceros_y_unos);
 
     // The argument in the fields, as typed (engine text), and the fields filled from one (two
-    // premise rows at least).
+    // premise rows at least). A sentence longer than a field holds is cut to what fits (a longer
+    // text would leave the field empty): the count of those is returned.
     razonamiento argumento() const;
-    void poner_argumento(const razonamiento& r);
+    int poner_argumento(const razonamiento& r);
+    static const char* const aviso_cortadas;
     void anadir_premisa();
     void quitar_premisa(std::size_t fila);
     std::size_t num_premisas() const { return filas_.size(); }
