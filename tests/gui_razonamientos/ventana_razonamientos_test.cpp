@@ -4,6 +4,7 @@
 // premise rows added and removed; the filter, the jumps and a copy of what is shown; the short
 // table's text; ".vrz" files saved, opened and refused; the exports; the worker for many variables;
 // the window's size.
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include <wx/clipbrd.h>
 #include <wx/dataobj.h>
 #include <wx/utils.h>
+#include <wx/weakref.h>
 
 #include "engine/razonamientos/archivo_razonamiento.h"
 #include "engine/razonamientos/exportacion_razonamiento.h"
@@ -418,4 +420,47 @@ TEST_F(razonamientos, analizar_una_sentencia_en_la_ventana_principal) {
     pulsar(w->boton_analizar);
     EXPECT_EQ(ventana->campo_sentencia->GetValue(), "r|-r");
     EXPECT_EQ(w->GetStatusBar()->GetStatusText(), "Escriba una sentencia en Premisa 2");
+}
+
+TEST_F(razonamientos, escape_cierra_la_ventana) {
+    wxWeakRef<ventana_razonamientos> w = abrir();
+    ASSERT_TRUE(w);
+    escribir(w.get(), {"p>q", "q"}, "p");
+    // The key as GTK delivers it: to the focused control, before the control sees it.
+    wxKeyEvent otra(wxEVT_CHAR_HOOK);
+    otra.m_keyCode = 'A';
+    otra.SetEventObject(w->campo_conclusion);
+    w->campo_conclusion->ProcessWindowEvent(otra);
+    dejar_correr_eventos();
+    ASSERT_TRUE(w);
+    EXPECT_TRUE(w->IsShown()) << "other keys go on to the field";
+    wxKeyEvent escape(wxEVT_CHAR_HOOK);
+    escape.m_keyCode = WXK_ESCAPE;
+    escape.SetEventObject(w->filas()[1].campo);
+    w->filas()[1].campo->ProcessWindowEvent(escape);
+    dejar_correr_eventos();
+    EXPECT_FALSE(w) << "closed and destroyed";
+}
+
+// Tab goes through each part in reading order: the premise rows, the rest of the left column
+// and then the table's page on the right.
+TEST_F(razonamientos, tab_recorre_la_ventana_en_orden_de_lectura) {
+    ventana_razonamientos* w = abrir();
+    ASSERT_NE(w, nullptr);
+    pulsar(w->boton_anadir);
+    esperar_a_la_vista(w);
+    std::vector<wxWindow*> orden;
+    wxWindow* const partes[] = {w->panel_premisas->GetParent(), w->panel_premisas,
+                                w->vista->GetParent()};
+    for (wxWindow* parte : partes) {
+        SCOPED_TRACE(parte->GetName().utf8_string());
+        comprobar_orden_de_tabulacion(parte);
+        const std::vector<wxWindow*> suyo = orden_de_tabulacion(parte);
+        orden.insert(orden.end(), suyo.begin(), suyo.end());
+    }
+    for (wxWindow* c : std::vector<wxWindow*>{w->filas()[0].campo, w->filas()[2].quitar,
+                                              w->boton_anadir, w->campo_conclusion, w->boton_hacer,
+                                              w->libro, w->casilla_solo_que_deciden, w->vista})
+        EXPECT_NE(std::find(orden.begin(), orden.end(), c), orden.end())
+            << c->GetLabel().utf8_string();
 }
