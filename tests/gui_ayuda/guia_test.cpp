@@ -96,6 +96,10 @@ TEST(guia, la_pagina_usa_los_simbolos_del_estudiante_y_los_valores_del_analizado
     EXPECT_EQ(g.pagina.find("<->"), std::string::npos) << "a symbol left unescaped";
     EXPECT_NE(g.pagina.find("Como mucho 16 variables"), std::string::npos);
     EXPECT_NE(g.pagina.find("Como mucho 26 operaciones"), std::string::npos);
+    // The arguments window's example, written with the student's conditional.
+    const std::size_t razonamientos = g.pagina.find("<h4>Razonamientos</h4>");
+    ASSERT_NE(razonamientos, std::string::npos);
+    EXPECT_NE(g.pagina.find("<tt>p-&gt;q</tt>", razonamientos), std::string::npos);
 
     // Every example is a correct sentence in these symbols, linked from the page, and reads as
     // the page says: its grouping, or its verdict.

@@ -162,6 +162,19 @@ contenido guia_de_sintaxis(const simbolos_usuario& simbolos) {
          " operaciones: cada operador y cada negacion cuentan una; los parentesis no cuentan. "
          "Con mas, el analisis queda incompleto.</li>\n</ul>\n";
 
+    // The arguments window's two classic cases, in the student's symbols.
+    const auto t = [&](const char* interna) {
+        return "<tt>" + escapado(en_simbolos(interna, simbolos)) + "</tt>";
+    };
+    p += "<h4>Razonamientos</h4>\n<p>En Herramientas, Razonamientos: escriba las premisas, una "
+         "por fila, y la conclusion, y pulse \" Hacer \". Con las premisas " +
+         t("p>q") + " y " + t("p") + " y la conclusion " + t("q") +
+         " (modus ponens) el razonamiento es valido: suponiendo falsa la conclusion y verdaderas "
+         "las premisas se llega a una contradiccion. Con las premisas " +
+         t("p>q") + " y " + t("q") + " y la conclusion " + t("p") +
+         " (afirmacion del consecuente) no lo es: en la fila 3 de la tabla (p F, q V) las "
+         "premisas son verdaderas y la conclusion falsa, y la tabla la marca.</p>\n";
+
     p += "<h4>Ejemplos para probar</h4>\n<table border=\"1\" cellpadding=\"3\" cellspacing=\"0\">\n"
          "<tr><th>Sentencia</th><th>Resultado</th><th></th><th></th></tr>\n";
     const struct {

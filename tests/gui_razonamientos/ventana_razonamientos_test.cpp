@@ -1,0 +1,466 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The arguments window through the real main window: opened from "Herramientas"; the verdicts
+// with their deciding rows marked in the table; the messages of sentences that do not read;
+// premise rows added and removed; the filter, the jumps and a copy of what is shown; the short
+// table's text; ".vrz" files saved, opened and refused; the exports; the worker for many variables;
+// the window's size.
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <wx/clipbrd.h>
+#include <wx/dataobj.h>
+#include <wx/utils.h>
+#include <wx/weakref.h>
+
+#include "engine/razonamientos/archivo_razonamiento.h"
+#include "engine/razonamientos/exportacion_razonamiento.h"
+#include "tests/gui_main/ventana_principal.h"
+#include "tests/support/ventanas.h"
+#include "ui/comun/limite_de_campo.h"
+#include "ui/comun/texto_gui.h"
+#include "ui/razonamientos/ventana_razonamientos.h"
+
+namespace {
+
+std::vector<wxString> lineas_de(const wxString& texto) {
+    std::vector<wxString> lineas;
+    wxString resto = texto;
+    while (!resto.empty()) {
+        lineas.push_back(resto.BeforeFirst('\n'));
+        resto = resto.AfterFirst('\n');
+    }
+    return lineas;
+}
+
+std::vector<int> marcadas(const vista_tabla* v) {
+    std::vector<int> r;
+    for (int fila = 1; fila <= v->filas(); ++fila)
+        if (v->marcada(fila))
+            r.push_back(fila);
+    return r;
+}
+
+template <class F> void esperar_a(F listo) {
+    while (!listo()) {
+        wxYield();
+        wxMilliSleep(1);
+    }
+}
+
+} // namespace
+
+class razonamientos : public ventana_principal {
+protected:
+    ventana_razonamientos* abrir() {
+        std::set<ventana_razonamientos*> antes = abiertas();
+        elegir_menu(ventana, ventana->item_razonamientos);
+        ventana_razonamientos* nueva = nullptr;
+        for (ventana_razonamientos* w : abiertas())
+            if (!antes.count(w))
+                nueva = w;
+        EXPECT_NE(nueva, nullptr);
+        return nueva;
+    }
+    std::set<ventana_razonamientos*> abiertas() const {
+        std::set<ventana_razonamientos*> r;
+        for (wxWindow* w : ventana->GetChildren())
+            if (auto* f = dynamic_cast<ventana_razonamientos*>(w))
+                r.insert(f);
+        return r;
+    }
+    // Types the argument as a student would: a row added for each premise past the second,
+    // each field filled, the conclusion last.
+    static void escribir(ventana_razonamientos* w, const std::vector<const char*>& premisas,
+                         const char* conclusion) {
+        pulsar(w->boton_borrar);
+        while (w->num_premisas() < premisas.size())
+            pulsar(w->boton_anadir);
+        for (std::size_t k = 0; k < premisas.size(); ++k)
+            w->filas()[k].campo->SetValue(premisas[k]);
+        w->campo_conclusion->SetValue(conclusion);
+    }
+};
+
+TEST_F(razonamientos, se_abre_desde_herramientas_sin_ser_modal) {
+    ventana_razonamientos* w = abrir();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->GetTitle(), "VeritabulA::Razonamientos");
+    EXPECT_TRUE(w->IsShown());
+    EXPECT_TRUE(w->HasFlag(wxRESIZE_BORDER));
+    EXPECT_EQ(w->GetParent(), ventana);
+    ASSERT_EQ(w->num_premisas(), 2u);
+    EXPECT_EQ(w->filas()[0].etiqueta->GetLabel(), "Premisa 1:");
+    EXPECT_EQ(w->filas()[1].etiqueta->GetLabel(), "Premisa 2:");
+    EXPECT_EQ(w->libro->GetPageText(1), "Tabla abreviada");
+    // The main window stays usable beside it.
+    EXPECT_TRUE(ventana->IsEnabled());
+}
+
+TEST_F(razonamientos, cabe_en_una_pantalla_de_1024_por_600) {
+    ventana_razonamientos* w = abrir();
+    ASSERT_NE(w, nullptr);
+    escribir(w, {"p>q", "q"}, "p");
+    pulsar(w->boton_hacer);
+    w->SetSize(1024, 600);
+    esperar_a_la_vista(w);
+    EXPECT_LE(w->GetSize().x, 1024);
+    EXPECT_LE(w->GetSize().y, 600);
+    comprobar_entera(w);
+    EXPECT_GT(w->vista->GetClientSize().y, 100);
+    EXPECT_GT(w->panel_premisas->GetClientSize().y, 40);
+}
+
+TEST_F(razonamientos, veredictos_y_filas_que_deciden) {
+    struct caso {
+        std::vector<const char*> premisas;
+        const char* conclusion;
+        bool con_enter; // Enter in the conclusion instead of the button
+        const char* primera_linea;
+        std::vector<int> marcadas;
+        const char* boton;
+    };
+    const caso casos[] = {
+        // Modus ponens.
+        {{"p>q", "p"}, "q", false, texto_valido, {}, "Siguiente contraejemplo"},
+        // Affirming the consequent: p false, q true makes both premises true.
+        {{"p>q", "q"}, "p", true, texto_no_valido, {3}, "Siguiente contraejemplo"},
+        // Premises never true together.
+        {{"p", "-p"}, "q", false, texto_valido, {}, "Siguiente contraejemplo"},
+        // No conclusion: the models of the premises.
+        {{"p|q", "-p"}, "", false, texto_consistentes, {3}, "Siguiente modelo"},
+        {{"p.q", "-q"}, "", true, texto_inconsistentes, {}, "Siguiente modelo"},
+    };
+    ventana_razonamientos* w = abrir();
+    ASSERT_NE(w, nullptr);
+    for (const caso& c : casos) {
+        SCOPED_TRACE(std::string(c.premisas[0]) + " / " + c.conclusion);
+        escribir(w, c.premisas, c.conclusion);
+        if (c.con_enter)
+            pulsar_enter(w->campo_conclusion);
+        else
+            pulsar(w->boton_hacer);
+        ASSERT_TRUE(w->resultado().has_value());
+        const std::vector<wxString> lineas = lineas_de(w->area_resultado->GetValue());
+        ASSERT_FALSE(lineas.empty());
+        EXPECT_EQ(lineas.front(), c.primera_linea);
+        EXPECT_TRUE(lineas.back().StartsWith(texto_por_tabla)) << lineas.back();
+        EXPECT_EQ(marcadas(w->vista), c.marcadas);
+        EXPECT_EQ(w->vista->filas(), 4);
+        EXPECT_EQ(w->boton_siguiente->GetLabel(), c.boton);
+        EXPECT_EQ(w->boton_siguiente->IsEnabled(), !c.marcadas.empty());
+    }
+    // Inconsistent premises say so, beside the verdict.
+    escribir(w, {"p", "-p"}, "q");
+    pulsar(w->boton_hacer);
+    EXPECT_TRUE(w->area_resultado->GetValue().Contains(texto_premisas_inconsistentes));
+    // The sentence columns are headed by their names and the text without blanks.
+    escribir(w, {" p > q ", "q"}, "p");
+    pulsar(w->boton_hacer);
+    EXPECT_EQ(w->vista->texto(0, 2), "Premisa 1: p>q");
+    EXPECT_EQ(w->vista->texto(0, 4), "Conclusion: p");
+}
+
+TEST_F(razonamientos, mensajes_con_el_lugar_de_cada_sentencia) {
+    ventana_razonamientos* w = abrir();
+    ASSERT_NE(w, nullptr);
+    // The blank second row is no premise, and the third keeps its number.
+    escribir(w, {"p>q", "  ", "p>"}, "(q");
+    pulsar(w->boton_hacer);
+    const std::vector<wxString> lineas = lineas_de(w->area_resultado->GetValue());
+    ASSERT_GE(lineas.size(), 2u);
+    for (const wxString& l : lineas)
+        EXPECT_TRUE(l.StartsWith("Premisa 3: ") || l.StartsWith("Conclusion: ")) << l;
+    EXPECT_TRUE(lineas.front().StartsWith("Premisa 3: "));
+    EXPECT_TRUE(lineas.back().StartsWith("Conclusion: "));
+    EXPECT_EQ(w->vista->filas(), 0) << "no table for an argument that does not read";
+    EXPECT_EQ(w->texto_abreviada->GetValue(), "");
+    // Nothing at all to decide.
+    escribir(w, {"", ""}, " ");
+    pulsar(w->boton_hacer);
+    EXPECT_EQ(w->area_resultado->GetValue(), mensaje_razonamiento_vacio);
+}
+
+TEST_F(razonamientos, filas_de_premisas_anadidas_y_quitadas) {
+    ventana_razonamientos* w = abrir();
+    ASSERT_NE(w, nullptr);
+    // Twenty-one premises, a chain of conditionals: a>b, b>c, ... and a; so the last letter.
+    std::vector<std::string> textos;
+    for (char v = 'a'; v < 'a' + 20; ++v)
+        textos.push_back(std::string(1, v) + ">" + std::string(1, static_cast<char>(v + 1)));
+    textos.push_back("a");
+    std::vector<const char*> premisas;
+    for (const std::string& t : textos)
+        premisas.push_back(t.c_str());
+    escribir(w, premisas, "u");
+    ASSERT_EQ(w->num_premisas(), 21u);
+    EXPECT_EQ(w->filas()[20].etiqueta->GetLabel(), "Premisa 21:");
+    pulsar(w->boton_hacer);
+    esperar_a([w] { return !w->calculando(); });
+    ASSERT_TRUE(w->resultado().has_value());
+    EXPECT_EQ(lineas_de(w->area_resultado->GetValue()).front(), texto_valido);
+    // Past 16 variables there is no table: the short table decided.
+    EXPECT_EQ(w->vista->filas(), 0);
+    EXPECT_TRUE(w->area_resultado->GetValue().Contains(texto_por_tabla_abreviada));
+
+    // Removing the second row renumbers the ones after it.
+    pulsar(w->filas()[1].quitar);
+    ASSERT_EQ(w->num_premisas(), 20u);
+    EXPECT_EQ(w->filas()[1].campo->GetValue(), "c>d");
+    EXPECT_EQ(w->filas()[1].etiqueta->GetLabel(), "Premisa 2:");
+    EXPECT_EQ(w->filas()[19].etiqueta->GetLabel(), "Premisa 20:");
+    EXPECT_EQ(w->argumento().premisas[1], "c>d");
+    // The last row cannot go.
+    while (w->num_premisas() > 1)
+        pulsar(w->filas().back().quitar);
+    EXPECT_FALSE(w->filas()[0].quitar->IsEnabled());
+    // "Borrar" leaves two empty rows and no conclusion.
+    pulsar(w->boton_borrar);
+    EXPECT_EQ(w->num_premisas(), 2u);
+    EXPECT_EQ(w->campo_conclusion->GetValue(), "");
+    EXPECT_EQ(w->area_resultado->GetValue(), "");
+}
+
+TEST_F(razonamientos, filtro_y_siguiente_contraejemplo) {
+    ventana_razonamientos* w = abrir();
+    ASSERT_NE(w, nullptr);
+    // Denying the antecedent over three variables: p false, q true, any r.
+    escribir(w, {"p>q", "-p", "r|-r"}, "-q");
+    pulsar(w->boton_hacer);
+    EXPECT_EQ(marcadas(w->vista), (std::vector<int>{5, 6}));
+    EXPECT_EQ(w->vista->filas_mostradas(), 8);
+    EXPECT_EQ(w->vista->marcas(), tipo_marca::contraejemplo);
+    pulsar(w->boton_siguiente);
+    EXPECT_EQ(w->vista->cursor().fila, 5);
+    pulsar(w->boton_siguiente);
+    EXPECT_EQ(w->vista->cursor().fila, 6);
+    pulsar(w->boton_siguiente);
+    EXPECT_EQ(w->vista->cursor().fila, 5) << "round to the first";
+
+    w->casilla_solo_que_deciden->SetValue(true);
+    wxCommandEvent ev(wxEVT_CHECKBOX, w->casilla_solo_que_deciden->GetId());
+    ev.SetEventObject(w->casilla_solo_que_deciden);
+    ev.SetInt(1);
+    w->casilla_solo_que_deciden->ProcessWindowEvent(ev);
+    EXPECT_EQ(w->vista->filas_mostradas(), 2);
+    // The filter stays for the next argument.
+    escribir(w, {"p>q"}, "p");
+    pulsar(w->boton_hacer);
+    EXPECT_EQ(w->vista->filas_mostradas(), 2);
+    EXPECT_EQ(marcadas(w->vista), (std::vector<int>{3, 4}));
+    // A copy of the filtered view holds the rows shown, with their marks in words.
+    w->vista->seleccionar_todo();
+    w->vista->copiar();
+    wxTextDataObject datos;
+    ASSERT_TRUE(wxTheClipboard->Open());
+    EXPECT_TRUE(wxTheClipboard->GetData(datos));
+    wxTheClipboard->Close();
+    EXPECT_EQ(datos.GetText(), "contraejemplo\tp\tq\tPremisa 1: p>q\tConclusion: p\n"
+                               "si\tF\tV\tV\tF\n"
+                               "si\tF\tF\tV\tF\n");
+}
+
+TEST_F(razonamientos, subexpresiones_a_peticion) {
+    ventana_razonamientos* w = abrir();
+    ASSERT_NE(w, nullptr);
+    escribir(w, {"-p>q"}, "q");
+    pulsar(w->boton_hacer);
+    const int sin = w->vista->columnas();
+    w->casilla_subexpresiones->SetValue(true);
+    wxCommandEvent ev(wxEVT_CHECKBOX, w->casilla_subexpresiones->GetId());
+    ev.SetEventObject(w->casilla_subexpresiones);
+    ev.SetInt(1);
+    w->casilla_subexpresiones->ProcessWindowEvent(ev);
+    EXPECT_EQ(w->vista->columnas(), sin + 1);
+    EXPECT_EQ(w->vista->texto(0, 2), "-p");
+}
+
+TEST_F(razonamientos, tabla_abreviada_paso_a_paso) {
+    ventana_razonamientos* w = abrir();
+    ASSERT_NE(w, nullptr);
+    escribir(w, {"p>q", "p"}, "q");
+    pulsar(w->boton_hacer);
+    wxString texto = w->texto_abreviada->GetValue();
+    EXPECT_TRUE(texto.Contains("q es F: se supone falsa la conclusion")) << texto;
+    EXPECT_TRUE(texto.Contains("Contradiccion")) << texto;
+    EXPECT_TRUE(texto.Contains("cerrada")) << texto;
+    EXPECT_TRUE(texto.Contains(wxString("Decidio: ") + texto_por_tabla)) << texto;
+
+    escribir(w, {"p>q", "q"}, "p");
+    pulsar(w->boton_hacer);
+    texto = w->texto_abreviada->GetValue();
+    EXPECT_TRUE(texto.Contains("abierta, contraejemplo p=F, q=V")) << texto;
+    EXPECT_FALSE(texto.Contains("Contradiccion")) << texto;
+}
+
+TEST_F(razonamientos, guardar_y_abrir_un_vrz) {
+    ventana_razonamientos* w = abrir();
+    ASSERT_NE(w, nullptr);
+    escribir(w, {"p>q", "q>r", "p"}, "r");
+    const wxString ruta = carpeta.archivo("silogismo");
+    wxTEST_DIALOG(elegir_menu(w, w->item_guardar), esperar_archivo(ruta));
+    EXPECT_EQ(leer_archivo(ruta + ".vrz"), "VeritabulA razonamiento 1\n"
+                                           "Premisa: p>q\n"
+                                           "Premisa: q>r\n"
+                                           "Premisa: p\n"
+                                           "Conclusion: r\n");
+    pulsar(w->boton_borrar);
+    wxTEST_DIALOG(elegir_menu(w, w->item_abrir), esperar_archivo(ruta + ".vrz"));
+    ASSERT_EQ(w->num_premisas(), 3u);
+    EXPECT_EQ(w->filas()[1].campo->GetValue(), "q>r");
+    EXPECT_EQ(w->campo_conclusion->GetValue(), "r");
+    pulsar(w->boton_hacer);
+    EXPECT_EQ(lineas_de(w->area_resultado->GetValue()).front(), texto_valido);
+
+    // A sentence longer than a field holds comes in cut, and the student is told.
+    std::string larga = "p";
+    for (int k = 0; k < 40000; ++k)
+        larga += "|p";
+    const wxString ruta_larga = carpeta.archivo("larga.vrz");
+    {
+        std::ofstream(ruta_larga.utf8_string())
+            << "VeritabulA razonamiento 1\nPremisa: " << larga << "\nConclusion: p\n";
+    }
+    wxTEST_DIALOG(elegir_menu(w, w->item_abrir), esperar_archivo(ruta_larga));
+    const wxString puesta = w->filas()[0].campo->GetValue();
+    EXPECT_GT(puesta.length(), 60000u);
+    EXPECT_LE(puesta.length(), static_cast<std::size_t>(max_caracteres_sentencia));
+    EXPECT_TRUE(wxString(larga).StartsWith(puesta));
+    EXPECT_EQ(w->campo_conclusion->GetValue(), "p");
+    EXPECT_EQ(w->GetStatusBar()->GetStatusText(), ventana_razonamientos::aviso_cortadas);
+}
+
+TEST_F(razonamientos, un_archivo_malo_no_cambia_nada) {
+    ventana_razonamientos* w = abrir();
+    ASSERT_NE(w, nullptr);
+    escribir(w, {"p"}, "p");
+    const wxString ruta = carpeta.archivo("malo.vrz");
+    { std::ofstream(ruta.utf8_string()) << "VeritabulA razonamiento 1\nHola: p\n"; }
+    const std::string esperado = leer_archivo_razonamiento(ruta.utf8_string()).mensaje;
+    ASSERT_FALSE(esperado.empty());
+    mensaje_visto visto;
+    wxTEST_DIALOG(elegir_menu(w, w->item_abrir), esperar_archivo(ruta), esperar_mensaje(&visto));
+    EXPECT_EQ(visto.mensaje, desde_texto_motor(esperado));
+    EXPECT_EQ(visto.titulo, "Razonamiento no abierto");
+    EXPECT_TRUE(visto.estilo & wxICON_ERROR);
+    EXPECT_EQ(w->filas()[0].campo->GetValue(), "p");
+    EXPECT_EQ(w->campo_conclusion->GetValue(), "p");
+}
+
+TEST_F(razonamientos, premisas_de_un_vpl_y_exportaciones) {
+    ventana_razonamientos* w = abrir();
+    ASSERT_NE(w, nullptr);
+    escribir(w, {"", ""}, "q");
+    const wxString vpl = carpeta.archivo("frases.vpl");
+    { std::ofstream(vpl.utf8_string()) << "{p>q}{p}"; }
+    wxTEST_DIALOG(elegir_menu(w, w->item_premisas_vpl), esperar_archivo(vpl));
+    ASSERT_EQ(w->num_premisas(), 2u);
+    EXPECT_EQ(w->filas()[0].campo->GetValue(), "p>q");
+    EXPECT_EQ(w->filas()[1].campo->GetValue(), "p");
+    EXPECT_EQ(w->campo_conclusion->GetValue(), "q") << "the conclusion is kept";
+
+    escribir(w, {"p>q", "q"}, "p");
+    pulsar(w->boton_hacer);
+    const wxString csv = carpeta.archivo("tabla.csv");
+    wxTEST_DIALOG(elegir_menu(w, w->item_exportar_csv), esperar_archivo(csv));
+    const std::string texto = leer_archivo(csv);
+    EXPECT_NE(texto.find("Contraejemplo"), std::string::npos) << texto;
+    EXPECT_NE(texto.find("3,F,V,V,V,F,si"), std::string::npos) << texto;
+    const wxString html = carpeta.archivo("tabla.html");
+    wxTEST_DIALOG(elegir_menu(w, w->item_exportar_html), esperar_archivo(html));
+    EXPECT_NE(leer_archivo(html).find(texto_no_valido), std::string::npos);
+}
+
+TEST_F(razonamientos, muchas_variables_en_otro_hilo) {
+    ventana_razonamientos* w = abrir();
+    ASSERT_NE(w, nullptr);
+    // Fourteen variables: the table (16,384 rows) is built off the GUI thread.
+    escribir(w, {"a.b.c.d.e.f.g>h", "h|i|j|k|l|m|n"}, "a>n");
+    pulsar(w->boton_hacer);
+    EXPECT_TRUE(w->calculando());
+    EXPECT_TRUE(w->boton_cancelar->IsEnabled());
+    esperar_a([w] { return !w->calculando(); });
+    EXPECT_FALSE(w->boton_cancelar->IsEnabled());
+    EXPECT_EQ(w->vista->filas(), 16384);
+    EXPECT_EQ(lineas_de(w->area_resultado->GetValue()).front(), texto_no_valido);
+    // "Cancelar" raises the engine's flag: the window ends up idle, with a verdict or without.
+    pulsar(w->boton_hacer);
+    ASSERT_TRUE(w->calculando());
+    pulsar(w->boton_cancelar);
+    EXPECT_FALSE(w->boton_cancelar->IsEnabled());
+    esperar_a([w] { return !w->calculando(); });
+    ASSERT_TRUE(w->resultado().has_value());
+    EXPECT_FALSE(w->area_resultado->GetValue().empty());
+    // Closing the window while it works stops the worker.
+    pulsar(w->boton_hacer);
+    w->Destroy();
+    dejar_correr_eventos();
+}
+
+TEST_F(razonamientos, analizar_una_sentencia_en_la_ventana_principal) {
+    ventana_razonamientos* w = abrir();
+    ASSERT_NE(w, nullptr);
+    escribir(w, {"p > q", "q"}, "r | - r");
+    // With no field visited yet, the first premise.
+    pulsar(w->boton_analizar);
+    EXPECT_EQ(ventana->campo_sentencia->GetValue(), "p>q");
+    EXPECT_EQ(w->GetStatusBar()->GetStatusText(), "Premisa 1 analizada en la ventana principal");
+    // The field the keyboard was in last.
+    wxFocusEvent foco(wxEVT_SET_FOCUS, w->campo_conclusion->GetId());
+    foco.SetEventObject(w->campo_conclusion);
+    w->campo_conclusion->ProcessWindowEvent(foco);
+    pulsar(w->boton_analizar);
+    EXPECT_EQ(ventana->campo_sentencia->GetValue(), "r|-r");
+    // A blank one is not sent.
+    w->filas()[1].campo->SetValue("  ");
+    wxFocusEvent otro(wxEVT_SET_FOCUS, w->filas()[1].campo->GetId());
+    otro.SetEventObject(w->filas()[1].campo);
+    w->filas()[1].campo->ProcessWindowEvent(otro);
+    pulsar(w->boton_analizar);
+    EXPECT_EQ(ventana->campo_sentencia->GetValue(), "r|-r");
+    EXPECT_EQ(w->GetStatusBar()->GetStatusText(), "Escriba una sentencia en Premisa 2");
+}
+
+TEST_F(razonamientos, escape_cierra_la_ventana) {
+    wxWeakRef<ventana_razonamientos> w = abrir();
+    ASSERT_TRUE(w);
+    escribir(w.get(), {"p>q", "q"}, "p");
+    // The key as GTK delivers it: to the focused control, before the control sees it.
+    wxKeyEvent otra(wxEVT_CHAR_HOOK);
+    otra.m_keyCode = 'A';
+    otra.SetEventObject(w->campo_conclusion);
+    w->campo_conclusion->ProcessWindowEvent(otra);
+    dejar_correr_eventos();
+    ASSERT_TRUE(w);
+    EXPECT_TRUE(w->IsShown()) << "other keys go on to the field";
+    wxKeyEvent escape(wxEVT_CHAR_HOOK);
+    escape.m_keyCode = WXK_ESCAPE;
+    escape.SetEventObject(w->filas()[1].campo);
+    w->filas()[1].campo->ProcessWindowEvent(escape);
+    dejar_correr_eventos();
+    EXPECT_FALSE(w) << "closed and destroyed";
+}
+
+// Tab goes through each part in reading order: the premise rows, the rest of the left column
+// and then the table's page on the right.
+TEST_F(razonamientos, tab_recorre_la_ventana_en_orden_de_lectura) {
+    ventana_razonamientos* w = abrir();
+    ASSERT_NE(w, nullptr);
+    pulsar(w->boton_anadir);
+    esperar_a_la_vista(w);
+    std::vector<wxWindow*> orden;
+    wxWindow* const partes[] = {w->panel_premisas->GetParent(), w->panel_premisas,
+                                w->vista->GetParent()};
+    for (wxWindow* parte : partes) {
+        SCOPED_TRACE(parte->GetName().utf8_string());
+        comprobar_orden_de_tabulacion(parte);
+        const std::vector<wxWindow*> suyo = orden_de_tabulacion(parte);
+        orden.insert(orden.end(), suyo.begin(), suyo.end());
+    }
+    for (wxWindow* c : std::vector<wxWindow*>{w->filas()[0].campo, w->filas()[2].quitar,
+                                              w->boton_anadir, w->campo_conclusion, w->boton_hacer,
+                                              w->libro, w->casilla_solo_que_deciden, w->vista})
+        EXPECT_NE(std::find(orden.begin(), orden.end(), c), orden.end())
+            << c->GetLabel().utf8_string();
+}

@@ -1,0 +1,521 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/razonamientos/ventana_razonamientos.h"
+
+#include <wx/app.h>
+#include <wx/filedlg.h>
+#include <wx/msgdlg.h>
+#include <wx/panel.h>
+#include <wx/statusbr.h>
+
+#include "engine/razonamientos/archivo_razonamiento.h"
+#include "engine/razonamientos/exportacion_razonamiento.h"
+#include "engine/razonamientos/modelo_razonamiento.h"
+#include "ui/comun/archivo_completo.h"
+#include "ui/comun/aviso_escritura.h"
+#include "ui/comun/limite_de_campo.h"
+#include "ui/comun/tamano.h"
+#include "ui/comun/texto_gui.h"
+
+const char* const ventana_razonamientos::aviso_cortadas =
+    "Alguna sentencia no cabe entera en su campo: se muestra su principio";
+
+namespace {
+
+const char* const filtro_vrz = "Razonamientos (*.vrz)|*.vrz|Todos los archivos (*)|*";
+
+wxString unir_lineas(const std::vector<std::string>& lineas) {
+    wxString texto;
+    for (const std::string& l : lineas) {
+        if (!texto.empty())
+            texto += "\n";
+        texto += desde_texto_motor(l);
+    }
+    return texto;
+}
+
+} // namespace
+
+ventana_razonamientos::ventana_razonamientos(wxWindow* padre)
+    : wxFrame(padre, wxID_ANY, "VeritabulA::Razonamientos", wxDefaultPosition, wxSize(980, 580)),
+      enlace_(std::make_shared<enlace>()) {
+    enlace_->ventana = this;
+
+    auto* menu_archivo = new wxMenu();
+    item_abrir = menu_archivo->Append(wxID_ANY, "Abrir...\tCtrl+O");
+    item_guardar = menu_archivo->Append(wxID_ANY, "Guardar...\tCtrl+S");
+    item_premisas_vpl = menu_archivo->Append(wxID_ANY, "Premisas de un .vpl...");
+    menu_archivo->AppendSeparator();
+    item_exportar_html = menu_archivo->Append(wxID_ANY, "Exportar HTML...");
+    item_exportar_csv = menu_archivo->Append(wxID_ANY, "Exportar CSV...");
+    menu_archivo->AppendSeparator();
+    item_cerrar = menu_archivo->Append(wxID_ANY, "Cerrar\tCtrl+W");
+    auto* barra_menu = new wxMenuBar();
+    barra_menu->Append(menu_archivo, "Archivo");
+    SetMenuBar(barra_menu);
+    CreateStatusBar();
+
+    auto* fondo = new wxPanel(this);
+    auto* columnas = new wxBoxSizer(wxHORIZONTAL);
+
+    // Left: the argument and what " Hacer " says of it.
+    auto* izquierda = new wxBoxSizer(wxVERTICAL);
+    izquierda->Add(new wxStaticText(fondo, wxID_ANY, "Premisas (una por fila):"), 0,
+                   wxLEFT | wxRIGHT | wxTOP, 5);
+    panel_premisas = new wxScrolledWindow(fondo, wxID_ANY, wxDefaultPosition, wxSize(-1, 120),
+                                          wxVSCROLL | wxBORDER_THEME);
+    panel_premisas->SetScrollRate(0, 10);
+    rejilla_premisas_ = new wxFlexGridSizer(3, 4, 4);
+    rejilla_premisas_->AddGrowableCol(1);
+    panel_premisas->SetSizer(rejilla_premisas_);
+    izquierda->Add(panel_premisas, 1, wxEXPAND | wxALL, 5);
+    boton_anadir = new wxButton(fondo, wxID_ANY, wxString::FromUTF8("Añadir premisa"));
+    izquierda->Add(boton_anadir, 0, wxLEFT | wxRIGHT, 5);
+
+    auto* fila_conclusion = new wxBoxSizer(wxHORIZONTAL);
+    fila_conclusion->Add(new wxStaticText(fondo, wxID_ANY, "Conclusion:"), 0,
+                         wxALIGN_CENTER_VERTICAL | wxRIGHT, 5);
+    campo_conclusion = crear_campo(fondo, "Conclusion");
+    fila_conclusion->Add(campo_conclusion, 1, wxALIGN_CENTER_VERTICAL);
+    izquierda->Add(fila_conclusion, 0, wxEXPAND | wxALL, 5);
+
+    auto* botones = new wxBoxSizer(wxHORIZONTAL);
+    boton_hacer = new wxButton(fondo, wxID_ANY, " Hacer ");
+    boton_borrar = new wxButton(fondo, wxID_ANY, "Borrar");
+    boton_cancelar = new wxButton(fondo, wxID_ANY, "Cancelar");
+    boton_cancelar->Enable(false);
+    botones->Add(boton_hacer, 0, wxRIGHT, 5);
+    botones->Add(boton_borrar, 0, wxRIGHT, 5);
+    botones->Add(boton_cancelar, 0);
+    izquierda->Add(botones, 0, wxLEFT | wxRIGHT | wxBOTTOM, 5);
+    boton_analizar = new wxButton(fondo, wxID_ANY, "Analizar en la ventana principal");
+    boton_analizar->SetToolTip("Analiza en la ventana principal la premisa o la conclusion "
+                               "en la que escribio por ultima vez");
+    izquierda->Add(boton_analizar, 0, wxLEFT | wxRIGHT | wxBOTTOM, 5);
+
+    area_resultado = new wxTextCtrl(fondo, wxID_ANY, wxEmptyString, wxDefaultPosition,
+                                    wxSize(-1, 80), wxTE_MULTILINE | wxTE_READONLY | wxTE_WORDWRAP);
+    area_resultado->SetName("Resultado");
+    izquierda->Add(area_resultado, 1, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 5);
+    columnas->Add(izquierda, 2, wxEXPAND);
+
+    // Right: the joint table and the short table.
+    libro = new wxNotebook(fondo, wxID_ANY);
+    auto* pagina_tabla = new wxPanel(libro);
+    auto* en_tabla = new wxBoxSizer(wxVERTICAL);
+    auto* mandos = new wxBoxSizer(wxHORIZONTAL);
+    casilla_solo_que_deciden = new wxCheckBox(pagina_tabla, wxID_ANY, "Solo las filas que deciden");
+    boton_siguiente = new wxButton(pagina_tabla, wxID_ANY, "Siguiente contraejemplo");
+    boton_siguiente->Enable(false);
+    casilla_subexpresiones = new wxCheckBox(pagina_tabla, wxID_ANY, "Subexpresiones");
+    mandos->Add(casilla_solo_que_deciden, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 8);
+    mandos->Add(boton_siguiente, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 8);
+    mandos->Add(casilla_subexpresiones, 0, wxALIGN_CENTER_VERTICAL);
+    en_tabla->Add(mandos, 0, wxALL, 5);
+    vista = new vista_tabla(pagina_tabla);
+    vista->SetName("Tabla de verdad conjunta");
+    en_tabla->Add(vista, 1, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 5);
+    pagina_tabla->SetSizer(en_tabla);
+    libro->AddPage(pagina_tabla, "Tabla de verdad");
+
+    auto* pagina_abreviada = new wxPanel(libro);
+    auto* en_abreviada = new wxBoxSizer(wxVERTICAL);
+    texto_abreviada = new wxTextCtrl(pagina_abreviada, wxID_ANY, wxEmptyString, wxDefaultPosition,
+                                     wxDefaultSize, wxTE_MULTILINE | wxTE_READONLY | wxTE_DONTWRAP);
+    texto_abreviada->SetName("Tabla abreviada");
+    en_abreviada->Add(texto_abreviada, 1, wxEXPAND | wxALL, 5);
+    pagina_abreviada->SetSizer(en_abreviada);
+    libro->AddPage(pagina_abreviada, "Tabla abreviada");
+    columnas->Add(libro, 3, wxEXPAND | wxALL, 5);
+
+    fondo->SetSizer(columnas);
+    auto* marco = new wxBoxSizer(wxVERTICAL);
+    marco->Add(fondo, 1, wxEXPAND);
+    SetSizer(marco);
+    anadir_premisa();
+    anadir_premisa();
+    SetMinClientSize(wxSize(600, 400));
+    caber_en_la_pantalla(this);
+
+    boton_anadir->Bind(wxEVT_BUTTON, &ventana_razonamientos::al_anadir, this);
+    boton_hacer->Bind(wxEVT_BUTTON, &ventana_razonamientos::al_hacer, this);
+    boton_borrar->Bind(wxEVT_BUTTON, &ventana_razonamientos::al_borrar, this);
+    boton_cancelar->Bind(wxEVT_BUTTON, &ventana_razonamientos::al_cancelar, this);
+    boton_analizar->Bind(wxEVT_BUTTON, &ventana_razonamientos::al_analizar, this);
+    boton_siguiente->Bind(wxEVT_BUTTON, &ventana_razonamientos::al_ir_a_la_siguiente, this);
+    casilla_solo_que_deciden->Bind(wxEVT_CHECKBOX, &ventana_razonamientos::al_filtrar, this);
+    casilla_subexpresiones->Bind(wxEVT_CHECKBOX, &ventana_razonamientos::al_pedir_subexpresiones,
+                                 this);
+    Bind(wxEVT_MENU, &ventana_razonamientos::al_abrir, this, item_abrir->GetId());
+    Bind(wxEVT_MENU, &ventana_razonamientos::al_guardar, this, item_guardar->GetId());
+    Bind(wxEVT_MENU, &ventana_razonamientos::al_leer_vpl, this, item_premisas_vpl->GetId());
+    Bind(wxEVT_MENU, &ventana_razonamientos::al_exportar_html, this, item_exportar_html->GetId());
+    Bind(wxEVT_MENU, &ventana_razonamientos::al_exportar_csv, this, item_exportar_csv->GetId());
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { Close(); }, item_cerrar->GetId());
+    Bind(wxEVT_CHAR_HOOK, &ventana_razonamientos::al_pulsar_tecla, this);
+}
+
+ventana_razonamientos::~ventana_razonamientos() {
+    enlace_->ventana = nullptr;
+    detener();
+}
+
+void ventana_razonamientos::poner_simbolos(const simbolos_usuario& simbolos, bool ceros_y_unos) {
+    simbolos_ = simbolos;
+    ceros_y_unos_ = ceros_y_unos;
+}
+
+// Every sentence field takes Enter as " Hacer ", and keeps on a paste as much as it holds.
+wxTextCtrl* ventana_razonamientos::crear_campo(wxWindow* padre, const wxString& nombre) {
+    auto* campo = new wxTextCtrl(padre, wxID_ANY, wxEmptyString, wxDefaultPosition, wxSize(200, -1),
+                                 wxTE_PROCESS_ENTER);
+    campo->SetMaxLength(max_caracteres_sentencia);
+    campo->SetName(nombre);
+    campo->Bind(wxEVT_TEXT_ENTER, &ventana_razonamientos::al_hacer, this);
+    campo->Bind(wxEVT_TEXT_PASTE, &ventana_razonamientos::al_pegar, this);
+    campo->Bind(wxEVT_SET_FOCUS, &ventana_razonamientos::al_entrar_en_campo, this);
+    return campo;
+}
+
+void ventana_razonamientos::anadir_premisa() {
+    fila_premisa f;
+    f.etiqueta = new wxStaticText(panel_premisas, wxID_ANY, wxEmptyString);
+    f.campo = crear_campo(panel_premisas, wxEmptyString);
+    f.quitar = new wxButton(panel_premisas, wxID_ANY, "Quitar", wxDefaultPosition, wxDefaultSize,
+                            wxBU_EXACTFIT);
+    f.quitar->Bind(wxEVT_BUTTON, &ventana_razonamientos::al_quitar, this);
+    rejilla_premisas_->Add(f.etiqueta, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 4);
+    rejilla_premisas_->Add(f.campo, 1, wxEXPAND | wxALIGN_CENTER_VERTICAL);
+    rejilla_premisas_->Add(f.quitar, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
+    filas_.push_back(f);
+    numerar_filas();
+    panel_premisas->FitInside();
+    panel_premisas->Layout();
+    panel_premisas->Scroll(0, panel_premisas->GetVirtualSize().y);
+}
+
+void ventana_razonamientos::quitar_premisa(std::size_t fila) {
+    if (fila >= filas_.size() || filas_.size() <= 1)
+        return;
+    const fila_premisa f = filas_[fila];
+    filas_.erase(filas_.begin() + static_cast<std::ptrdiff_t>(fila));
+    if (ultimo_campo_ == f.campo)
+        ultimo_campo_ = nullptr;
+    f.etiqueta->Destroy();
+    f.campo->Destroy();
+    f.quitar->Destroy();
+    numerar_filas();
+    panel_premisas->FitInside();
+    panel_premisas->Layout();
+}
+
+// A premise is named by its row, as the messages and the table name it.
+void ventana_razonamientos::numerar_filas() {
+    for (std::size_t k = 0; k < filas_.size(); ++k) {
+        const wxString nombre = wxString::Format("Premisa %zu", k + 1);
+        filas_[k].etiqueta->SetLabel(nombre + ":");
+        filas_[k].campo->SetName(nombre);
+        filas_[k].quitar->SetToolTip("Quitar la " + nombre.Lower());
+        filas_[k].quitar->Enable(filas_.size() > 1);
+    }
+}
+
+razonamiento ventana_razonamientos::argumento() const {
+    razonamiento r;
+    for (const fila_premisa& f : filas_)
+        r.premisas.push_back(a_texto_motor(f.campo->GetValue()));
+    r.conclusion = a_texto_motor(campo_conclusion->GetValue());
+    return r;
+}
+
+int ventana_razonamientos::poner_argumento(const razonamiento& r) {
+    const std::size_t n = std::max<std::size_t>(2, r.premisas.size());
+    while (filas_.size() > n)
+        quitar_premisa(filas_.size() - 1);
+    while (filas_.size() < n)
+        anadir_premisa();
+    int cortadas = 0;
+    const auto poner = [&](wxTextCtrl* campo, const std::string& texto) {
+        if (!poner_lo_que_cabe(campo, desde_texto_motor(texto), max_caracteres_sentencia))
+            ++cortadas;
+    };
+    for (std::size_t k = 0; k < n; ++k)
+        poner(filas_[k].campo, k < r.premisas.size() ? r.premisas[k] : std::string());
+    poner(campo_conclusion, r.conclusion);
+    panel_premisas->Scroll(0, 0);
+    vaciar_resultado();
+    return cortadas;
+}
+
+opciones_resolucion ventana_razonamientos::opciones() const {
+    opciones_resolucion o;
+    o.subexpresiones = casilla_subexpresiones->IsChecked();
+    o.ceros_y_unos = ceros_y_unos_;
+    return o;
+}
+
+void ventana_razonamientos::hacer() {
+    detener();
+    vaciar_resultado();
+    const razonamiento r = argumento();
+    const revision_razonamiento revision = revisar_razonamiento(r, simbolos_);
+    if (!revision.correcta() || revision.variables().size() <= max_variables_sin_hilo) {
+        mostrar(resolver_razonamiento(r, simbolos_, opciones()));
+        return;
+    }
+    // Past a dozen variables the table and the short table may take longer than a click should
+    // freeze the window: the worker owns copies of all it reads.
+    auto bandera = std::make_shared<std::atomic<bool>>(false);
+    cancelar_ = bandera;
+    opciones_resolucion o = opciones();
+    boton_cancelar->Enable(true);
+    area_resultado->ChangeValue("Calculando...");
+    SetStatusText("Calculando: puede cancelarlo con \"Cancelar\"");
+    hilo_ = std::thread([enlace = enlace_, bandera, r, s = simbolos_, o]() mutable {
+        o.cancelar = bandera.get();
+        auto hecho = std::make_shared<razonamiento_resuelto>(resolver_razonamiento(r, s, o));
+        wxTheApp->CallAfter([enlace, bandera, hecho] {
+            if (enlace->ventana && enlace->ventana->cancelar_ == bandera)
+                enlace->ventana->recibir(hecho);
+        });
+    });
+}
+
+void ventana_razonamientos::recibir(std::shared_ptr<razonamiento_resuelto> r) {
+    if (hilo_.joinable())
+        hilo_.join();
+    boton_cancelar->Enable(false);
+    const bool cancelado = cancelar_ && cancelar_->load();
+    mostrar(std::move(*r));
+    if (cancelado && !resultado_->veredicto.decidido())
+        SetStatusText("Calculo cancelado");
+}
+
+void ventana_razonamientos::detener() {
+    if (cancelar_)
+        *cancelar_ = true;
+    if (hilo_.joinable())
+        hilo_.join();
+    cancelar_.reset();
+    boton_cancelar->Enable(false);
+}
+
+void ventana_razonamientos::vaciar_resultado() {
+    resultado_.reset();
+    tabla_.reset();
+    area_resultado->ChangeValue(wxEmptyString);
+    texto_abreviada->ChangeValue(wxEmptyString);
+    vista->vaciar();
+    boton_siguiente->Enable(false);
+}
+
+void ventana_razonamientos::mostrar(razonamiento_resuelto r) {
+    std::vector<std::string> lineas = r.correcto() ? r.lineas : r.revision.mensajes;
+    if (r.tabla && !r.tabla->aviso.empty())
+        lineas.push_back(r.tabla->aviso);
+    area_resultado->ChangeValue(unir_lineas(lineas));
+
+    const bool con_conclusion = r.revision.tiene_conclusion();
+    boton_siguiente->SetLabel(con_conclusion ? "Siguiente contraejemplo" : "Siguiente modelo");
+    if (r.tabla && r.tabla->estado == estado_tabla::hecha) {
+        tabla_ = std::make_shared<const tabla_razonamiento>(r.tabla->tabla);
+        vista->mostrar(std::make_shared<const modelo_razonamiento>(tabla_));
+        vista->mostrar_solo_marcadas(casilla_solo_que_deciden->IsChecked());
+        boton_siguiente->Enable(!tabla_->filas_que_deciden().empty());
+    } else {
+        vista->vaciar();
+    }
+
+    if (r.abreviada) {
+        std::vector<std::string> pasos = r.abreviada->lineas();
+        pasos.push_back("");
+        for (const std::string& l : r.abreviada->veredicto.lineas)
+            pasos.push_back(l);
+        if (r.veredicto.decidido() && !r.veredicto.lineas.empty()) {
+            pasos.push_back("");
+            pasos.push_back("Decidio: " + r.veredicto.lineas.back());
+        }
+        texto_abreviada->ChangeValue(unir_lineas(pasos));
+    }
+    SetStatusText(!r.correcto() ? "Errores!" : r.veredicto.decidido() ? "Hecho" : "Sin decidir");
+    resultado_ = std::move(r);
+    Layout();
+}
+
+void ventana_razonamientos::al_hacer(wxCommandEvent&) {
+    hacer();
+}
+
+void ventana_razonamientos::al_borrar(wxCommandEvent&) {
+    detener();
+    poner_argumento({});
+    SetStatusText(wxEmptyString);
+    if (!filas_.empty())
+        filas_.front().campo->SetFocus();
+}
+
+void ventana_razonamientos::al_cancelar(wxCommandEvent&) {
+    if (cancelar_)
+        *cancelar_ = true;
+    boton_cancelar->Enable(false);
+    SetStatusText("Cancelando...");
+}
+
+void ventana_razonamientos::al_anadir(wxCommandEvent&) {
+    anadir_premisa();
+    filas_.back().campo->SetFocus();
+}
+
+void ventana_razonamientos::al_quitar(wxCommandEvent& ev) {
+    for (std::size_t k = 0; k < filas_.size(); ++k)
+        if (ev.GetEventObject() == filas_[k].quitar) {
+            quitar_premisa(k);
+            // The button pressed is gone: the keyboard stays in the rows.
+            filas_[std::min(k, filas_.size() - 1)].campo->SetFocus();
+            return;
+        }
+}
+
+void ventana_razonamientos::al_filtrar(wxCommandEvent&) {
+    vista->mostrar_solo_marcadas(casilla_solo_que_deciden->IsChecked());
+}
+
+void ventana_razonamientos::al_pedir_subexpresiones(wxCommandEvent&) {
+    if (resultado_)
+        hacer();
+}
+
+void ventana_razonamientos::al_ir_a_la_siguiente(wxCommandEvent&) {
+    const int fila = vista->ir_a_la_siguiente_marcada();
+    if (fila > 0)
+        SetStatusText(wxString::Format("Fila %d", fila));
+}
+
+void ventana_razonamientos::al_pegar(wxClipboardTextEvent& ev) {
+    auto* campo = dynamic_cast<wxTextCtrl*>(ev.GetEventObject());
+    const std::size_t total = campo ? pegar_lo_que_cabe(campo, max_caracteres_sentencia) : 0;
+    if (total == 0) {
+        ev.Skip();
+        return;
+    }
+    SetStatusText(
+        aviso_campo_insuficiente(total, static_cast<std::size_t>(max_caracteres_sentencia)));
+}
+
+void ventana_razonamientos::al_abrir(wxCommandEvent&) {
+    wxFileDialog dialogo(this, "Abrir un razonamiento", wxEmptyString, wxEmptyString, filtro_vrz,
+                         wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+    if (dialogo.ShowModal() != wxID_OK)
+        return;
+    const lectura_razonamiento leido = leer_archivo_razonamiento(a_ruta(dialogo.GetPath()));
+    if (!leido.ok) {
+        wxMessageBox(desde_texto_motor(leido.mensaje), "Razonamiento no abierto", wxICON_ERROR,
+                     this);
+        return;
+    }
+    detener();
+    if (poner_argumento(leido.argumento) > 0)
+        SetStatusText(aviso_cortadas);
+    else
+        SetStatusText("Razonamiento abierto: " + dialogo.GetPath());
+}
+
+void ventana_razonamientos::al_guardar(wxCommandEvent&) {
+    wxFileDialog dialogo(this, "Guardar el razonamiento", wxEmptyString, "razonamiento.vrz",
+                         filtro_vrz, wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+    if (dialogo.ShowModal() != wxID_OK)
+        return;
+    const std::string ruta = con_extension_razonamiento(a_ruta(dialogo.GetPath()));
+    const guardado_razonamiento g = guardar_razonamiento(argumento(), ruta);
+    if (!g.ok()) {
+        wxMessageBox(desde_texto_motor(g.mensaje), "Razonamiento no guardado", wxICON_ERROR, this);
+        return;
+    }
+    SetStatusText("Razonamiento guardado: " + desde_ruta(ruta));
+}
+
+void ventana_razonamientos::al_leer_vpl(wxCommandEvent&) {
+    wxFileDialog dialogo(this, "Premisas de un archivo de proposiciones", wxEmptyString,
+                         wxEmptyString, "Proposiciones (*.vpl)|*.vpl|Todos los archivos (*)|*",
+                         wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+    if (dialogo.ShowModal() != wxID_OK)
+        return;
+    std::string bytes;
+    if (!leer_archivo_completo(a_ruta(dialogo.GetPath()), bytes)) {
+        wxMessageBox("No se pudo leer el archivo \"" + dialogo.GetPath() + "\"",
+                     "Premisas no leidas", wxICON_ERROR, this);
+        return;
+    }
+    const premisas_de_vpl leidas = leer_premisas_de_vpl(bytes);
+    detener();
+    razonamiento r;
+    r.premisas = leidas.premisas;
+    r.conclusion = a_texto_motor(campo_conclusion->GetValue());
+    if (poner_argumento(r) > 0)
+        SetStatusText(aviso_cortadas);
+    else
+        SetStatusText(leidas.aviso.empty()
+                          ? wxString::Format("%zu premisas leidas", leidas.premisas.size())
+                          : desde_texto_motor(leidas.aviso));
+}
+
+void ventana_razonamientos::al_exportar_html(wxCommandEvent&) {
+    if (!tabla_ || !resultado_) {
+        SetStatusText("No hay tabla que exportar: pulse \" Hacer \"");
+        return;
+    }
+    wxFileDialog dialogo(this, "Exportar la tabla como HTML", wxEmptyString, "razonamiento.html",
+                         "Paginas web (*.html)|*.html", wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+    if (dialogo.ShowModal() != wxID_OK)
+        return;
+    const std::string ruta = a_ruta(dialogo.GetPath());
+    const resultado_escritura r = exportar_html_razonamiento(ruta, *tabla_, resultado_->veredicto);
+    if (!r.ok()) {
+        avisar_fallo_escritura(ruta, r);
+        return;
+    }
+    SetStatusText("Tabla exportada: " + dialogo.GetPath());
+}
+
+void ventana_razonamientos::al_exportar_csv(wxCommandEvent&) {
+    if (!tabla_) {
+        SetStatusText("No hay tabla que exportar: pulse \" Hacer \"");
+        return;
+    }
+    wxFileDialog dialogo(this, "Exportar la tabla como CSV", wxEmptyString, "razonamiento.csv",
+                         "Valores separados por comas (*.csv)|*.csv",
+                         wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+    if (dialogo.ShowModal() != wxID_OK)
+        return;
+    const std::string ruta = a_ruta(dialogo.GetPath());
+    const resultado_escritura r = exportar_csv_razonamiento(ruta, *tabla_);
+    if (!r.ok()) {
+        avisar_fallo_escritura(ruta, r);
+        return;
+    }
+    SetStatusText("Tabla exportada: " + dialogo.GetPath());
+}
+
+void ventana_razonamientos::al_pulsar_tecla(wxKeyEvent& ev) {
+    if (ev.GetKeyCode() == WXK_ESCAPE && !ev.HasAnyModifiers())
+        Close();
+    else
+        ev.Skip();
+}
+
+void ventana_razonamientos::al_entrar_en_campo(wxFocusEvent& ev) {
+    ultimo_campo_ = dynamic_cast<wxTextCtrl*>(ev.GetEventObject());
+    ev.Skip();
+}
+
+void ventana_razonamientos::al_analizar(wxCommandEvent&) {
+    wxTextCtrl* campo = ultimo_campo_ ? ultimo_campo_ : filas_.front().campo;
+    if (fila_en_blanco(a_texto_motor(campo->GetValue()))) {
+        SetStatusText("Escriba una sentencia en " + campo->GetName());
+        return;
+    }
+    if (!analizar_texto)
+        return;
+    analizar_texto(a_texto_motor(quitar_blancos(campo->GetValue())));
+    SetStatusText(campo->GetName() + " analizada en la ventana principal");
+}

@@ -1,0 +1,131 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The arguments window: premises, one per row, and an optional conclusion; " Hacer " checks
+// them and says whether the argument is valid (or, without a conclusion, whether the premises
+// are consistent), shows the joint truth table with its deciding rows marked, and the short
+// table step by step. Arguments are saved and opened as ".vrz" files; the table is exported as
+// HTML or CSV, and copied through the table's own menu.
+//
+// Everything is worked out by the engine (resolver_razonamiento). Arguments over many variables
+// are worked out on a worker thread that touches no window: its result comes back as a call
+// queued on the application, through a link that the window cuts when it goes, and the
+// destructor raises the cancellation flag and joins the worker.
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/frame.h>
+#include <wx/menu.h>
+#include <wx/notebook.h>
+#include <wx/scrolwin.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include "engine/razonamientos/resolucion_razonamiento.h"
+#include "ui/report/vista_tabla.h"
+
+class ventana_razonamientos : public wxFrame {
+public:
+    explicit ventana_razonamientos(wxWindow* padre);
+    ~ventana_razonamientos() override;
+
+    // The symbols the sentences are written in, and whether values are "1"/"0".
+    void poner_simbolos(const simbolos_usuario& simbolos, bool ceros_y_unos);
+
+    // The argument in the fields, as typed (engine text), and the fields filled from one (two
+    // premise rows at least). A sentence longer than a field holds is cut to what fits (a longer
+    // text would leave the field empty): the count of those is returned.
+    razonamiento argumento() const;
+    int poner_argumento(const razonamiento& r);
+    static const char* const aviso_cortadas;
+    void anadir_premisa();
+    void quitar_premisa(std::size_t fila);
+    std::size_t num_premisas() const { return filas_.size(); }
+
+    // What " Hacer " does: at once, or on the worker past this many variables.
+    void hacer();
+    static constexpr std::size_t max_variables_sin_hilo = 12;
+    bool calculando() const { return hilo_.joinable(); }
+    // The last result shown; empty before the first one, and while a new one is worked out.
+    const std::optional<razonamiento_resuelto>& resultado() const { return resultado_; }
+
+    // Receives a sentence of the argument (engine text) for the main window to analyse.
+    std::function<void(const std::string&)> analizar_texto;
+
+    struct fila_premisa {
+        wxStaticText* etiqueta = nullptr;
+        wxTextCtrl* campo = nullptr;
+        wxButton* quitar = nullptr;
+    };
+    const std::vector<fila_premisa>& filas() const { return filas_; }
+
+    wxScrolledWindow* panel_premisas;
+    wxButton* boton_anadir;
+    wxTextCtrl* campo_conclusion;
+    wxButton* boton_hacer;
+    wxButton* boton_borrar;
+    wxButton* boton_cancelar;
+    wxButton* boton_analizar;
+    wxTextCtrl* area_resultado;
+    wxNotebook* libro;
+    wxCheckBox* casilla_solo_que_deciden;
+    wxCheckBox* casilla_subexpresiones;
+    wxButton* boton_siguiente;
+    vista_tabla* vista;
+    wxTextCtrl* texto_abreviada;
+    wxMenuItem* item_abrir;
+    wxMenuItem* item_guardar;
+    wxMenuItem* item_premisas_vpl;
+    wxMenuItem* item_exportar_html;
+    wxMenuItem* item_exportar_csv;
+    wxMenuItem* item_cerrar;
+
+private:
+    struct enlace {
+        ventana_razonamientos* ventana = nullptr;
+    };
+
+    wxTextCtrl* crear_campo(wxWindow* padre, const wxString& nombre);
+    void numerar_filas();
+    void recibir(std::shared_ptr<razonamiento_resuelto> r);
+    void mostrar(razonamiento_resuelto r);
+    void vaciar_resultado();
+    void detener();
+    opciones_resolucion opciones() const;
+
+    void al_hacer(wxCommandEvent&);
+    void al_borrar(wxCommandEvent&);
+    void al_cancelar(wxCommandEvent&);
+    void al_anadir(wxCommandEvent&);
+    void al_quitar(wxCommandEvent& ev);
+    void al_filtrar(wxCommandEvent&);
+    void al_pedir_subexpresiones(wxCommandEvent&);
+    void al_ir_a_la_siguiente(wxCommandEvent&);
+    void al_pegar(wxClipboardTextEvent& ev);
+    void al_abrir(wxCommandEvent&);
+    void al_guardar(wxCommandEvent&);
+    void al_leer_vpl(wxCommandEvent&);
+    void al_exportar_html(wxCommandEvent&);
+    void al_exportar_csv(wxCommandEvent&);
+    void al_pulsar_tecla(wxKeyEvent& ev);
+    void al_entrar_en_campo(wxFocusEvent& ev);
+    void al_analizar(wxCommandEvent&);
+
+    simbolos_usuario simbolos_{".", "#", "|", "?", "@", ">", "%", "-"};
+    bool ceros_y_unos_ = false;
+    std::vector<fila_premisa> filas_;
+    wxFlexGridSizer* rejilla_premisas_ = nullptr;
+    wxTextCtrl* ultimo_campo_ = nullptr; // the sentence field the keyboard was in last
+    std::optional<razonamiento_resuelto> resultado_;
+    std::shared_ptr<const tabla_razonamiento> tabla_; // shared with the view's model
+    std::shared_ptr<enlace> enlace_;
+    std::shared_ptr<std::atomic<bool>> cancelar_;
+    std::thread hilo_;
+};
