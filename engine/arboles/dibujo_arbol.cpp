@@ -107,6 +107,7 @@ dibujo_arbol dibujar_arbol(const arbol_semantico& arbol, const opciones_dibujo& 
                            int pasos_dados) {
     const int total = static_cast<int>(arbol.pasos.size());
     const bool entero = pasos_dados < 0 || pasos_dados >= total;
+    const bool resaltar = pasos_dados > 0 && pasos_dados <= total;
     const int visibles = entero ? static_cast<int>(arbol.nodos.size()) : arbol.nodos_tras(pasos_dados);
     std::vector<std::string> textos;
     for (int i = 0; i < visibles; ++i)
@@ -132,7 +133,7 @@ dibujo_arbol dibujar_arbol(const arbol_semantico& arbol, const opciones_dibujo& 
         }
     }
     dibujo_arbol d = dibujar_nodos(arbol.nodos, visibles, textos, hojas, marcas, cerradas, opciones);
-    if (!entero && pasos_dados > 0) {
+    if (resaltar) {
         const paso_arbol& p = arbol.pasos[static_cast<std::size_t>(pasos_dados - 1)];
         if (p.nodo < visibles)
             d.elementos[static_cast<std::size_t>(p.nodo)].resaltado = 1;

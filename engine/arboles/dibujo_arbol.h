@@ -57,8 +57,9 @@ struct dibujo_arbol {
     double ancho = 0, alto = 0; // the whole drawing, margins included
 };
 
-// The tree after `pasos_dados` steps (negative: the whole tree). Branch marks show only on the
-// finished tree, where the branches' ends are known; closures show from the step that made them.
+// The tree after `pasos_dados` steps (negative: the whole tree, nothing highlighted; from 1 on,
+// the line that step developed and the lines it wrote are highlighted). Open branches are marked
+// once every step is shown; closures show from the step that made them.
 dibujo_arbol dibujar_arbol(const arbol_semantico& arbol, const opciones_dibujo& opciones,
                            int pasos_dados = -1);
 // The geometry of any tree of nodes (the student's): each node's text, and under the leaves
