@@ -92,6 +92,15 @@ std::string arbol_del_alumno::justificacion(int linea) const {
     return "(" + std::to_string(n.desde) + ", " + nombre_de_regla(n.regla) + ")";
 }
 
+std::string arbol_del_alumno::texto_de_valuacion(int hoja) const {
+    std::vector<formula> camino;
+    for (int k = hoja - 1; k >= 0; k = nodos_[static_cast<std::size_t>(k)].padre)
+        camino.push_back(nodos_[static_cast<std::size_t>(k)].sentencia);
+    std::uint32_t valoradas = 0, verdaderas = 0;
+    valuacion_de_literales(camino, valoradas, verdaderas);
+    return texto_valuacion(variables_, valoradas, verdaderas, ceros_y_unos_);
+}
+
 bool arbol_del_alumno::en_camino(int linea, int hoja) const {
     for (int k = hoja - 1; k >= 0; k = nodos_[static_cast<std::size_t>(k)].padre)
         if (k == linea - 1)
@@ -253,15 +262,7 @@ terminar_alumno arbol_del_alumno::terminar() const {
         if (marca(hoja) == marca_rama::abierta && abierta == 0)
             abierta = hoja;
     }
-    std::string valuacion;
-    if (abierta != 0) {
-        std::vector<formula> camino;
-        for (int k = abierta - 1; k >= 0; k = nodos_[static_cast<std::size_t>(k)].padre)
-            camino.push_back(nodos_[static_cast<std::size_t>(k)].sentencia);
-        std::uint32_t valoradas = 0, verdaderas = 0;
-        valuacion_de_literales(camino, valoradas, verdaderas);
-        valuacion = texto_valuacion(variables_, valoradas, verdaderas, ceros_y_unos_);
-    }
+    const std::string valuacion = abierta != 0 ? texto_de_valuacion(abierta) : "";
     return {true, "El arbol esta completo. " + texto_conclusion(clase_, abierta == 0, valuacion)};
 }
 

@@ -69,6 +69,9 @@ public:
     std::vector<int> hojas() const;
     marca_rama marca(int hoja) const;
     std::string justificacion(int linea) const;
+    // The valuation of a branch's literals, as the program's tree writes it: "p=V; q puede ser
+    // V o F".
+    std::string texto_de_valuacion(int hoja) const;
     clase_arbol clase() const { return clase_; }
     const std::vector<char>& variables() const { return variables_; }
 

@@ -142,3 +142,28 @@ dibujo_arbol dibujar_arbol(const arbol_semantico& arbol, const opciones_dibujo& 
     }
     return d;
 }
+
+dibujo_arbol dibujar_alumno(const arbol_del_alumno& arbol, const opciones_dibujo& opciones) {
+    const std::vector<nodo_arbol>& nodos = arbol.nodos();
+    std::vector<std::string> textos;
+    for (const nodo_arbol& n : nodos)
+        textos.push_back(std::to_string(n.linea) + ". " + n.texto + "  " +
+                         arbol.justificacion(n.linea));
+    std::vector<int> hojas;
+    std::vector<std::string> marcas;
+    std::vector<bool> cerradas;
+    for (int h : arbol.hojas()) {
+        const nodo_arbol& n = nodos[static_cast<std::size_t>(h - 1)];
+        if (arbol.marca(h) == marca_rama::cerrada) {
+            hojas.push_back(h - 1);
+            marcas.push_back("X " + std::to_string(n.cierre_a) + ", " + std::to_string(n.cierre_b));
+            cerradas.push_back(true);
+        } else if (arbol.marca(h) == marca_rama::abierta) {
+            hojas.push_back(h - 1);
+            marcas.push_back("O " + arbol.texto_de_valuacion(h));
+            cerradas.push_back(false);
+        }
+    }
+    return dibujar_nodos(nodos, static_cast<int>(nodos.size()), textos, hojas, marcas, cerradas,
+                         opciones);
+}

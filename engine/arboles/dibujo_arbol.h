@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/arboles/alumno_arbol.h"
 #include "engine/arboles/arbol_semantico.h"
 
 struct caja_arbol {
@@ -62,7 +63,10 @@ struct dibujo_arbol {
 // once every step is shown; closures show from the step that made them.
 dibujo_arbol dibujar_arbol(const arbol_semantico& arbol, const opciones_dibujo& opciones,
                            int pasos_dados = -1);
-// The geometry of any tree of nodes (the student's): each node's text, and under the leaves
+// The student's tree as it stands: the branches the student closed end in "X a, b", the ones
+// marked open in "O" and their valuation.
+dibujo_arbol dibujar_alumno(const arbol_del_alumno& arbol, const opciones_dibujo& opciones);
+// The geometry of any tree of nodes: each node's text, and under the leaves
 // whose index is in marcas (same order as textos_marcas) a mark.
 dibujo_arbol dibujar_nodos(const std::vector<nodo_arbol>& nodos, int visibles,
                            const std::vector<std::string>& textos,

@@ -3,6 +3,7 @@
 // reason and changing nothing, and "Mostrar el siguiente paso" played to the end on generated
 // sets agreeing with the program's own tree.
 #include "engine/arboles/alumno_arbol.h"
+#include "engine/arboles/dibujo_arbol.h"
 #include "engine/logica/lectura_formula.h"
 #include "tests/arboles/apoyo_arboles.h"
 #include "tests/engine/simbolos_prueba.h"
@@ -110,6 +111,10 @@ TEST(AlumnoArbol, NoSeMarcaAbiertaUnaRamaQueChoca) {
     EXPECT_TRUE(b.marcar_abierta(2).aceptada);
     EXPECT_EQ(b.marcar_abierta(2).mensaje, "la rama de la linea 2 ya esta marcada abierta");
     EXPECT_EQ(b.cerrar(2, 1, 2).mensaje, "la rama de la linea 2 esta marcada abierta");
+    const dibujo_arbol d = dibujar_alumno(b, {});
+    ASSERT_EQ(d.marcas.size(), 1u);
+    EXPECT_EQ(d.marcas[0].texto, "O p=V, q=V");
+    EXPECT_EQ(d.elementos[1].texto, "2. q  (sentencia 2)");
     EXPECT_EQ(b.terminar().mensaje,
               "El arbol esta completo. Hay una rama abierta: el conjunto es consistente; "
               "modelo: p=V, q=V.");

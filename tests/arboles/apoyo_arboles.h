@@ -43,13 +43,20 @@ inline conjunto_generado generar_conjunto(generador_sentencias& g, int sentencia
     return c;
 }
 
-// Whether some valuation makes every sentence true, by trying every row over the first
-// `variables` letters.
-inline bool satisfacible_por_tabla(const conjunto_generado& c, int variables) {
-    for (std::uint32_t fila = 0; fila < (1u << variables); ++fila) {
+// Whether some valuation makes every sentence true, by trying every row of the table over the
+// letters that appear.
+inline bool satisfacible_por_tabla(const conjunto_generado& c) {
+    std::set<char> vistas;
+    for (const auto& a : c.arboles)
+        a->variables(vistas);
+    const std::vector<char> letras(vistas.begin(), vistas.end());
+    for (std::uint32_t fila = 0; fila < (1u << letras.size()); ++fila) {
+        std::array<bool, 26> valores{};
+        for (std::size_t k = 0; k < letras.size(); ++k)
+            valores[static_cast<std::size_t>(letras[k] - 'a')] = (fila >> k) & 1u;
         bool todas = true;
         for (const auto& a : c.arboles)
-            if (!a->valor(fila)) {
+            if (!a->valor(valores)) {
                 todas = false;
                 break;
             }

@@ -100,18 +100,18 @@ TEST(ArbolSemantico, RaicesQueYaChocanYSimbolosDelUsuario) {
     EXPECT_FALSE(vacio.cerrado());
 }
 
-// Generated sets of 1 to 8 sentences over 1 to 12 letters: closed exactly when no row of the
+// Generated sets of 1 to 8 sentences over 1 to 16 letters: closed exactly when no row of the
 // table makes them all true, and every line re-checked.
 TEST(ArbolSemantico, CerradoSiYSoloSiInsatisfacible) {
     generador_sentencias g(2718);
     int cerrados = 0, abiertos = 0;
     for (int caso = 0; caso < 1500; ++caso) {
-        const int variables = 1 + static_cast<int>(g.tirada(12));
+        const int variables = 1 + static_cast<int>(g.tirada(16));
         const conjunto_generado c = generar_conjunto(g, 1 + static_cast<int>(g.tirada(8)), variables);
         const arbol_semantico a =
             construir_arbol(clase_arbol::conjunto, raices_de_conjunto(c.formulas), internos, {});
         ASSERT_EQ(a.estado, estado_arbol::completo);
-        const bool satisfacible = satisfacible_por_tabla(c, variables);
+        const bool satisfacible = satisfacible_por_tabla(c);
         ASSERT_EQ(a.cerrado(), !satisfacible) << caso;
         ASSERT_TRUE(comprobar_arbol(a, c.formulas)) << caso;
         (a.cerrado() ? cerrados : abiertos)++;
