@@ -148,7 +148,7 @@ bool arbol_del_alumno::tiene_choque(int hoja, int& a, int& b) const {
 }
 
 respuesta_alumno arbol_del_alumno::desarrollar(int linea,
-                                              const std::vector<std::vector<formula>>& resultado) {
+                                               const std::vector<std::vector<formula>>& resultado) {
     if (linea < 1 || linea > static_cast<int>(nodos_.size()))
         return {false, "no hay " + linea_txt(linea)};
     nodo_arbol& n = nodos_[static_cast<std::size_t>(linea - 1)];
@@ -227,8 +227,8 @@ respuesta_alumno arbol_del_alumno::cerrar(int hoja, int linea_a, int linea_b) {
     nodo_arbol& n = nodos_[static_cast<std::size_t>(hoja - 1)];
     n.cierre_a = std::min(linea_a, linea_b);
     n.cierre_b = std::max(linea_a, linea_b);
-    return {true, "Rama de " + linea_txt(hoja) + " cerrada: " + std::to_string(n.cierre_a) +
-                      " y " + std::to_string(n.cierre_b)};
+    return {true, "Rama de " + linea_txt(hoja) + " cerrada: " + std::to_string(n.cierre_a) + " y " +
+                      std::to_string(n.cierre_b)};
 }
 
 respuesta_alumno arbol_del_alumno::marcar_abierta(int hoja) {

@@ -140,8 +140,8 @@ arbol_semantico construir_arbol(clase_arbol clase, const std::vector<raiz_arbol>
     a.ceros_y_unos_ = opciones.ceros_y_unos;
     std::vector<nodo_arbol>& nodos = a.nodos;
     std::vector<clave_choque> claves;
-    std::vector<int> abiertas;   // open leaves in the subtree each node heads
-    std::vector<char> cerrada;   // a leaf whose branch closed
+    std::vector<int> abiertas;             // open leaves in the subtree each node heads
+    std::vector<char> cerrada;             // a leaf whose branch closed
     std::deque<int> apiladas, ramificadas; // lines waiting for their rule, in line order
 
     std::uint32_t vistas = 0;

@@ -50,8 +50,8 @@ struct raiz_arbol {
 struct nodo_arbol {
     int linea = 0; // from 1: its index + 1
     formula sentencia = formula::variable('a');
-    std::string texto;  // the sentence in the user's symbols
-    int padre = -1;     // index of the node above; -1 for the first root
+    std::string texto; // the sentence in the user's symbols
+    int padre = -1;    // index of the node above; -1 for the first root
     std::vector<int> hijos;
     // Where it comes from: a root's origen, or the line developed (desde) and its rule.
     std::string origen;
@@ -93,7 +93,7 @@ struct rama_arbol {
 };
 
 enum class estado_arbol {
-    completo,  // every branch closed or complete
+    completo,   // every branch closed or complete
     sin_lineas, // the budget of lines ran out
     cancelado,
 };

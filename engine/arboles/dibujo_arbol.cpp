@@ -8,7 +8,8 @@
 namespace {
 
 double medida(const opciones_dibujo& o, const std::string& t) {
-    return o.medir ? o.medir(t) : o.ancho_caracter * static_cast<double>(utf8::contar_caracteres(t));
+    return o.medir ? o.medir(t)
+                   : o.ancho_caracter * static_cast<double>(utf8::contar_caracteres(t));
 }
 
 } // namespace
@@ -17,8 +18,7 @@ dibujo_arbol dibujar_nodos(const std::vector<nodo_arbol>& nodos, int visibles,
                            const std::vector<std::string>& textos,
                            const std::vector<int>& hojas_marcadas,
                            const std::vector<std::string>& textos_marcas,
-                           const std::vector<bool>& marcas_cerradas,
-                           const opciones_dibujo& o) {
+                           const std::vector<bool>& marcas_cerradas, const opciones_dibujo& o) {
     dibujo_arbol d;
     const std::size_t n = static_cast<std::size_t>(std::max(0, visibles));
     if (n == 0) {
@@ -108,7 +108,8 @@ dibujo_arbol dibujar_arbol(const arbol_semantico& arbol, const opciones_dibujo& 
     const int total = static_cast<int>(arbol.pasos.size());
     const bool entero = pasos_dados < 0 || pasos_dados >= total;
     const bool resaltar = pasos_dados > 0 && pasos_dados <= total;
-    const int visibles = entero ? static_cast<int>(arbol.nodos.size()) : arbol.nodos_tras(pasos_dados);
+    const int visibles =
+        entero ? static_cast<int>(arbol.nodos.size()) : arbol.nodos_tras(pasos_dados);
     std::vector<std::string> textos;
     for (int i = 0; i < visibles; ++i)
         textos.push_back(std::to_string(arbol.nodos[static_cast<std::size_t>(i)].linea) + ". " +
@@ -132,7 +133,8 @@ dibujo_arbol dibujar_arbol(const arbol_semantico& arbol, const opciones_dibujo& 
             cerradas.push_back(false);
         }
     }
-    dibujo_arbol d = dibujar_nodos(arbol.nodos, visibles, textos, hojas, marcas, cerradas, opciones);
+    dibujo_arbol d =
+        dibujar_nodos(arbol.nodos, visibles, textos, hojas, marcas, cerradas, opciones);
     if (resaltar) {
         const paso_arbol& p = arbol.pasos[static_cast<std::size_t>(pasos_dados - 1)];
         if (p.nodo < visibles)

@@ -23,10 +23,10 @@ struct caja_arbol {
 };
 
 struct elemento_dibujo {
-    int nodo = -1;       // index in the tree's nodes
-    std::string texto;   // "3. p>q  (1, condicional)"
+    int nodo = -1;     // index in the tree's nodes
+    std::string texto; // "3. p>q  (1, condicional)"
     caja_arbol caja;
-    int resaltado = 0;   // 1: the line the current step develops; 2: written by that step
+    int resaltado = 0; // 1: the line the current step develops; 2: written by that step
 };
 
 // Under a branch's last line: "X 2, 5" for a closed branch, "O p=V, q=F" for an open one.

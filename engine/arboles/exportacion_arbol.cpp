@@ -10,7 +10,8 @@ namespace {
 
 // The operators as LaTeX writes them in mathematical mode, in the user's symbols' slot order.
 const simbolos_usuario simbolos_latex = {
-    "\\land ", "\\downarrow ", "\\lor ", "\\uparrow ", "\\oplus ", "\\to ", "\\leftrightarrow ", "\\neg ",
+    "\\land ", "\\downarrow ",      "\\lor ", "\\uparrow ", "\\oplus ",
+    "\\to ",   "\\leftrightarrow ", "\\neg ",
 };
 
 std::string escapar_xml(const std::string& t) {
@@ -54,8 +55,9 @@ std::string arbol_a_latex(const arbol_semantico& arbol) {
         const rama_arbol& rama = arbol.ramas[r];
         const nodo_arbol& h = arbol.nodos[static_cast<std::size_t>(rama.hoja)];
         if (rama.final == final_rama_arbol::cerrada)
-            marcas[static_cast<std::size_t>(rama.hoja)] = "[{$\\times$ " + std::to_string(h.cierre_a) +
-                                                           ", " + std::to_string(h.cierre_b) + "}]";
+            marcas[static_cast<std::size_t>(rama.hoja)] = "[{$\\times$ " +
+                                                          std::to_string(h.cierre_a) + ", " +
+                                                          std::to_string(h.cierre_b) + "}]";
         else if (rama.final == final_rama_arbol::abierta)
             marcas[static_cast<std::size_t>(rama.hoja)] =
                 "[{$\\circ$ " + arbol.texto_de_valuacion(static_cast<int>(r)) + "}]";

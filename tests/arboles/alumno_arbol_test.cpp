@@ -43,8 +43,9 @@ TEST(AlumnoArbol, UnArbolEnteroHechoAMano) {
     EXPECT_TRUE(a.desarrollar(2, {{leer("-q")}, {leer("r")}}).aceptada);
     EXPECT_EQ(a.hojas(), (std::vector<int>{8, 9, 7}));
     EXPECT_FALSE(a.terminar().completo);
-    EXPECT_EQ(a.terminar().mensaje,
-              "El arbol no esta completo: la rama de la linea 8 no esta cerrada ni marcada abierta.");
+    EXPECT_EQ(
+        a.terminar().mensaje,
+        "El arbol no esta completo: la rama de la linea 8 no esta cerrada ni marcada abierta.");
     EXPECT_TRUE(a.cerrar(8, 6, 8).aceptada);
     EXPECT_TRUE(a.cerrar(9, 9, 5).aceptada);
     const terminar_alumno t = a.terminar();
@@ -63,17 +64,29 @@ struct jugada_mala {
 // with the branch of 6 closed.
 TEST(AlumnoArbol, JugadasMalasRechazadasConSuMotivo) {
     const std::vector<jugada_mala> malas = {
-        {"a line already developed", [](auto& a) { return a.desarrollar(3, {{leer("p"), leer("-r")}}); },
+        {"a line already developed",
+         [](auto& a) {
+             return a.desarrollar(3, {{leer("p"), leer("-r")}});
+         },
          "la linea 3 ya se desarrollo"},
         {"a literal", [](auto& a) { return a.desarrollar(4, {{leer("p")}}); },
          "la linea 4 es una letra o su negacion: no se desarrolla"},
         {"no such line", [](auto& a) { return a.desarrollar(40, {{leer("p")}}); },
          "no hay la linea 40"},
-        {"the wrong result", [](auto& a) { return a.desarrollar(2, {{leer("q")}, {leer("-r")}}); },
+        {"the wrong result",
+         [](auto& a) {
+             return a.desarrollar(2, {{leer("q")}, {leer("-r")}});
+         },
          "eso no es lo que da la regla de la linea 2"},
-        {"one side of a branching rule", [](auto& a) { return a.desarrollar(2, {{leer("-q"), leer("r")}}); },
+        {"one side of a branching rule",
+         [](auto& a) {
+             return a.desarrollar(2, {{leer("-q"), leer("r")}});
+         },
          "eso no es lo que da la regla de la linea 2"},
-        {"a result typed wrong", [](auto& a) { return a.desarrollar_texto(2, {{"-q"}, {"r>"}}); },
+        {"a result typed wrong",
+         [](auto& a) {
+             return a.desarrollar_texto(2, {{"-q"}, {"r>"}});
+         },
          "\"r>\" no es una sentencia: "},
         {"a pair that does not clash", [](auto& a) { return a.cerrar(7, 4, 7); },
          "p y q no son contradictorias"},
@@ -103,8 +116,8 @@ TEST(AlumnoArbol, JugadasMalasRechazadasConSuMotivo) {
 }
 
 TEST(AlumnoArbol, NoSeMarcaAbiertaUnaRamaQueChoca) {
-    arbol_del_alumno a(clase_arbol::conjunto, raices_de_conjunto({leer("p"), leer("q"), leer("-p")}),
-                       internos);
+    arbol_del_alumno a(clase_arbol::conjunto,
+                       raices_de_conjunto({leer("p"), leer("q"), leer("-p")}), internos);
     EXPECT_EQ(a.marcar_abierta(3).mensaje, "esa rama tiene p y -p (lineas 1 y 3): se cierra");
     EXPECT_EQ(a.cerrar(3, 1, 2).mensaje, "p y q no son contradictorias");
     arbol_del_alumno b(clase_arbol::conjunto, raices_de_conjunto({leer("p"), leer("q")}), internos);

@@ -36,8 +36,8 @@ inline conjunto_generado generar_conjunto(generador_sentencias& g, int sentencia
                                           int profundidad = 4) {
     conjunto_generado c;
     for (int k = 0; k < sentencias; ++k) {
-        c.arboles.push_back(g.arbol(1 + static_cast<int>(g.tirada(static_cast<unsigned>(profundidad))),
-                                    variables));
+        c.arboles.push_back(
+            g.arbol(1 + static_cast<int>(g.tirada(static_cast<unsigned>(profundidad))), variables));
         c.formulas.push_back(formula_de(*c.arboles.back()));
     }
     return c;
@@ -118,14 +118,14 @@ inline ::testing::AssertionResult comprobar_arbol(const arbol_semantico& a,
     };
     for (std::size_t p = 0; p < a.pasos.size(); ++p) {
         const paso_arbol& paso = a.pasos[p];
-        const auto esperados = lados_esperados(nodos[static_cast<std::size_t>(paso.nodo)].sentencia);
+        const auto esperados =
+            lados_esperados(nodos[static_cast<std::size_t>(paso.nodo)].sentencia);
         // The chains this step wrote, each from its first node down.
         std::vector<std::multiset<std::string>> cadenas;
         std::vector<int> bajo_hoja;
         for (int k = paso.primer_nodo; k < paso.fin_nodo; ++k) {
             const nodo_arbol& n = nodos[static_cast<std::size_t>(k)];
-            if (n.desde != paso.nodo + 1 || n.paso != static_cast<int>(p) ||
-                !sobre(paso.nodo, k))
+            if (n.desde != paso.nodo + 1 || n.paso != static_cast<int>(p) || !sobre(paso.nodo, k))
                 return fallo("line " + std::to_string(k + 1) + " is not from line " +
                              std::to_string(paso.nodo + 1) + " above it");
             if (n.padre < paso.primer_nodo) {
@@ -172,19 +172,24 @@ inline ::testing::AssertionResult comprobar_arbol(const arbol_semantico& a,
         }
         if (rama.final != final_rama_arbol::abierta)
             continue;
+        std::vector<formula> negadas;
+        for (int k : camino)
+            negadas.push_back(formula::negacion(nodos[static_cast<std::size_t>(k)].sentencia));
         for (std::size_t i = 0; i < camino.size(); ++i) {
             const nodo_arbol& n = nodos[static_cast<std::size_t>(camino[i])];
             for (std::size_t j = 0; j < i; ++j)
-                if (opuestas(n.sentencia, nodos[static_cast<std::size_t>(camino[j])].sentencia))
+                if (n.sentencia == negadas[j] ||
+                    nodos[static_cast<std::size_t>(camino[j])].sentencia == negadas[i])
                     return fallo("open branch " + std::to_string(r + 1) + " holds a clash");
-            const bool literal = n.sentencia.es_variable() ||
-                                 (n.sentencia.es_negacion() && n.sentencia.operando().es_variable());
+            const bool literal =
+                n.sentencia.es_variable() ||
+                (n.sentencia.es_negacion() && n.sentencia.operando().es_variable());
             if (literal)
                 continue;
             bool desarrollada = false;
             for (std::size_t j = i + 1; j < camino.size(); ++j)
-                desarrollada = desarrollada ||
-                               nodos[static_cast<std::size_t>(camino[j])].desde == n.linea;
+                desarrollada =
+                    desarrollada || nodos[static_cast<std::size_t>(camino[j])].desde == n.linea;
             if (!desarrollada)
                 return fallo("open branch " + std::to_string(r + 1) + " left line " +
                              std::to_string(n.linea) + " undeveloped");

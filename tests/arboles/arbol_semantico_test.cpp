@@ -32,8 +32,8 @@ std::vector<formula> leer_todas(const std::vector<std::string>& textos) {
 arbol_semantico de_razonamiento(const std::vector<std::string>& premisas,
                                 const std::string& conclusion, const opciones_arbol& o = {}) {
     return construir_arbol(clase_arbol::razonamiento,
-                           raices_de_razonamiento(leer_todas(premisas), leer(conclusion)),
-                           internos, o);
+                           raices_de_razonamiento(leer_todas(premisas), leer(conclusion)), internos,
+                           o);
 }
 
 TEST(ArbolSemantico, ModusPonensLineaALinea) {
@@ -68,13 +68,12 @@ TEST(ArbolSemantico, ApiladasAntesQueRamificadasYContraejemplo) {
 }
 
 TEST(ArbolSemantico, ConjuntoYTautologia) {
-    const arbol_semantico c =
-        construir_arbol(clase_arbol::conjunto, raices_de_conjunto(leer_todas({"p@q", "p%q"})),
-                        internos, {});
+    const arbol_semantico c = construir_arbol(
+        clase_arbol::conjunto, raices_de_conjunto(leer_todas({"p@q", "p%q"})), internos, {});
     EXPECT_TRUE(c.cerrado());
     EXPECT_EQ(c.conclusion(), "Todas las ramas se cierran: el conjunto es inconsistente.");
-    const arbol_semantico t = construir_arbol(
-        clase_arbol::tautologia, raices_de_tautologia(leer("p|-p")), internos, {});
+    const arbol_semantico t =
+        construir_arbol(clase_arbol::tautologia, raices_de_tautologia(leer("p|-p")), internos, {});
     EXPECT_TRUE(t.cerrado());
     EXPECT_EQ(t.nodos[0].origen, "sentencia negada");
     EXPECT_EQ(t.conclusion(), "Todas las ramas se cierran: la sentencia es una tautologia.");
@@ -107,7 +106,8 @@ TEST(ArbolSemantico, CerradoSiYSoloSiInsatisfacible) {
     int cerrados = 0, abiertos = 0;
     for (int caso = 0; caso < 1500; ++caso) {
         const int variables = 1 + static_cast<int>(g.tirada(16));
-        const conjunto_generado c = generar_conjunto(g, 1 + static_cast<int>(g.tirada(8)), variables);
+        const conjunto_generado c =
+            generar_conjunto(g, 1 + static_cast<int>(g.tirada(8)), variables);
         const arbol_semantico a =
             construir_arbol(clase_arbol::conjunto, raices_de_conjunto(c.formulas), internos, {});
         ASSERT_EQ(a.estado, estado_arbol::completo);

@@ -54,7 +54,8 @@ TEST(DibujoArbol, NingunaCajaSeCruzaEnArbolesGenerados) {
         const arbol_semantico a =
             construir_arbol(clase_arbol::conjunto, raices_de_conjunto(c.formulas), s, {});
         for (int pasos = 0; pasos <= static_cast<int>(a.pasos.size()); ++pasos) {
-            const dibujo_arbol d = dibujar_arbol(a, caso % 2 ? proporcional : opciones_dibujo{}, pasos);
+            const dibujo_arbol d =
+                dibujar_arbol(a, caso % 2 ? proporcional : opciones_dibujo{}, pasos);
             ASSERT_EQ(d.elementos.size(), static_cast<std::size_t>(a.nodos_tras(pasos)));
             ASSERT_EQ(d.trazos.size(), d.elementos.size() - 1);
             ASSERT_TRUE(sin_solapes(d, a)) << "case " << caso << " step " << pasos;

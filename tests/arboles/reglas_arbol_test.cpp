@@ -66,8 +66,8 @@ TEST(ReglasArbol, LosLadosSonLosCasosDeLaTabla) {
         for (bool negada : {false, true})
             for (const auto& izq : partes)
                 for (const auto& der : partes) {
-                    const std::string t = std::string(negada ? "-(" : "(") + izq +
-                                          alfabeto::internos[op] + der + ")";
+                    const std::string t =
+                        std::string(negada ? "-(" : "(") + izq + alfabeto::internos[op] + der + ")";
                     SCOPED_TRACE(t);
                     const formula f = leer(t);
                     const auto r = aplicar_regla(f);
