@@ -25,6 +25,9 @@ ARBOL = {
     '#include "../logica/sentencia.h"\n',
     "engine/razonamientos/tabla.cpp": '#include "engine/informes/html.h"\n'
     '#include "engine/archivos/vpl.h"\n#include "engine/logica/sentencia.h"\n',
+    "engine/arboles/arbol.cpp": '#include "engine/arboles/reglas.h"\n'
+    '#include "engine/logica/sentencia.h"\n',
+    "engine/arboles/reglas.h": "#pragma once\n",
     "engine/sudoku/tablero.cpp": "#include <vector>\n",
     "engine/README.md": '#include "ui/no/es/codigo.h"\n',
     "fuzz/cadena_fuzzer.cpp": '#include "engine/logica/sentencia.h"\n'
@@ -66,11 +69,17 @@ ENLACES = {
         "interfaz": "veritabula_logica;veritabula_archivos;veritabula_informes",
         "fuentes": "tabla.cpp",
     },
+    "veritabula_arboles": {
+        "carpeta": "engine/arboles",
+        "enlaza": "veritabula_logica",
+        "interfaz": "veritabula_logica",
+        "fuentes": "arbol.cpp",
+    },
     "veritabula_sudoku": {"carpeta": "engine/sudoku", "fuentes": "tablero.cpp"},
     "veritabula_engine": {
         "carpeta": "engine",
         "interfaz": "veritabula_logica;veritabula_formas;veritabula_archivos;veritabula_informes;"
-        "veritabula_razonamientos",
+        "veritabula_razonamientos;veritabula_arboles",
     },
     "motor_fuzz": {"carpeta": "fuzz", "fuentes": "{raiz}/engine/logica/sentencia.cpp"},
     "fuzz_cadena": {"carpeta": "fuzz", "enlaza": "motor_fuzz", "fuentes": "cadena_fuzzer.cpp"},
@@ -168,6 +177,16 @@ CASOS = [
      anadir("engine/informes/html.cpp", '#include "engine/razonamientos/tabla.h"'),
      'engine/informes/html.cpp:3: #include "engine/razonamientos/tabla.h": '
      "informes does not link the layer razonamientos"),
+    ("the trees include the arguments",
+     anadir("engine/arboles/arbol.cpp", '#include "engine/razonamientos/tabla.h"'),
+     'engine/arboles/arbol.cpp:3: #include "engine/razonamientos/tabla.h": '
+     "arboles does not link the layer razonamientos"),
+    ("the trees link the reports",
+     enlazar("veritabula_arboles", "enlaza", "veritabula_logica;veritabula_informes"),
+     "veritabula_arboles links veritabula_informes, which is not a layer below arboles"),
+    ("the arguments include the trees",
+     anadir("engine/razonamientos/tabla.cpp", '#include "engine/arboles/reglas.h"'),
+     "razonamientos does not link the layer arboles"),
     ("the bottom layer links wxWidgets privately",
      enlazar("veritabula_logica", "interfaz", "$<LINK_ONLY:wxwidgets>"),
      "veritabula_logica links wxwidgets, which is not a layer below logica (it may link nothing)"),
