@@ -25,6 +25,7 @@
 #include "ui/help/eventos_guia.h"
 #include "ui/main/confirmar_bin.h"
 #include "ui/main/eventos.h"
+#include "ui/razonamientos/ventana_razonamientos.h"
 #include "ui/sudoku/eventos_sudoku.h"
 #include "ui/symbols/eventos_selector.h"
 
@@ -262,6 +263,44 @@ TEST_F(pantalla_pequena, la_ventana_de_formas_normales) {
         f->Destroy();
         dejar_correr_eventos();
     }
+}
+
+// The arguments window with a verdict and its table: every control within reach, on both pages.
+TEST_F(pantalla_pequena, la_ventana_de_razonamientos) {
+    arrancar(simbologia_corta);
+    elegir_menu(ventana, ventana->item_razonamientos);
+    wxWeakRef<ventana_razonamientos> r;
+    for (wxWindow* w : ventana->GetChildren())
+        if (auto* e = dynamic_cast<ventana_razonamientos*>(w))
+            r = e;
+    ASSERT_TRUE(r);
+    pulsar(r->boton_anadir);
+    r->filas()[0].campo->SetValue("p->q");
+    r->filas()[1].campo->SetValue("q");
+    r->filas()[2].campo->SetValue("r|~r");
+    r->campo_conclusion->SetValue("p");
+    pulsar(r->boton_hacer);
+    esperar_a_la_vista(r.get());
+    dejar_correr(100);
+
+    comprobar_en_la_pantalla(r.get());
+    for (wxWindow* w : std::initializer_list<wxWindow*>{
+             r->boton_anadir, r->campo_conclusion, r->boton_hacer, r->boton_borrar,
+             r->boton_cancelar, r->boton_analizar, r->area_resultado, r->casilla_solo_que_deciden,
+             r->casilla_subexpresiones, r->boton_siguiente})
+        comprobar_a_la_vista(w);
+    EXPECT_GE(r->vista->GetClientSize().y, 4 * r->vista->GetCharHeight()) << "rows of the table";
+    EXPECT_GE(r->area_resultado->GetSize().y, 2 * r->area_resultado->GetCharHeight());
+    for (const ventana_razonamientos::fila_premisa& f : r->filas()) {
+        desplazar_hasta(r->panel_premisas, {f.campo});
+        comprobar_a_la_vista(f.campo);
+        comprobar_a_la_vista(f.quitar);
+    }
+    r->libro->SetSelection(1);
+    dejar_correr(100);
+    comprobar_a_la_vista(r->texto_abreviada);
+    r->Destroy();
+    dejar_correr_eventos();
 }
 
 // The other windows: the syntax guide, the sudoku, the file confirmation and the about box.

@@ -102,14 +102,17 @@ ventana_razonamientos::ventana_razonamientos(wxWindow* padre)
     libro = new wxNotebook(fondo, wxID_ANY);
     auto* pagina_tabla = new wxPanel(libro);
     auto* en_tabla = new wxBoxSizer(wxVERTICAL);
-    auto* mandos = new wxBoxSizer(wxHORIZONTAL);
+    // Two short rows rather than one long one: the window stays narrow enough for a small screen.
+    auto* mandos = new wxBoxSizer(wxVERTICAL);
+    auto* casillas = new wxBoxSizer(wxHORIZONTAL);
     casilla_solo_que_deciden = new wxCheckBox(pagina_tabla, wxID_ANY, "Solo las filas que deciden");
+    casilla_subexpresiones = new wxCheckBox(pagina_tabla, wxID_ANY, "Subexpresiones");
     boton_siguiente = new wxButton(pagina_tabla, wxID_ANY, "Siguiente contraejemplo");
     boton_siguiente->Enable(false);
-    casilla_subexpresiones = new wxCheckBox(pagina_tabla, wxID_ANY, "Subexpresiones");
-    mandos->Add(casilla_solo_que_deciden, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 8);
-    mandos->Add(boton_siguiente, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 8);
-    mandos->Add(casilla_subexpresiones, 0, wxALIGN_CENTER_VERTICAL);
+    casillas->Add(casilla_solo_que_deciden, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 12);
+    casillas->Add(casilla_subexpresiones, 0, wxALIGN_CENTER_VERTICAL);
+    mandos->Add(casillas, 0, wxBOTTOM, 4);
+    mandos->Add(boton_siguiente, 0);
     en_tabla->Add(mandos, 0, wxALL, 5);
     vista = new vista_tabla(pagina_tabla);
     vista->SetName("Tabla de verdad conjunta");
