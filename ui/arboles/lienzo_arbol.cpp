@@ -40,6 +40,10 @@ lienzo_arbol::lienzo_arbol(wxWindow* padre)
     Bind(wxEVT_PAINT, &lienzo_arbol::al_pintar, this);
     Bind(wxEVT_KEY_DOWN, &lienzo_arbol::al_pulsar_tecla, this);
     Bind(wxEVT_LEFT_DOWN, &lienzo_arbol::al_pulsar_raton, this);
+    Bind(wxEVT_SIZE, [this](wxSizeEvent& ev) {
+        Refresh();
+        ev.Skip();
+    });
     for (const auto& t : {wxEVT_SET_FOCUS, wxEVT_KILL_FOCUS})
         Bind(t, [this](wxFocusEvent& ev) {
             Refresh();
@@ -94,6 +98,11 @@ void lienzo_arbol::ajustar_tamano_virtual() {
                    static_cast<int>(std::ceil(dibujo_.alto * escala_)));
 }
 
+int lienzo_arbol::desvio_x() const {
+    return std::max(0, (GetClientSize().x - static_cast<int>(std::ceil(dibujo_.ancho * escala_))) /
+                           2);
+}
+
 void lienzo_arbol::poner_escala(double escala) {
     escala_ = std::clamp(escala, escala_minima, escala_maxima);
     ajustar_tamano_virtual();
@@ -138,7 +147,7 @@ wxRect lienzo_arbol::rectangulo(int nodo) const {
     const int x = static_cast<int>(std::floor(c.x * escala_));
     const int y = static_cast<int>(std::floor(c.y * escala_));
     const wxPoint p = CalcScrolledPosition(wxPoint(x, y));
-    return {p.x, p.y, static_cast<int>(std::ceil(c.ancho * escala_)),
+    return {p.x + desvio_x(), p.y, static_cast<int>(std::ceil(c.ancho * escala_)),
             static_cast<int>(std::ceil(c.alto * escala_))};
 }
 
@@ -155,7 +164,7 @@ void lienzo_arbol::hacer_visible(int nodo) {
     const wxPoint origen = CalcUnscrolledPosition(wxPoint(0, 0));
     const int holgura = FromDIP(8);
     int x = origen.x, y = origen.y;
-    const wxPoint sin = CalcUnscrolledPosition(r.GetTopLeft());
+    const wxPoint sin = CalcUnscrolledPosition(r.GetTopLeft() - wxPoint(desvio_x(), 0));
     if (sin.x - holgura < x || r.width + 2 * holgura > cliente.x)
         x = sin.x - holgura;
     else if (sin.x + r.width + holgura > x + cliente.x)
@@ -207,10 +216,12 @@ void lienzo_arbol::al_pintar(wxPaintEvent&) {
     dc.SetBackground(*wxWHITE_BRUSH);
     dc.Clear();
     DoPrepareDC(dc);
+    const int desvio = desvio_x();
+    dc.SetDeviceOrigin(dc.GetDeviceOrigin().x + desvio, dc.GetDeviceOrigin().y);
     dc.SetUserScale(escala_, escala_);
     // Only what GTK asks for, in drawing units.
     wxRect pedido = GetUpdateRegion().GetBox();
-    pedido.SetPosition(CalcUnscrolledPosition(pedido.GetPosition()));
+    pedido.SetPosition(CalcUnscrolledPosition(pedido.GetPosition() - wxPoint(desvio, 0)));
     const wxRect area(static_cast<int>(std::floor(pedido.x / escala_)) - 1,
                       static_cast<int>(std::floor(pedido.y / escala_)) - 1,
                       static_cast<int>(std::ceil(pedido.width / escala_)) + 2,
@@ -263,7 +274,7 @@ void lienzo_arbol::al_pulsar_tecla(wxKeyEvent& ev) {
 
 void lienzo_arbol::al_pulsar_raton(wxMouseEvent& ev) {
     SetFocus();
-    const wxPoint p = CalcUnscrolledPosition(ev.GetPosition());
+    const wxPoint p = CalcUnscrolledPosition(ev.GetPosition() - wxPoint(desvio_x(), 0));
     const int nodo = nodo_en_punto(dibujo_, p.x / escala_, p.y / escala_);
     if (nodo >= 0)
         seleccionar(nodo);

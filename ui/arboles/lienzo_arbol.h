@@ -8,7 +8,7 @@
 // One line is the selected one: a click or the keys choose it (arrows up and down along its
 // branch, left and right along its row, Home to the first root), and it is drawn inside a
 // frame, in the system's selection colour while the canvas has the keyboard, grey otherwise.
-// It is always scrolled into sight.
+// It is always scrolled into sight. A drawing narrower than the canvas is centred in it.
 //
 // The zoom scales the whole drawing; the geometry stays in the drawing's own units, so a
 // click, the selection and the exports do not depend on it.
@@ -64,6 +64,8 @@ private:
     void al_pulsar_tecla(wxKeyEvent& ev);
     void al_pulsar_raton(wxMouseEvent& ev);
     void ajustar_tamano_virtual();
+    // A drawing narrower than the canvas stands in its middle: the pixels it is moved right.
+    int desvio_x() const;
     void hacer_visible(int nodo);
     double medir(const std::string& texto);
 

@@ -95,11 +95,11 @@ ventana_arbol::ventana_arbol(wxWindow* padre)
     eleccion_pregunta->SetSelection(0);
     eleccion_pregunta->SetName("Pregunta");
     fila1->Add(eleccion_pregunta, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 8);
-    boton_alejar = new wxButton(fondo, wxID_ANY, "-", wxDefaultPosition, wxDefaultSize,
-                                wxBU_EXACTFIT);
+    boton_alejar = new wxButton(fondo, wxID_ANY, "-", wxDefaultPosition,
+                                wxSize(FromDIP(34), -1), wxBU_EXACTFIT);
     boton_alejar->SetToolTip("Alejar (Ctrl+-)");
-    boton_acercar = new wxButton(fondo, wxID_ANY, "+", wxDefaultPosition, wxDefaultSize,
-                                 wxBU_EXACTFIT);
+    boton_acercar = new wxButton(fondo, wxID_ANY, "+", wxDefaultPosition,
+                                 wxSize(FromDIP(34), -1), wxBU_EXACTFIT);
     boton_acercar->SetToolTip("Acercar (Ctrl++); Ctrl+0: tamano normal");
     boton_ajustar = new wxButton(fondo, wxID_ANY, "Ajustar");
     boton_ajustar->SetToolTip("Todo el arbol en la ventana");
