@@ -9,6 +9,7 @@
 #include <wx/settings.h>
 
 #include "ui/comun/texto_gui.h"
+#include "ui/report/tinta_cairo.h"
 
 namespace {
 
@@ -191,16 +192,71 @@ void lienzo_arbol::pintar(wxDC& dc, const dibujo_arbol& d, const wxFont& letra, 
         dc.SetBrush(wxBrush(e.resaltado == 1 ? amarillo : celeste_claro));
         dc.DrawRectangle(caja_a_rect(e.caja));
     }
-    dc.SetTextForeground(*wxBLACK);
+    // Each box is as wide as its text and the same padding on either side: the text goes
+    // straight to its place, without being measured again. Scaled down until its letters are a
+    // few pixels high, no text can be read: a bar the text's size shows where it is.
+    const int alto_letra = dc.GetCharHeight();
+    double escala_x = 1, escala_y = 1;
+    dc.GetUserScale(&escala_x, &escala_y);
+    const bool ilegible = alto_letra * escala_y < 5;
+    struct texto_a_poner {
+        wxString texto;
+        wxRect caja;
+    };
+    // Three inks: the lines, the closures, the open branches.
+    std::vector<texto_a_poner> tintas[3];
     for (const elemento_dibujo& e : d.elementos)
         if (se_ve(area, e.caja))
-            dc.DrawLabel(desde_texto_motor(e.texto), caja_a_rect(e.caja), wxALIGN_CENTRE);
-    for (const marca_dibujo& m : d.marcas) {
-        if (!se_ve(area, m.caja))
-            continue;
-        dc.SetTextForeground(m.cerrada ? bermellon : verde_azulado);
-        dc.DrawLabel(desde_texto_motor(m.texto), caja_a_rect(m.caja), wxALIGN_CENTRE);
+            tintas[0].push_back({desde_texto_motor(e.texto), caja_a_rect(e.caja)});
+    for (const marca_dibujo& m : d.marcas)
+        if (se_ve(area, m.caja))
+            tintas[m.cerrada ? 1 : 2].push_back({desde_texto_motor(m.texto), caja_a_rect(m.caja)});
+    const wxColour colores[3] = {ilegible ? wxColour(0x60, 0x60, 0x60) : *wxBLACK, bermellon,
+                                 verde_azulado};
+    if (ilegible) {
+        dc.SetPen(*wxTRANSPARENT_PEN);
+        for (int t = 0; t < 3; ++t) {
+            dc.SetBrush(wxBrush(colores[t]));
+            for (const texto_a_poner& p : tintas[t])
+                dc.DrawRectangle(p.caja.x + 4, p.caja.y + p.caja.height / 3,
+                                 std::max(1, p.caja.width - 8), std::max(1, p.caja.height / 3));
+        }
+        pintar_seleccion(dc, d, seleccionado, con_foco);
+        return;
     }
+    // Laying out each text through the DC costs more than all the rest of the paint for a
+    // large tree: the glyphs of all the texts are drawn in runs instead, from the same font at
+    // the same places (tinta_cairo), unless some character needs another font.
+    wxString caracteres;
+    std::unordered_map<wxUniChar::value_type, int> indice;
+    for (const auto& tinta : tintas)
+        for (const texto_a_poner& p : tinta)
+            for (const wxUniChar c : p.texto)
+                if (indice.emplace(c.GetValue(), static_cast<int>(caracteres.length())).second)
+                    caracteres += c;
+    tinta_cairo glifos(dc, letra, caracteres);
+    for (int t = 0; t < 3; ++t) {
+        dc.SetTextForeground(colores[t]);
+        for (const texto_a_poner& p : tintas[t]) {
+            double x = p.caja.x + 4;
+            const int y = p.caja.y + (p.caja.height - alto_letra) / 2;
+            if (!glifos.lista()) {
+                dc.DrawText(p.texto, static_cast<int>(x), y);
+                continue;
+            }
+            for (const wxUniChar c : p.texto) {
+                const int k = indice[c.GetValue()];
+                glifos.poner(k, x, y);
+                x += glifos.avance(k);
+            }
+        }
+        glifos.dibujar(colores[t]);
+    }
+    pintar_seleccion(dc, d, seleccionado, con_foco);
+}
+
+void lienzo_arbol::pintar_seleccion(wxDC& dc, const dibujo_arbol& d, int seleccionado,
+                                    bool con_foco) {
     if (seleccionado >= 0 && seleccionado < static_cast<int>(d.elementos.size())) {
         const wxRect r = caja_a_rect(d.elementos[static_cast<std::size_t>(seleccionado)].caja);
         const wxColour color =

@@ -60,6 +60,8 @@ public:
     wxBitmap imagen() const;
 
 private:
+    static void pintar_seleccion(wxDC& dc, const dibujo_arbol& dibujo, int seleccionado,
+                                 bool con_foco);
     void al_pintar(wxPaintEvent& ev);
     void al_pulsar_tecla(wxKeyEvent& ev);
     void al_pulsar_raton(wxMouseEvent& ev);
