@@ -432,6 +432,7 @@ TEST_F(arboles, conjuntos_largos_en_otro_hilo_y_el_limite) {
     EXPECT_EQ(w->arbol()->estado, estado_arbol::sin_lineas);
     EXPECT_TRUE(w->texto_conclusion->GetValue().StartsWith("El arbol se detuvo sin terminar"));
     EXPECT_LE(w->arbol()->nodos.size(), ventana_arbol::max_lineas);
+    EXPECT_EQ(estado(w), "Arbol sin terminar: no caben mas de 5000 lineas");
     // "Cancelar" raises the engine's flag: the window ends up idle, stopped one way or the other.
     std::vector<formula> formulas;
     for (int k = 0; k < 14; ++k)

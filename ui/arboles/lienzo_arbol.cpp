@@ -298,6 +298,12 @@ wxBitmap lienzo_arbol::imagen() const {
 }
 
 void lienzo_arbol::al_pulsar_tecla(wxKeyEvent& ev) {
+    // The canvas asks for every key; Tab still leaves it, as from any other control.
+    if (ev.GetKeyCode() == WXK_TAB && !ev.ControlDown() && !ev.AltDown()) {
+        Navigate(ev.ShiftDown() ? wxNavigationKeyEvent::IsBackward
+                                : wxNavigationKeyEvent::IsForward);
+        return;
+    }
     if (ev.HasAnyModifiers()) {
         ev.Skip();
         return;

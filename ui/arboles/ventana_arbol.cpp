@@ -281,7 +281,7 @@ void ventana_arbol::construir(clase_arbol clase, std::vector<raiz_arbol> raices)
     if (tamano <= max_tamano_sin_hilo) {
         arbol_ = construir_arbol(clase_, raices_, simbolos_, o);
         redibujar();
-        SetStatusText(wxEmptyString);
+        SetStatusText(arbol_->estado == estado_arbol::sin_lineas ? aviso_limite() : wxString());
         Layout();
         return;
     }
@@ -311,7 +311,13 @@ void ventana_arbol::recibir(std::shared_ptr<arbol_semantico> a) {
     arbol_ = std::move(*a);
     pasos_ = -1;
     redibujar();
-    SetStatusText(arbol_->estado == estado_arbol::cancelado ? "Calculo cancelado" : "Hecho");
+    SetStatusText(arbol_->estado == estado_arbol::cancelado    ? "Calculo cancelado"
+                  : arbol_->estado == estado_arbol::sin_lineas ? aviso_limite()
+                                                               : wxString("Hecho"));
+}
+
+wxString ventana_arbol::aviso_limite() {
+    return wxString::Format("Arbol sin terminar: no caben mas de %zu lineas", max_lineas);
 }
 
 void ventana_arbol::detener() {

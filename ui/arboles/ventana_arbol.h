@@ -117,6 +117,7 @@ private:
     void construir(clase_arbol clase, std::vector<raiz_arbol> raices);
     void recibir(std::shared_ptr<arbol_semantico> a);
     void detener();
+    static wxString aviso_limite();
     void redibujar();
     void mostrar_linea(int nodo);
     void decir(const respuesta_alumno& r);
