@@ -27,7 +27,8 @@ namespace {
 arbol_semantico arbol_de_518_lineas() {
     std::vector<formula> disyunciones;
     for (char c = 'a'; c < 'q'; c += 2)
-        disyunciones.push_back(*formula_de_interna(std::string(1, c) + "|" + std::string(1, c + 1)));
+        disyunciones.push_back(
+            *formula_de_interna(std::string(1, c) + "|" + std::string(1, c + 1)));
     return construir_arbol(clase_arbol::conjunto, raices_de_conjunto(disyunciones),
                            {".", "#", "|", "?", "@", ">", "%", "-"}, {});
 }

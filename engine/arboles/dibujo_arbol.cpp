@@ -222,8 +222,8 @@ int nodo_en_punto(const dibujo_arbol& d, double x, double y) {
 
 namespace {
 
-const double escalas[] = {0.1, 0.25, 0.33, 0.5, 0.67, 0.75, 0.8, 0.9, 1.0,
-                          1.1, 1.25, 1.5,  1.75, 2.0, 2.5, 3.0, 4.0};
+const double escalas[] = {0.1, 0.25, 0.33, 0.5,  0.67, 0.75, 0.8, 0.9, 1.0,
+                          1.1, 1.25, 1.5,  1.75, 2.0,  2.5,  3.0, 4.0};
 
 } // namespace
 

@@ -173,11 +173,7 @@ TEST(AlumnoArbol, TextoDelSiguientePaso) {
 
 TEST(AlumnoArbol, SentenciasDeUnLado) {
     const std::pair<const char*, std::vector<std::string>> casos[] = {
-        {"p, -r", {"p", "-r"}},
-        {"  p>q  ", {"p>q"}},
-        {"p,,q,", {"p", "q"}},
-        {"", {}},
-        {" , ", {}},
+        {"p, -r", {"p", "-r"}}, {"  p>q  ", {"p>q"}}, {"p,,q,", {"p", "q"}}, {"", {}}, {" , ", {}},
     };
     for (const auto& [texto, lado] : casos)
         EXPECT_EQ(sentencias_de_lado(texto), lado) << texto;

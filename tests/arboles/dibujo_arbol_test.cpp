@@ -99,9 +99,8 @@ TEST(DibujoArbol, TecladoSobreElDibujo) {
     const simbolos_usuario s = simbolos_internos();
     // Lines 1-2 roots; 3|4 the branch of line 1; 5|6 under 3 and 7|8 under 4 from line 2.
     const arbol_semantico a = construir_arbol(
-        clase_arbol::conjunto, raices_de_conjunto({*formula_de_interna("p|q"),
-                                                   *formula_de_interna("r|s")}),
-        s, {});
+        clase_arbol::conjunto,
+        raices_de_conjunto({*formula_de_interna("p|q"), *formula_de_interna("r|s")}), s, {});
     ASSERT_EQ(a.nodos.size(), 8u);
     const dibujo_arbol d = dibujar_arbol(a, {});
     using D = direccion_arbol;
@@ -111,10 +110,10 @@ TEST(DibujoArbol, TecladoSobreElDibujo) {
         int llega;
     };
     const caso casos[] = {
-        {0, D::arriba, 0},    {0, D::abajo, 1},     {1, D::abajo, 2},   {2, D::arriba, 1},
-        {2, D::derecha, 3},   {3, D::izquierda, 2}, {2, D::izquierda, 2}, {3, D::derecha, 3},
-        {5, D::derecha, 6},   {6, D::izquierda, 5}, {4, D::abajo, 4},   {7, D::inicio, 0},
-        {-1, D::derecha, 0},  {0, D::izquierda, 0},
+        {0, D::arriba, 0},   {0, D::abajo, 1},     {1, D::abajo, 2},     {2, D::arriba, 1},
+        {2, D::derecha, 3},  {3, D::izquierda, 2}, {2, D::izquierda, 2}, {3, D::derecha, 3},
+        {5, D::derecha, 6},  {6, D::izquierda, 5}, {4, D::abajo, 4},     {7, D::inicio, 0},
+        {-1, D::derecha, 0}, {0, D::izquierda, 0},
     };
     for (const caso& c : casos)
         EXPECT_EQ(mover_en_dibujo(d, a.nodos, c.desde, c.direccion), c.llega)

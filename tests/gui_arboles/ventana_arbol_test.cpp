@@ -124,8 +124,8 @@ TEST_F(arboles, desde_herramientas_una_tautologia_y_una_contingencia) {
     elegir(w->eleccion_pregunta, 1);
     EXPECT_EQ(w->arbol()->clase, clase_arbol::conjunto);
     EXPECT_EQ(w->lienzo->dibujo().elementos[0].texto, "1. p>q  (sentencia 1)");
-    EXPECT_EQ(marcas_de(w), (std::vector<std::string>{"O p=F; q puede ser V o F",
-                                                      "O q=V; p puede ser V o F"}));
+    EXPECT_EQ(marcas_de(w),
+              (std::vector<std::string>{"O p=F; q puede ser V o F", "O q=V; p puede ser V o F"}));
     EXPECT_EQ(w->texto_conclusion->GetValue().BeforeFirst(';'),
               "Hay una rama abierta: el conjunto es consistente");
 }

@@ -322,9 +322,9 @@ TEST_F(pantalla_pequena, la_ventana_del_arbol_semantico) {
         dejar_correr(100);
         comprobar_en_la_pantalla(a.get());
         std::vector<wxWindow*> controles = {
-            a->eleccion_pregunta, a->boton_alejar, a->boton_acercar, a->boton_ajustar,
-            a->boton_exportar,    a->boton_copiar, a->boton_cancelar, a->casilla_alumno,
-            a->texto_linea};
+            a->eleccion_pregunta, a->boton_alejar,   a->boton_acercar,
+            a->boton_ajustar,     a->boton_exportar, a->boton_copiar,
+            a->boton_cancelar,    a->casilla_alumno, a->texto_linea};
         if (alumno)
             for (wxWindow* w : std::initializer_list<wxWindow*>{
                      a->campo_izquierda, a->campo_derecha, a->boton_desarrollar, a->linea_a,
@@ -333,8 +333,8 @@ TEST_F(pantalla_pequena, la_ventana_del_arbol_semantico) {
                 controles.push_back(w);
         else
             for (wxWindow* w : std::initializer_list<wxWindow*>{
-                     a->boton_paso_a_paso, a->boton_anterior, a->boton_siguiente,
-                     a->boton_completo, a->texto_conclusion})
+                     a->boton_paso_a_paso, a->boton_anterior, a->boton_siguiente, a->boton_completo,
+                     a->texto_conclusion})
                 controles.push_back(w);
         for (wxWindow* w : controles)
             comprobar_a_la_vista(w);

@@ -100,8 +100,8 @@ void lienzo_arbol::ajustar_tamano_virtual() {
 }
 
 int lienzo_arbol::desvio_x() const {
-    return std::max(0, (GetClientSize().x - static_cast<int>(std::ceil(dibujo_.ancho * escala_))) /
-                           2);
+    return std::max(0,
+                    (GetClientSize().x - static_cast<int>(std::ceil(dibujo_.ancho * escala_))) / 2);
 }
 
 void lienzo_arbol::poner_escala(double escala) {

@@ -54,8 +54,8 @@ public:
     // Paints the drawing on `dc`, in drawing units (the caller scales the DC), only what meets
     // `area` (drawing units; an empty area paints everything). `seleccionado` is framed,
     // strongly when `con_foco`.
-    static void pintar(wxDC& dc, const dibujo_arbol& dibujo, const wxFont& letra,
-                       int seleccionado, bool con_foco, const wxRect& area = wxRect());
+    static void pintar(wxDC& dc, const dibujo_arbol& dibujo, const wxFont& letra, int seleccionado,
+                       bool con_foco, const wxRect& area = wxRect());
     // The whole drawing at natural size on white, as the exports and the clipboard take it.
     wxBitmap imagen() const;
 

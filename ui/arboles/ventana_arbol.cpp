@@ -68,8 +68,7 @@ std::string png_de(const wxBitmap& imagen) {
 } // namespace
 
 ventana_arbol::ventana_arbol(wxWindow* padre)
-    : wxFrame(padre, wxID_ANY, "VeritabulA::Arbol semantico", wxDefaultPosition,
-              wxSize(900, 620)),
+    : wxFrame(padre, wxID_ANY, "VeritabulA::Arbol semantico", wxDefaultPosition, wxSize(900, 620)),
       enlace_(std::make_shared<enlace>()) {
     enlace_->ventana = this;
 
@@ -90,16 +89,16 @@ ventana_arbol::ventana_arbol(wxWindow* padre)
     auto* fila1 = new wxBoxSizer(wxHORIZONTAL);
     const wxString preguntas[] = {wxString::FromUTF8("¿Es tautologia?"),
                                   wxString::FromUTF8("¿Es satisfacible?")};
-    eleccion_pregunta = new wxChoice(fondo, wxID_ANY, wxDefaultPosition, wxDefaultSize, 2,
-                                     preguntas);
+    eleccion_pregunta =
+        new wxChoice(fondo, wxID_ANY, wxDefaultPosition, wxDefaultSize, 2, preguntas);
     eleccion_pregunta->SetSelection(0);
     eleccion_pregunta->SetName("Pregunta");
     fila1->Add(eleccion_pregunta, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 8);
-    boton_alejar = new wxButton(fondo, wxID_ANY, "-", wxDefaultPosition,
-                                wxSize(FromDIP(34), -1), wxBU_EXACTFIT);
+    boton_alejar = new wxButton(fondo, wxID_ANY, "-", wxDefaultPosition, wxSize(FromDIP(34), -1),
+                                wxBU_EXACTFIT);
     boton_alejar->SetToolTip("Alejar (Ctrl+-)");
-    boton_acercar = new wxButton(fondo, wxID_ANY, "+", wxDefaultPosition,
-                                 wxSize(FromDIP(34), -1), wxBU_EXACTFIT);
+    boton_acercar = new wxButton(fondo, wxID_ANY, "+", wxDefaultPosition, wxSize(FromDIP(34), -1),
+                                 wxBU_EXACTFIT);
     boton_acercar->SetToolTip("Acercar (Ctrl++); Ctrl+0: tamano normal");
     boton_ajustar = new wxButton(fondo, wxID_ANY, "Ajustar");
     boton_ajustar->SetToolTip("Todo el arbol en la ventana");
@@ -213,8 +212,7 @@ ventana_arbol::ventana_arbol(wxWindow* padre)
     boton_ajustar->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { lienzo->ajustar(); });
     boton_paso_a_paso->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ir_al_paso(0); });
     boton_anterior->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
-        ir_al_paso(pasos_ < 0 && arbol_ ? static_cast<int>(arbol_->pasos.size()) - 1
-                                        : pasos_ - 1);
+        ir_al_paso(pasos_ < 0 && arbol_ ? static_cast<int>(arbol_->pasos.size()) - 1 : pasos_ - 1);
     });
     boton_siguiente->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
         if (pasos_ >= 0)
@@ -292,15 +290,15 @@ void ventana_arbol::construir(clase_arbol clase, std::vector<raiz_arbol> raices)
     redibujar();
     texto_conclusion->ChangeValue("Calculando...");
     SetStatusText("Calculando: puede cancelarlo con \"Cancelar\"");
-    hilo_ = std::thread([enlace = enlace_, bandera, c = clase_, r = raices_, s = simbolos_,
-                         o]() mutable {
-        o.cancelar = bandera.get();
-        auto hecho = std::make_shared<arbol_semantico>(construir_arbol(c, r, s, o));
-        wxTheApp->CallAfter([enlace, bandera, hecho] {
-            if (enlace->ventana && enlace->ventana->cancelar_ == bandera)
-                enlace->ventana->recibir(hecho);
+    hilo_ = std::thread(
+        [enlace = enlace_, bandera, c = clase_, r = raices_, s = simbolos_, o]() mutable {
+            o.cancelar = bandera.get();
+            auto hecho = std::make_shared<arbol_semantico>(construir_arbol(c, r, s, o));
+            wxTheApp->CallAfter([enlace, bandera, hecho] {
+                if (enlace->ventana && enlace->ventana->cancelar_ == bandera)
+                    enlace->ventana->recibir(hecho);
+            });
         });
-    });
 }
 
 void ventana_arbol::recibir(std::shared_ptr<arbol_semantico> a) {
@@ -367,10 +365,10 @@ void ventana_arbol::redibujar() {
         texto_conclusion->ChangeValue("Las raices. \"Siguiente\" aplica la primera regla.");
     } else {
         const paso_arbol& p = arbol_->pasos[static_cast<std::size_t>(pasos_ - 1)];
-        texto_conclusion->ChangeValue(wxString::Format(
-            "Paso %d: se desarrolla la linea %d (%s)", pasos_,
-            arbol_->nodos[static_cast<std::size_t>(p.nodo)].linea,
-            desde_texto_motor(nombre_de_regla(p.regla))));
+        texto_conclusion->ChangeValue(
+            wxString::Format("Paso %d: se desarrolla la linea %d (%s)", pasos_,
+                             arbol_->nodos[static_cast<std::size_t>(p.nodo)].linea,
+                             desde_texto_motor(nombre_de_regla(p.regla))));
     }
     mostrar_linea(lienzo->seleccionado());
     etiqueta_paso->GetParent()->Layout();
@@ -411,11 +409,10 @@ void ventana_arbol::hacer_yo_el_arbol(bool si) {
                                   : "");
     panel_alumno->Show(si);
     texto_conclusion->Show(!si);
-    for (wxWindow* w : {static_cast<wxWindow*>(boton_paso_a_paso),
-                        static_cast<wxWindow*>(boton_anterior),
-                        static_cast<wxWindow*>(boton_siguiente),
-                        static_cast<wxWindow*>(boton_completo),
-                        static_cast<wxWindow*>(etiqueta_paso)})
+    for (wxWindow* w :
+         {static_cast<wxWindow*>(boton_paso_a_paso), static_cast<wxWindow*>(boton_anterior),
+          static_cast<wxWindow*>(boton_siguiente), static_cast<wxWindow*>(boton_completo),
+          static_cast<wxWindow*>(etiqueta_paso)})
         w->Show(!si);
     redibujar();
 }
@@ -455,8 +452,8 @@ void ventana_arbol::al_desarrollar(wxCommandEvent&) {
 
 void ventana_arbol::al_cerrar_rama(wxCommandEvent&) {
     if (alumno_)
-        decir(alumno_->cerrar(lienzo->seleccionado() + 1, linea_a->GetValue(),
-                              linea_b->GetValue()));
+        decir(
+            alumno_->cerrar(lienzo->seleccionado() + 1, linea_a->GetValue(), linea_b->GetValue()));
 }
 
 void ventana_arbol::al_marcar_abierta(wxCommandEvent&) {

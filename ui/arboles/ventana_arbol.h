@@ -37,9 +37,9 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "engine/archivos/escritura_archivo.h"
 #include "engine/arboles/alumno_arbol.h"
 #include "engine/arboles/arbol_semantico.h"
+#include "engine/archivos/escritura_archivo.h"
 #include "ui/arboles/lienzo_arbol.h"
 
 class ventana_arbol : public wxFrame {
