@@ -130,6 +130,21 @@ TEST_F(arboles, desde_herramientas_una_tautologia_y_una_contingencia) {
               "Hay una rama abierta: el conjunto es consistente");
 }
 
+// The lines and the valuations are written as the student writes: the symbols and the values
+// "simbologia" holds when the window opens.
+TEST_F(arboles, en_los_simbolos_del_alumno) {
+    std::ofstream("simbologia") << "&\n#\n|\n?\n@\n->\n%\n~\n1\n";
+    ventana_arbol* w = abrir_con("p -> q");
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->lienzo->dibujo().elementos[0].texto, "1. ~(p->q)  (sentencia negada)");
+    EXPECT_EQ(marcas_de(w), std::vector<std::string>{"O p=1, q=0"});
+    // The student types in them too.
+    w->hacer_yo_el_arbol(true);
+    w->campo_izquierda->ChangeValue("p, ~q");
+    pulsar(w->boton_desarrollar);
+    EXPECT_EQ(w->area_mensajes->GetValue(), "Linea 1: condicional negado");
+}
+
 TEST_F(arboles, una_sentencia_que_no_se_lee_da_los_mensajes_de_la_ventana_principal) {
     EXPECT_EQ(abrir_con("p>"), nullptr);
     EXPECT_TRUE(ventana->barra_estado->GetStatusText().StartsWith("Errores"));
@@ -320,6 +335,10 @@ TEST_F(arboles, exportar_y_copiar_como_imagen) {
         EXPECT_EQ(estado(w), "Arbol exportado: " + ruta);
     }
     EXPECT_NE(leer_archivo(carpeta.archivo("arbol.svg")).find("O p=F, q=V"), std::string::npos);
+    // The PDF is one page whose texts are glyphs of an embedded font.
+    const std::string pdf = leer_archivo(carpeta.archivo("arbol.pdf"));
+    EXPECT_NE(pdf.find("/Type /Page"), std::string::npos);
+    EXPECT_NE(pdf.find("/FontFile"), std::string::npos);
     // Without an extension the filter's format is taken, and its extension added.
     wxTEST_DIALOG(pulsar(w->boton_exportar), esperar_archivo(carpeta.archivo("sin_extension")));
     EXPECT_EQ(leer_archivo(carpeta.archivo("sin_extension.png")).substr(1, 3), "PNG");
@@ -433,6 +452,11 @@ TEST_F(arboles, conjuntos_largos_en_otro_hilo_y_el_limite) {
     EXPECT_TRUE(w->texto_conclusion->GetValue().StartsWith("El arbol se detuvo sin terminar"));
     EXPECT_LE(w->arbol()->nodos.size(), ventana_arbol::max_lineas);
     EXPECT_EQ(estado(w), "Arbol sin terminar: no caben mas de 5000 lineas");
+    // Its picture is wider than a bitmap can be: scaled down to fit.
+    ASSERT_GT(w->lienzo->dibujo().ancho, lienzo_arbol::lado_maximo_imagen);
+    const wxBitmap imagen = w->lienzo->imagen();
+    ASSERT_TRUE(imagen.IsOk());
+    EXPECT_NEAR(imagen.GetWidth(), lienzo_arbol::lado_maximo_imagen, 1);
     // "Cancelar" raises the engine's flag: the window ends up idle, stopped one way or the other.
     std::vector<formula> formulas;
     for (int k = 0; k < 14; ++k)

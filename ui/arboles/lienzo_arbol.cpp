@@ -286,12 +286,17 @@ void lienzo_arbol::al_pintar(wxPaintEvent&) {
 }
 
 wxBitmap lienzo_arbol::imagen() const {
-    const int ancho = std::max(1, static_cast<int>(std::ceil(dibujo_.ancho)));
-    const int alto = std::max(1, static_cast<int>(std::ceil(dibujo_.alto)));
+    // Cairo makes no picture past 32,767 pixels a side, and a tree of thousands of lines is
+    // wider than that: such a picture is scaled down to fit.
+    const double mayor = std::max(dibujo_.ancho, dibujo_.alto);
+    const double escala = mayor > lado_maximo_imagen ? lado_maximo_imagen / mayor : 1.0;
+    const int ancho = std::max(1, static_cast<int>(std::ceil(dibujo_.ancho * escala)));
+    const int alto = std::max(1, static_cast<int>(std::ceil(dibujo_.alto * escala)));
     wxBitmap bitmap(ancho, alto, 24);
     wxMemoryDC dc(bitmap);
     dc.SetBackground(*wxWHITE_BRUSH);
     dc.Clear();
+    dc.SetUserScale(escala, escala);
     pintar(dc, dibujo_, GetFont(), -1, false);
     dc.SelectObject(wxNullBitmap);
     return bitmap;

@@ -56,8 +56,10 @@ public:
     // strongly when `con_foco`.
     static void pintar(wxDC& dc, const dibujo_arbol& dibujo, const wxFont& letra, int seleccionado,
                        bool con_foco, const wxRect& area = wxRect());
-    // The whole drawing at natural size on white, as the exports and the clipboard take it.
+    // The whole drawing at natural size on white, as the exports and the clipboard take it; no
+    // side longer than lado_maximo_imagen (a larger drawing is scaled down).
     wxBitmap imagen() const;
+    static constexpr double lado_maximo_imagen = 16000;
 
 private:
     static void pintar_seleccion(wxDC& dc, const dibujo_arbol& dibujo, int seleccionado,
