@@ -101,6 +101,8 @@ TEST_F(arboles, desde_herramientas_una_tautologia_y_una_contingencia) {
     EXPECT_TRUE(w->IsShown());
     EXPECT_TRUE(w->HasFlag(wxRESIZE_BORDER));
     EXPECT_TRUE(ventana->IsEnabled()); // not modal
+    esperar_a_la_vista(w);
+    EXPECT_TRUE(tiene_el_foco(w->lienzo)); // the keys walk the tree at once
     ASSERT_TRUE(w->arbol().has_value());
     EXPECT_TRUE(w->arbol()->cerrado());
     EXPECT_EQ(w->eleccion_pregunta->GetStringSelection(), wxString::FromUTF8("¿Es tautologia?"));
@@ -486,5 +488,6 @@ TEST_F(arboles, cabe_en_una_pantalla_de_1024_por_600) {
         EXPECT_LE(w->GetSize().y, 600);
         comprobar_entera(w);
         EXPECT_GT(w->lienzo->GetClientSize().y, 100);
+        comprobar_orden_de_tabulacion(w);
     }
 }
