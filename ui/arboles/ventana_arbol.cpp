@@ -439,7 +439,9 @@ void ventana_arbol::al_desarrollar(wxCommandEvent&) {
             lados.push_back(std::move(lado));
     }
     if (lados.empty()) {
-        area_mensajes->ChangeValue("Escriba en \"Resultado\" lo que da la regla de la linea");
+        area_mensajes->ChangeValue(
+            wxString::Format("Escriba en \"Resultado\" lo que da la regla de la linea %d",
+                             lienzo->seleccionado() + 1));
         return;
     }
     const respuesta_alumno r = alumno_->desarrollar_texto(lienzo->seleccionado() + 1, lados);
