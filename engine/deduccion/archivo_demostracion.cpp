@@ -98,7 +98,8 @@ std::string leer_linea(const std::string& resto, linea_demostracion& l) {
         ++p;
     if (p == inicio)
         return "se esperaba la profundidad de la linea, un numero";
-    if (p - inicio > 4 || std::stoi(resto.substr(inicio, p - inicio)) > max_profundidad_demostracion)
+    if (p - inicio > 4 ||
+        std::stoi(resto.substr(inicio, p - inicio)) > max_profundidad_demostracion)
         return "la profundidad pasa de " + std::to_string(max_profundidad_demostracion);
     l.profundidad = std::stoi(resto.substr(inicio, p - inicio));
     if (p < resto.size() && resto[p] == ' ')

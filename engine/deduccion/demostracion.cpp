@@ -322,8 +322,8 @@ void revisor::revisar_linea(int n) {
     if (firma.lineas == 0 && firma.supuestos > 0)
         for (cita_demostracion& c : citas)
             c.rango = true;
-    const std::size_t rangos = static_cast<std::size_t>(
-        std::count_if(citas.begin(), citas.end(), [](const cita_demostracion& c) { return c.rango; }));
+    const std::size_t rangos = static_cast<std::size_t>(std::count_if(
+        citas.begin(), citas.end(), [](const cita_demostracion& c) { return c.rango; }));
     const std::size_t sueltas = citas.size() - rangos;
     if (sueltas != firma.lineas || rangos != firma.supuestos) {
         const std::string nombre = nombre_de(regla);
@@ -356,8 +356,8 @@ std::string revisor::aplicar(int n, R regla, const formula& f, const std::vector
         return "";
     case R::reiteracion:
         if (l[0].f != f)
-            return nombre + " copia una linea: " + ln(l[0].numero) + " es " + w(l[0].f) +
-                   ", no " + w(f);
+            return nombre + " copia una linea: " + ln(l[0].numero) + " es " + w(l[0].f) + ", no " +
+                   w(f);
         return "";
     case R::intro_conjuncion: {
         if (!es(f, conectiva::conjuncion))
@@ -394,8 +394,8 @@ std::string revisor::aplicar(int n, R regla, const formula& f, const std::vector
         if (!((s[0].supuesto == a && s[1].supuesto == b) ||
               (s[0].supuesto == b && s[1].supuesto == a)))
             return nombre + " necesita un supuesto de cada lado de " + e("A|B") +
-                   ": los supuestos de las lineas " + num(s[0].inicio) + " y " +
-                   num(s[1].inicio) + " no son " + w(a) + " y " + w(b);
+                   ": los supuestos de las lineas " + num(s[0].inicio) + " y " + num(s[1].inicio) +
+                   " no son " + w(a) + " y " + w(b);
         for (const supuesto_citado& x : s)
             if (x.ultima != f)
                 return nombre + " necesita que cada supuesto termine en " + w(f) + ": el de " +
@@ -410,8 +410,7 @@ std::string revisor::aplicar(int n, R regla, const formula& f, const std::vector
                    ln(s[0].inicio) + " es " + w(s[0].supuesto) + ", no " + w(f.izquierda());
         if (s[0].ultima != f.derecha())
             return nombre + " necesita que el supuesto termine en el consecuente: el de " +
-                   ln(s[0].inicio) + " termina en " + w(s[0].ultima) + ", no en " +
-                   w(f.derecha());
+                   ln(s[0].inicio) + " termina en " + w(s[0].ultima) + ", no en " + w(f.derecha());
         return "";
     case R::modus_ponens:
     case R::modus_tollens: {
@@ -456,10 +455,11 @@ std::string revisor::aplicar(int n, R regla, const formula& f, const std::vector
         };
         if ((va(s[0], a, b) && va(s[1], b, a)) || (va(s[0], b, a) && va(s[1], a, b)))
             return "";
-        return nombre + " necesita un supuesto de A que termine en B y otro de B que termine en "
-                        "A: los de las lineas " +
-               num(s[0].inicio) + " y " + num(s[1].inicio) + " no van de " + w(a) + " a " +
-               w(b) + " y de " + w(b) + " a " + w(a);
+        return nombre +
+               " necesita un supuesto de A que termine en B y otro de B que termine en "
+               "A: los de las lineas " +
+               num(s[0].inicio) + " y " + num(s[1].inicio) + " no van de " + w(a) + " a " + w(b) +
+               " y de " + w(b) + " a " + w(a);
     }
     case R::elim_bicondicional: {
         const std::string pide = nombre + " necesita " + e("A y A%B") + ": ";
@@ -479,14 +479,15 @@ std::string revisor::aplicar(int n, R regla, const formula& f, const std::vector
             return pide + ln(l[1].numero) + " no es un bicondicional";
         if (b >= 2)
             return pide + ln(l[static_cast<std::size_t>(3 - b)].numero) +
-                   " no es ninguno de los lados de " + ln(l[static_cast<std::size_t>(b - 2)].numero);
+                   " no es ninguno de los lados de " +
+                   ln(l[static_cast<std::size_t>(b - 2)].numero);
         const formula& c = l[static_cast<std::size_t>(b)].f;
         const formula& otra = l[static_cast<std::size_t>(1 - b)].f;
         const formula da = otra == c.izquierda() ? c.derecha() : c.izquierda();
         if (da == f || (c.izquierda() == c.derecha() && f == c.izquierda()))
             return "";
-        return nombre + " da el otro lado de " + ln(l[static_cast<std::size_t>(b)].numero) +
-               ", " + w(da) + ", no " + w(f);
+        return nombre + " da el otro lado de " + ln(l[static_cast<std::size_t>(b)].numero) + ", " +
+               w(da) + ", no " + w(f);
     }
     case R::intro_negacion:
     case R::reduccion_al_absurdo: {
@@ -499,8 +500,8 @@ std::string revisor::aplicar(int n, R regla, const formula& f, const std::vector
                    ": el supuesto de " + ln(s[0].inicio) + " es " + w(s[0].supuesto) + ", no " +
                    w(supuesto);
         if (!es_contradiccion(s[0].ultima))
-            return nombre + " necesita que el supuesto termine en una contradiccion, " +
-                   e("B.-B") + ": " + ln(s[0].fin) + " no lo es";
+            return nombre + " necesita que el supuesto termine en una contradiccion, " + e("B.-B") +
+                   ": " + ln(s[0].fin) + " no lo es";
         return "";
     }
     case R::elim_negacion: {
@@ -519,8 +520,8 @@ std::string revisor::aplicar(int n, R regla, const formula& f, const std::vector
     }
     case R::ex_falso:
         if (!es_contradiccion(l[0].f))
-            return nombre + " necesita una contradiccion, " + e("A.-A") + ": " +
-                   ln(l[0].numero) + " no lo es";
+            return nombre + " necesita una contradiccion, " + e("A.-A") + ": " + ln(l[0].numero) +
+                   " no lo es";
         return "";
     case R::doble_negacion: {
         const formula& a = l[0].f;
@@ -556,8 +557,8 @@ std::string revisor::aplicar(int n, R regla, const formula& f, const std::vector
         const formula da = otra == neg(c.izquierda()) ? c.derecha() : c.izquierda();
         if (da == f || (otra == neg(c.derecha()) && f == c.izquierda()))
             return "";
-        return nombre + " da el otro lado de " + ln(l[static_cast<std::size_t>(d)].numero) +
-               ", " + w(da) + ", no " + w(f);
+        return nombre + " da el otro lado de " + ln(l[static_cast<std::size_t>(d)].numero) + ", " +
+               w(da) + ", no " + w(f);
     }
     case R::silogismo_hipotetico: {
         for (int k : {1, 0})
@@ -579,14 +580,14 @@ std::string revisor::aplicar(int n, R regla, const formula& f, const std::vector
                        w(formula::binaria(conectiva::implicacion, a.izquierda(), b.derecha())) +
                        ", no " + w(f);
         }
-        return nombre + " necesita " + e("A>B y B>C") + ": el consecuente de " +
-               ln(l[0].numero) + " no es el antecedente de " + ln(l[1].numero) + ", ni al reves";
+        return nombre + " necesita " + e("A>B y B>C") + ": el consecuente de " + ln(l[0].numero) +
+               " no es el antecedente de " + ln(l[1].numero) + ", ni al reves";
     }
     case R::de_morgan: {
         const std::optional<formula> da = de_morgan_de(l[0].f);
         if (!da)
-            return nombre + " cambia " + e("-(A.B)") + " por " + e("-A|-B") + " y " +
-                   e("-(A|B)") + " por " + e("-A.-B") + ", o al reves: " + ln(l[0].numero) +
+            return nombre + " cambia " + e("-(A.B)") + " por " + e("-A|-B") + " y " + e("-(A|B)") +
+                   " por " + e("-A.-B") + ", o al reves: " + ln(l[0].numero) +
                    " no tiene ninguna de esas formas";
         if (*da != f)
             return nombre + " da " + w(*da) + " de " + ln(l[0].numero) + ", no " + w(f);
@@ -597,8 +598,8 @@ std::string revisor::aplicar(int n, R regla, const formula& f, const std::vector
         if (!es(a, conectiva::implicacion))
             return nombre + " necesita " + e("A>B") + ": " + ln(l[0].numero) +
                    " no es un condicional";
-        const formula da = formula::binaria(conectiva::implicacion, neg(a.derecha()),
-                                            neg(a.izquierda()));
+        const formula da =
+            formula::binaria(conectiva::implicacion, neg(a.derecha()), neg(a.izquierda()));
         if (f == da)
             return "";
         if (es(f, conectiva::implicacion) &&
@@ -616,8 +617,7 @@ std::string revisor::aplicar(int n, R regla, const formula& f, const std::vector
             return "";
         return nombre + " cambia un " + e("A@B") + " por " + e("-(A%B)") + ", un " + e("A?B") +
                " por " + e("-(A.B)") + " o un " + e("A#B") + " por " + e("-(A|B)") +
-               ", o al reves, en un solo lugar: " + esta + " no sale asi de " +
-               ln(l[0].numero);
+               ", o al reves, en un solo lugar: " + esta + " no sale asi de " + ln(l[0].numero);
     }
     return "";
 }
@@ -625,7 +625,7 @@ std::string revisor::aplicar(int n, R regla, const formula& f, const std::vector
 } // namespace
 
 std::optional<std::vector<cita_demostracion>> leer_citas(const std::string& texto,
-                                                        std::string* error) {
+                                                         std::string* error) {
     std::vector<cita_demostracion> r;
     std::size_t p = 0;
     auto falla = [&](std::size_t inicio) -> std::optional<std::vector<cita_demostracion>> {
@@ -688,8 +688,7 @@ int revision_demostracion::primera_incorrecta() const {
     return 0;
 }
 
-revision_demostracion revisar_demostracion(const demostracion& d,
-                                           const simbolos_usuario& simbolos,
+revision_demostracion revisar_demostracion(const demostracion& d, const simbolos_usuario& simbolos,
                                            const revision_demostracion* anterior,
                                            std::size_t sin_cambios) {
     revision_demostracion r;
@@ -729,8 +728,8 @@ revision_demostracion revisar_demostracion(const demostracion& d,
         const revision_linea& ultima = r.lineas.back();
         const std::size_t n = r.lineas.size();
         if (!ultima.supuestos.empty()) {
-            const std::string supuesto = "el supuesto de " + lin(static_cast<std::size_t>(
-                                                                 ultima.supuestos.back()));
+            const std::string supuesto =
+                "el supuesto de " + lin(static_cast<std::size_t>(ultima.supuestos.back()));
             if (*ultima.arbol == *r.conclusion)
                 r.estado = "la conclusion esta en " + lin(n) + ", dentro de " + supuesto +
                            ", que no se ha cerrado";

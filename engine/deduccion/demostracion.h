@@ -50,8 +50,8 @@ struct linea_demostracion {
     std::string citas;     // as typed: "1, 3-5"
 
     friend bool operator==(const linea_demostracion& a, const linea_demostracion& b) {
-        return a.profundidad == b.profundidad && a.sentencia == b.sentencia &&
-               a.regla == b.regla && a.citas == b.citas;
+        return a.profundidad == b.profundidad && a.sentencia == b.sentencia && a.regla == b.regla &&
+               a.citas == b.citas;
     }
     friend bool operator!=(const linea_demostracion& a, const linea_demostracion& b) {
         return !(a == b);
@@ -74,14 +74,14 @@ struct cita_demostracion {
 // The citations in a typed text ("1, 3-5", "1 3 - 5"); nothing, with the piece not understood
 // in `error`, when the text holds anything else.
 std::optional<std::vector<cita_demostracion>> leer_citas(const std::string& texto,
-                                                        std::string* error = nullptr);
+                                                         std::string* error = nullptr);
 // The citations as the program writes them: "1, 3-5".
 std::string escribir_citas(const std::vector<cita_demostracion>& citas);
 
 struct revision_linea {
     bool correcta = false;
-    std::string mensaje;                 // "" when correct; otherwise the one thing wrong
-    std::optional<formula> arbol;        // the sentence, when it reads
+    std::string mensaje;                  // "" when correct; otherwise the one thing wrong
+    std::optional<formula> arbol;         // the sentence, when it reads
     std::optional<regla_deduccion> regla; // the rule, when it is one
     std::vector<cita_demostracion> citas; // as read, when they read
     // The depth the structure gives the line: its own, or, when that breaks the rules above,
@@ -94,8 +94,8 @@ struct revision_linea {
 };
 
 struct revision_demostracion {
-    std::vector<revision_linea> lineas;    // one for each line of the proof, in order
-    std::optional<formula> conclusion;     // the goal, when it reads
+    std::vector<revision_linea> lineas;          // one for each line of the proof, in order
+    std::optional<formula> conclusion;           // the goal, when it reads
     std::vector<std::string> errores_conclusion; // why the goal does not read, as the main window
     bool completa = false;
     // "La demostracion esta completa", or why it is not yet: the goal's problem, the first wrong
@@ -111,8 +111,7 @@ extern const char* const texto_demostracion_completa; // "La demostracion esta c
 // Checks the whole proof. With `anterior`, the check of an earlier version of the same proof
 // under the same symbols and rules, and `sin_cambios`, how many of its first lines are
 // unchanged since, those lines keep the verdicts they had: only the rest is read and checked.
-revision_demostracion revisar_demostracion(const demostracion& d,
-                                           const simbolos_usuario& simbolos,
+revision_demostracion revisar_demostracion(const demostracion& d, const simbolos_usuario& simbolos,
                                            const revision_demostracion* anterior = nullptr,
                                            std::size_t sin_cambios = 0);
 

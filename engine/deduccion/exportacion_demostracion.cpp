@@ -71,9 +71,9 @@ std::string latex_demostracion(const demostracion& d, const revision_demostracio
             ++abiertos;
             t += std::string(static_cast<std::size_t>(2 * abiertos), ' ') + "\\open\n";
         }
-        const std::string sentencia = x.arbol ? escribir_formula(*x.arbol, simbolos_latex)
-                                              : "\\text{" + escapar_latex(d.lineas[i].sentencia) +
-                                                    "}";
+        const std::string sentencia = x.arbol
+                                          ? escribir_formula(*x.arbol, simbolos_latex)
+                                          : "\\text{" + escapar_latex(d.lineas[i].sentencia) + "}";
         const std::string numero = std::to_string(i + 1);
         t += std::string(static_cast<std::size_t>(2 * abiertos + 2), ' ');
         if (x.abre_supuesto || es_premisa(x)) {
@@ -119,8 +119,7 @@ std::string texto_demostracion(const demostracion& d, const revision_demostracio
         if (!citas.empty())
             linea += " " + citas;
         t += linea + "\n";
-        const bool ultima_premisa =
-            es_premisa(x) && (i + 1 == n || !es_premisa(r.lineas[i + 1]));
+        const bool ultima_premisa = es_premisa(x) && (i + 1 == n || !es_premisa(r.lineas[i + 1]));
         if (x.abre_supuesto || ultima_premisa) {
             std::string raya(cifras + 2, ' ');
             for (int k = 0; k < x.profundidad; ++k)

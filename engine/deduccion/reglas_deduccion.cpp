@@ -39,9 +39,8 @@ char vocal_sin_acento(unsigned char c) {
     static const struct {
         unsigned char letra;
         char vocal;
-    } acentuadas[] = {{0xE1, 'a'}, {0xC1, 'a'}, {0xE9, 'e'}, {0xC9, 'e'}, {0xED, 'i'},
-                      {0xCD, 'i'}, {0xF3, 'o'}, {0xD3, 'o'}, {0xFA, 'u'}, {0xDA, 'u'},
-                      {0xFC, 'u'}, {0xDC, 'u'}};
+    } acentuadas[] = {{0xE1, 'a'}, {0xC1, 'a'}, {0xE9, 'e'}, {0xC9, 'e'}, {0xED, 'i'}, {0xCD, 'i'},
+                      {0xF3, 'o'}, {0xD3, 'o'}, {0xFA, 'u'}, {0xDA, 'u'}, {0xFC, 'u'}, {0xDC, 'u'}};
     for (const auto& a : acentuadas)
         if (a.letra == c)
             return a.vocal;
