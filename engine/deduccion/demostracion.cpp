@@ -729,12 +729,12 @@ revision_demostracion revisar_demostracion(const demostracion& d, const simbolos
         const std::size_t n = r.lineas.size();
         if (!ultima.supuestos.empty()) {
             const std::string supuesto =
-                "el supuesto de " + lin(static_cast<std::size_t>(ultima.supuestos.back()));
+                "supuesto de " + lin(static_cast<std::size_t>(ultima.supuestos.back()));
             if (*ultima.arbol == *r.conclusion)
-                r.estado = "la conclusion esta en " + lin(n) + ", dentro de " + supuesto +
+                r.estado = "la conclusion esta en " + lin(n) + ", dentro del " + supuesto +
                            ", que no se ha cerrado";
             else
-                r.estado = supuesto + " no se ha cerrado";
+                r.estado = "el " + supuesto + " no se ha cerrado";
         } else if (*ultima.arbol != *r.conclusion) {
             r.estado = "la ultima linea, " + escribir_formula(*ultima.arbol, simbolos) +
                        ", no es la conclusion, " + escribir_formula(*r.conclusion, simbolos);
