@@ -127,8 +127,6 @@ std::string reglas_permitidas::texto() const {
 std::optional<reglas_permitidas> reglas_permitidas::de_texto(const std::string& texto,
                                                              std::string* desconocida) {
     reglas_permitidas p;
-    p.permitir(R::premisa);
-    p.permitir(R::supuesto);
     std::size_t i = 0;
     while (i < texto.size()) {
         const std::size_t fin = texto.find_first_of(" ,\t", i);

@@ -107,6 +107,11 @@ std::optional<regla_deduccion> regla_de_texto(const std::string& texto);
 // them.
 class reglas_permitidas {
 public:
+    // Only the two that are always allowed.
+    reglas_permitidas() {
+        si_[static_cast<int>(regla_deduccion::premisa)] = true;
+        si_[static_cast<int>(regla_deduccion::supuesto)] = true;
+    }
     // The basic rules and the definitions; no derived rule.
     static reglas_permitidas por_defecto();
     static reglas_permitidas todas();
@@ -116,9 +121,8 @@ public:
 
     // The allowed rules' abbreviations in the table's order, separated by one blank.
     std::string texto() const;
-    // The rules of such a text (abbreviations, other abbreviations or names as regla_de_texto
-    // reads them, separated by blanks or commas); nothing, with the word not understood in
-    // `desconocida`, when one is no rule.
+    // The rules of such a text (abbreviations as regla_de_texto reads them, separated by blanks
+    // or commas); nothing, with the word not understood in `desconocida`, when one is no rule.
     static std::optional<reglas_permitidas> de_texto(const std::string& texto,
                                                      std::string* desconocida = nullptr);
 
