@@ -47,8 +47,7 @@ void revisar_la_ultima_linea(benchmark::State& estado) {
     const demostracion d = de_200_lineas();
     const revision_demostracion antes = revisar_demostracion(d, internos);
     for (auto _ : estado)
-        benchmark::DoNotOptimize(
-            revisar_demostracion(d, internos, &antes, d.lineas.size() - 1));
+        benchmark::DoNotOptimize(revisar_demostracion(d, internos, &antes, d.lineas.size() - 1));
 }
 BENCHMARK(revisar_la_ultima_linea)->Unit(benchmark::kMicrosecond);
 

@@ -191,4 +191,31 @@ TEST(ReglasDeduccion, CadaReglaEnSusUsosBuenosYMalos) {
     }
 }
 
+// The messages write sentences and the rules' shapes in the user's own symbols, whatever their
+// length.
+TEST(ReglasDeduccion, LosMensajesHablanConLosSimbolosDelUsuario) {
+    const simbolos_usuario propios = {"&", "#", "v", "?", "@", "->", "<->", "~"};
+    demostracion d;
+    d.conclusion = "q";
+    d.lineas = {{0, "p -> q", "Pr", ""},
+                {0, "~q", "Pr", ""},
+                {0, "q", "MP", "2, 2"},
+                {0, "~p & q", "MP", "1, 2"},
+                {1, "p", "Sup", ""}};
+    const revision_demostracion r = revisar_demostracion(d, propios);
+    EXPECT_EQ(r.lineas[2].mensaje,
+              "Modus ponens necesita A y A->B: la linea 2 no es un condicional");
+    EXPECT_EQ(r.lineas[3].mensaje,
+              "Modus ponens necesita A y A->B: la linea 2 no es p, el antecedente de la linea 1");
+    d.lineas[3] = {0, "~p & q", "MT", "1, 2"};
+    d.reglas.permitir(regla_deduccion::modus_tollens);
+    EXPECT_EQ(revisar_demostracion(d, propios).lineas[3].mensaje,
+              "Modus tollens da la negacion del antecedente de la linea 1, ~p, no ~p&q");
+    EXPECT_EQ(revisar_demostracion(d, propios).estado, "la linea 3 no es correcta");
+    d.lineas.erase(d.lineas.begin() + 2);
+    d.lineas[2].sentencia = "~p";
+    EXPECT_EQ(revisar_demostracion(d, propios).estado,
+              "el supuesto de la linea 4 no se ha cerrado");
+}
+
 } // namespace
