@@ -93,8 +93,11 @@ void revisar(const demostracion& d) {
         for (std::size_t j = 0; j <= i; ++j)
             if (r.lineas[j].regla == regla_deduccion::premisa && r.lineas[j].correcta)
                 desde.push_back(*r.lineas[j].arbol);
+        // An assumption that does not read stays open around the lines after it, but no
+        // correct line can stand on it: it cannot be cited.
         for (int s : x.supuestos)
-            desde.push_back(*r.lineas[static_cast<std::size_t>(s - 1)].arbol);
+            if (const std::optional<formula>& a = r.lineas[static_cast<std::size_t>(s - 1)].arbol)
+                desde.push_back(*a);
         exigir(se_sigue(desde, *x.arbol), "linea aceptada que no se sigue");
     }
     if (r.completa) {

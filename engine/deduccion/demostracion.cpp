@@ -755,6 +755,15 @@ razonamiento argumento_de(const demostracion& d) {
     return a;
 }
 
+demostracion demostracion_de(const razonamiento& r) {
+    demostracion d;
+    d.conclusion = r.conclusion;
+    for (const std::string& p : r.premisas)
+        if (!fila_en_blanco(p))
+            d.lineas.push_back({0, p, abreviatura_de(regla_deduccion::premisa), ""});
+    return d;
+}
+
 razonamiento_resuelto validez_de(const demostracion& d, const simbolos_usuario& simbolos,
                                  const std::atomic<bool>* cancelar) {
     opciones_resolucion o;

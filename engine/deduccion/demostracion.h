@@ -117,6 +117,10 @@ revision_demostracion revisar_demostracion(const demostracion& d, const simbolos
 
 // The argument the proof sets out to prove: its Premisa lines, in order, and its goal.
 razonamiento argumento_de(const demostracion& d);
+// The start of a proof of an argument, as "Demostrar" opens it from the arguments window: one
+// Premisa line for each premise that is not a blank row, in order, and the conclusion as the
+// goal.
+demostracion demostracion_de(const razonamiento& r);
 // Whether that argument is valid, before any proof of it is tried: the arguments window's own
 // check, table and verdict (engine/razonamientos/resolucion_razonamiento.h), whose lines say
 // "El razonamiento no es valido" with a counterexample row when it is not.

@@ -225,6 +225,14 @@ TEST(ValidezDeLaDemostracion, UnArgumentoNoValidoSeDiceAntesDeEmpezar) {
     ASSERT_FALSE(v.lineas.empty());
     EXPECT_EQ(v.lineas[0], "El razonamiento no es valido");
 
+    razonamiento con_blanco = a;
+    con_blanco.premisas.insert(con_blanco.premisas.begin() + 1, "  ");
+    const demostracion empezada = demostracion_de(con_blanco);
+    EXPECT_EQ(empezada.conclusion, "p");
+    EXPECT_EQ(empezada.lineas,
+              (std::vector<linea_demostracion>{{0, "p>q", "Pr", ""}, {0, "q", "Pr", ""}}));
+    EXPECT_EQ(argumento_de(empezada).premisas, a.premisas);
+
     const razonamiento_resuelto buena = validez_de(prueba(tollens), simbolos_internos);
     EXPECT_EQ(buena.veredicto.clase, clase_veredicto::valido);
     const razonamiento_resuelto rota =
