@@ -170,7 +170,7 @@ private:
     std::vector<std::string> error_estructura_; // by line index: what the depth breaks
     std::vector<int> fin_;                      // by assumption's index: its last line, or 0
     std::vector<bool> es_supuesto_;
-    std::vector<bool> es_premisa_;
+    int primera_no_premisa_ = 0; // the number of the first line that is not a premise
 };
 
 void revisor::estructura() {
@@ -178,7 +178,7 @@ void revisor::estructura() {
     error_estructura_.assign(total, "");
     fin_.assign(total + 1, 0);
     es_supuesto_.assign(total + 1, false);
-    es_premisa_.assign(total + 1, false);
+    primera_no_premisa_ = static_cast<int>(total) + 1;
     std::vector<int> abiertos;
     for (std::size_t i = 0; i < total; ++i) {
         const int n = static_cast<int>(i) + 1;
@@ -186,7 +186,8 @@ void revisor::estructura() {
         const std::optional<R> regla = regla_de_texto(l.regla);
         const bool sup = regla == R::supuesto;
         es_supuesto_[i + 1] = sup;
-        es_premisa_[i + 1] = regla == R::premisa;
+        if (regla != R::premisa && primera_no_premisa_ > n)
+            primera_no_premisa_ = n;
         const int hay = static_cast<int>(abiertos.size());
         int p = l.profundidad;
         std::string& error = error_estructura_[i];
@@ -310,10 +311,9 @@ void revisor::revisar_linea(int n) {
     if (regla == R::premisa) {
         if (r.profundidad > 0)
             return mal("la premisa de " + ln(n) + " esta dentro de un supuesto");
-        for (int k = 1; k < n; ++k)
-            if (!es_premisa_[static_cast<std::size_t>(k)])
-                return mal("la premisa de " + ln(n) + " esta despues de " + ln(k) +
-                           ", que no es una premisa: las premisas van al principio");
+        if (primera_no_premisa_ < n)
+            return mal("la premisa de " + ln(n) + " esta despues de " + ln(primera_no_premisa_) +
+                       ", que no es una premisa: las premisas van al principio");
     }
 
     const firma_regla firma = firma_de(regla);
