@@ -12,8 +12,7 @@
 
 #include "engine/deduccion/archivo_demostracion.h"
 #include "engine/deduccion/demostracion.h"
-
-inline const simbolos_usuario simbolos_internos = {".", "#", "|", "?", "@", ">", "%", "-"};
+#include "tests/deduccion/generador_intentos.h"
 
 // A proof from the lines of its file, without the first one: "Conclusion: q\nLinea: 0 [Pr] [] p".
 inline demostracion prueba(const std::string& cuerpo) {
