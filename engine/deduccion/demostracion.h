@@ -23,7 +23,9 @@
 // Every line gets a verdict of its own: whether it follows by its rule from what it cites, and
 // if not exactly one Spanish message naming the line and what is wrong, with its sentences in
 // the user's symbols. A line that cites a wrong line is wrong itself, so a line marked correct
-// always follows from the premises and the assumptions open where it stands.
+// always follows from the premises and the assumptions open where it stands. (A wrong premise
+// or assumption still opens or holds its place, so the lines under it are checked too; none of
+// them can stand on it.)
 //
 // The proof is complete when every line is correct, the last one is on the main level (every
 // subproof closed) and it is the goal.
