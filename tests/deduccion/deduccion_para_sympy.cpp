@@ -18,7 +18,7 @@ std::string en_sympy(const formula& f) {
         return std::string(1, f.letra());
     if (f.es_negacion())
         return "Not(" + en_sympy(f.operando()) + ")";
-    static const char* const nombres[] = {"And", "Nor",     "Or",         "Nand",
+    static const char* const nombres[] = {"And", "Nor",     "Or",        "Nand",
                                           "Xor", "Implies", "Equivalent"};
     return std::string(nombres[indice(f.principal())]) + "(" + en_sympy(f.izquierda()) + ", " +
            en_sympy(f.derecha()) + ")";
@@ -39,7 +39,9 @@ int main(int argc, char** argv) {
             if (!x.correcta)
                 continue;
             std::string desde;
-            auto anadir = [&](const formula& f) { desde += (desde.empty() ? "" : "|") + en_sympy(f); };
+            auto anadir = [&](const formula& f) {
+                desde += (desde.empty() ? "" : "|") + en_sympy(f);
+            };
             for (std::size_t j = 0; j <= i; ++j)
                 if (r.lineas[j].regla == regla_deduccion::premisa && r.lineas[j].correcta)
                     anadir(formulas[j]);

@@ -22,7 +22,6 @@
 
 inline const simbolos_usuario simbolos_internos = {".", "#", "|", "?", "@", ">", "%", "-"};
 
-
 struct paso_intento {
     linea_demostracion linea;
     formula f;
@@ -212,12 +211,13 @@ private:
         const std::optional<conectiva> c = operador_de(regla);
         for (int n : a) {
             const formula f = de_linea(n);
-            const bool sirve =
-                regla == regla_deduccion::ex_falso    ? es_contradiccion(f)
-                : regla == regla_deduccion::de_morgan ? (f.es_negacion() && f.operando().es_binaria()) ||
-                                              (f.es_binaria() && f.izquierda().es_negacion())
-                : regla == regla_deduccion::definicion ? definicion_de(f).has_value()
-                                         : c && f.es_binaria() && f.principal() == *c;
+            const bool sirve = regla == regla_deduccion::ex_falso ? es_contradiccion(f)
+                               : regla == regla_deduccion::de_morgan
+                                   ? (f.es_negacion() && f.operando().es_binaria()) ||
+                                         (f.es_binaria() && f.izquierda().es_negacion())
+                               : regla == regla_deduccion::definicion
+                                   ? definicion_de(f).has_value()
+                                   : c && f.es_binaria() && f.principal() == *c;
             if (sirve)
                 r.push_back(n);
         }
@@ -285,13 +285,15 @@ private:
         if (!pasos_.empty() && es_contradiccion(pasos_.back().f) && !abiertos_.empty() &&
             tirada(2) == 0) {
             cerrar();
-            regla = tirada(2) ? regla_deduccion::intro_negacion : regla_deduccion::reduccion_al_absurdo;
+            regla =
+                tirada(2) ? regla_deduccion::intro_negacion : regla_deduccion::reduccion_al_absurdo;
             if (tirada(2)) {
                 const subprueba_intento& s = cerradas_.back();
                 const formula supuesto = de_linea(s.inicio);
-                const formula f = regla == regla_deduccion::intro_negacion || !supuesto.es_negacion()
-                                      ? formula::negacion(supuesto)
-                                      : supuesto.operando();
+                const formula f =
+                    regla == regla_deduccion::intro_negacion || !supuesto.es_negacion()
+                        ? formula::negacion(supuesto)
+                        : supuesto.operando();
                 anadir(profundidad(), f, abreviatura_de(regla),
                        std::to_string(s.inicio) + "-" + std::to_string(s.fin), false);
                 return;
@@ -537,7 +539,8 @@ private:
     }
 
     // A sentence the cited lines could give.
-    formula candidata(const std::vector<int>& lineas, const std::vector<const subprueba_intento*>& subs) {
+    formula candidata(const std::vector<int>& lineas,
+                      const std::vector<const subprueba_intento*>& subs) {
         std::vector<formula> base;
         for (int n : lineas)
             base.push_back(de_linea(n));
@@ -583,4 +586,3 @@ private:
     std::vector<subprueba_intento> cerradas_;
     int ultima_cerrada_ = -1;
 };
-
