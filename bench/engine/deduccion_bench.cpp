@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Natural deduction: checking a proof of 200 lines whole, as on opening a file, and again from
 // its last line, as after every keystroke in the window (bound for both: well under a frame,
-// 16 ms; measured about 2.5 ms whole and 0.2 ms from the last line, most of it reading the
+// 16 ms; measured 2 to 3.5 ms whole and 0.2 ms from the last line, most of it reading the
 // sentences the way the main window does). Run with --benchmark_repetitions=10 for the medians.
 #include "engine/deduccion/demostracion.h"
 
