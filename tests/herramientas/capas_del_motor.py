@@ -6,7 +6,7 @@
     links (directly or through them) and of the system; never of another layer, of ui/, app/,
     tests/, bench/ or fuzz/, nor a toolkit header (wx/, GTK and what it draws with).
   - A layer's library links only layers below it: logica < formas, archivos < informes <
-    razonamientos, logica < arboles; sudoku stands apart and links nothing. Its sources live in its own folder.
+    razonamientos < deduccion, logica < arboles; sudoku stands apart and links nothing. Its sources live in its own folder.
   - The fuzz targets (fuzz/) and the benchmarks under bench/ (but the windows' own, EXENTAS) use
     the engine alone: no include of ui/ or app/ or of a toolkit header, no library but the
     engine's (or one of their own folder, itself held to the same rule) and Google Benchmark.
@@ -31,6 +31,7 @@ DEBAJO = {
     "informes": {"logica", "archivos"},
     "razonamientos": {"logica", "archivos", "informes"},
     "arboles": {"logica"},
+    "deduccion": {"logica", "archivos", "informes", "razonamientos"},
     "sudoku": set(),
 }
 
