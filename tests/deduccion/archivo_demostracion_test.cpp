@@ -31,7 +31,7 @@ std::string contenido(const std::string& ruta) {
     return s.str();
 }
 
-TEST(ArchivoDemostracion, LoGuardadoSeLeeExactamenteIgual) {
+TEST(archivo_demostracion, lo_guardado_se_lee_exactamente_igual) {
     std::vector<demostracion> pruebas;
     for (auto& [nombre, d] : corpus())
         pruebas.push_back(d);
@@ -67,7 +67,7 @@ TEST(ArchivoDemostracion, LoGuardadoSeLeeExactamenteIgual) {
     EXPECT_TRUE(empieza_con_marca_utf8(bytes_para_archivo(texto_archivo_demostracion(rara))));
 }
 
-TEST(ArchivoDemostracion, ElArchivoEsTextoQueSePuedeEscribirAMano) {
+TEST(archivo_demostracion, el_archivo_es_texto_que_se_puede_escribir_a_mano) {
     const lectura_demostracion l = leer_demostracion("VeritabulA deduccion 1\r\n"
                                                      "\r\n"
                                                      "Linea:0[Pr][]p>q\r\n"
@@ -83,7 +83,7 @@ TEST(ArchivoDemostracion, ElArchivoEsTextoQueSePuedeEscribirAMano) {
     EXPECT_TRUE(revisar(l.prueba).completa);
 }
 
-TEST(ArchivoDemostracion, UnArchivoMaloSeRechazaDiciendoDonde) {
+TEST(archivo_demostracion, un_archivo_malo_se_rechaza_diciendo_donde) {
     const std::string c = std::string(cabecera_archivo_demostracion) + "\n";
     const std::pair<std::string, std::string> casos[] = {
         {"", "El archivo esta vacio: una demostracion empieza por \"VeritabulA deduccion 1\""},
@@ -124,7 +124,7 @@ TEST(ArchivoDemostracion, UnArchivoMaloSeRechazaDiciendoDonde) {
               "El archivo es demasiado grande para ser una demostracion (mas de 16 MiB)");
 }
 
-TEST(ArchivoDemostracion, GuardarNoEscribeLoQueElArchivoNoPuedeGuardar) {
+TEST(archivo_demostracion, guardar_no_escribe_lo_que_el_archivo_no_puede_guardar) {
     const std::string carpeta = carpeta_temporal();
     const std::string ruta = con_extension_demostracion(carpeta + "/prueba");
     EXPECT_EQ(ruta, carpeta + "/prueba.vdn");
@@ -173,7 +173,7 @@ const char* const tollens = "Conclusion: -p\n"
                             "Linea: 1 [EN] [4, 2] q.-q\n"
                             "Linea: 0 [in] [3-5] -p\n";
 
-TEST(ExportacionDemostracion, LatexParaElPaqueteFitch) {
+TEST(exportacion_demostracion, latex_para_el_paquete_fitch) {
     const demostracion d = prueba(tollens);
     EXPECT_EQ(latex_demostracion(d, revisar(d)), "$\n"
                                                  "\\begin{nd}\n"
@@ -189,7 +189,7 @@ TEST(ExportacionDemostracion, LatexParaElPaqueteFitch) {
                                                  "$\n");
 }
 
-TEST(ExportacionDemostracion, TextoConSusBarrasYSusReglas) {
+TEST(exportacion_demostracion, texto_con_sus_barras_y_sus_reglas) {
     demostracion d = prueba(tollens);
     // Two subproofs one after the other, and a line that does not read.
     d.lineas.push_back({1, "p", "Sup", ""});
@@ -214,7 +214,7 @@ TEST(ExportacionDemostracion, TextoConSusBarrasYSusReglas) {
                                                "8  | q)     R x\n");
 }
 
-TEST(ValidezDeLaDemostracion, UnArgumentoNoValidoSeDiceAntesDeEmpezar) {
+TEST(validez_de_la_demostracion, un_argumento_no_valido_se_dice_antes_de_empezar) {
     const demostracion mala = prueba("Conclusion: p\nLinea: 0 [Pr] [] p>q\nLinea: 0 [Pr] [] q\n");
     const razonamiento a = argumento_de(mala);
     EXPECT_EQ(a.premisas, (std::vector<std::string>{"p>q", "q"}));

@@ -5,7 +5,7 @@
 
 namespace {
 
-TEST(CorpusDeduccion, CadaDemostracionDelCorpusEstaCompleta) {
+TEST(corpus_deduccion, cada_demostracion_del_corpus_esta_completa) {
     const auto todas = corpus();
     EXPECT_GE(todas.size(), 30u);
     for (const auto& [nombre, d] : todas) {
@@ -106,7 +106,7 @@ const mutacion mutaciones[] = {
      "la linea 2 no tiene sentencia"},
 };
 
-TEST(CorpusDeduccion, CadaMutacionSeRechazaDiciendoPorQue) {
+TEST(corpus_deduccion, cada_mutacion_se_rechaza_diciendo_por_que) {
     for (const mutacion& m : mutaciones) {
         demostracion d = del_corpus(m.archivo);
         ASSERT_TRUE(revisar(d).completa) << m.archivo;
@@ -118,7 +118,7 @@ TEST(CorpusDeduccion, CadaMutacionSeRechazaDiciendoPorQue) {
 }
 
 // A line is no better than the lines it stands on: one that cites a wrong line is wrong too.
-TEST(CorpusDeduccion, UnaLineaQueCitaUnaLineaMalaEstaMal) {
+TEST(corpus_deduccion, una_linea_que_cita_una_linea_mala_esta_mal) {
     demostracion d = del_corpus("cadena_de_condicionales");
     linea(d, 4).citas = "2, 3";
     const revision_demostracion r = revisar(d);
@@ -130,7 +130,7 @@ TEST(CorpusDeduccion, UnaLineaQueCitaUnaLineaMalaEstaMal) {
 
 // After any one line of a corpus proof is changed or taken out, checking again from that line
 // with the earlier verdicts kept gives what checking the whole proof gives.
-TEST(CorpusDeduccion, RevisarDesdeLaLineaCambiadaEsComoRevisarlaEntera) {
+TEST(corpus_deduccion, revisar_desde_la_linea_cambiada_es_como_revisarla_entera) {
     for (const auto& [nombre, original] : corpus()) {
         const revision_demostracion antes = revisar(original);
         for (std::size_t k = 0; k < original.lineas.size(); ++k) {

@@ -177,7 +177,7 @@ const caso_regla casos_de_reglas[] = {
      "en un solo lugar: la linea 9 no sale asi de la linea 8"},
 };
 
-TEST(ReglasDeduccion, CadaReglaEnSusUsosBuenosYMalos) {
+TEST(reglas_deduccion, cada_regla_en_sus_usos_buenos_y_malos) {
     for (const caso_regla& c : casos_de_reglas) {
         demostracion d = prueba(std::string("Conclusion: p\n") + premisas + c.cuerpo + "\n");
         d.reglas = reglas_permitidas::todas();
@@ -193,7 +193,7 @@ TEST(ReglasDeduccion, CadaReglaEnSusUsosBuenosYMalos) {
 
 // The messages write sentences and the rules' shapes in the user's own symbols, whatever their
 // length.
-TEST(ReglasDeduccion, LosMensajesHablanConLosSimbolosDelUsuario) {
+TEST(reglas_deduccion, los_mensajes_hablan_con_los_simbolos_del_usuario) {
     const simbolos_usuario propios = {"&", "#", "v", "?", "@", "->", "<->", "~"};
     demostracion d;
     d.conclusion = "q";

@@ -12,7 +12,7 @@ formula f(const char* interna) {
     return *formula_de_interna(interna);
 }
 
-TEST(ReglasDeduccion, UnaReglaSeEscribePorSuAbreviaturaOSuNombre) {
+TEST(reglas_deduccion, una_regla_se_escribe_por_su_abreviatura_o_su_nombre) {
     const std::pair<const char*, std::optional<R>> casos[] = {
         {"MP", R::modus_ponens},
         {"mp", R::modus_ponens},
@@ -44,7 +44,7 @@ TEST(ReglasDeduccion, UnaReglaSeEscribePorSuAbreviaturaOSuNombre) {
     }
 }
 
-TEST(ReglasDeduccion, LasPermitidasPorDefectoSonLasBasicasYLasDefiniciones) {
+TEST(reglas_deduccion, las_permitidas_por_defecto_son_las_basicas_y_las_definiciones) {
     const reglas_permitidas p = reglas_permitidas::por_defecto();
     for (int k = 0; k < num_reglas_deduccion; ++k) {
         const R r = static_cast<R>(k);
@@ -71,14 +71,14 @@ TEST(ReglasDeduccion, LasPermitidasPorDefectoSonLasBasicasYLasDefiniciones) {
     EXPECT_EQ(desconocida, "XX");
 }
 
-TEST(ReglasDeduccion, UnaContradiccionEsUnaSentenciaYSuNegacionEnConjuncion) {
+TEST(reglas_deduccion, una_contradiccion_es_una_sentencia_y_su_negacion_en_conjuncion) {
     for (const char* si : {"p.-p", "-p.p", "(p>q).-(p>q)", "--q.---q"})
         EXPECT_TRUE(es_contradiccion(f(si))) << si;
     for (const char* no : {"p.--p", "p|-p", "p.-q", "-(p.-p)", "p", "(p.-p).r"})
         EXPECT_FALSE(es_contradiccion(f(no))) << no;
 }
 
-TEST(ReglasDeduccion, UnaDefinicionSeAplicaEnUnSoloLugar) {
+TEST(reglas_deduccion, una_definicion_se_aplica_en_un_solo_lugar) {
     const std::tuple<const char*, const char*, bool> casos[] = {
         {"p@q", "-(p%q)", true},
         {"-(p%q)", "p@q", true},
@@ -98,7 +98,7 @@ TEST(ReglasDeduccion, UnaDefinicionSeAplicaEnUnSoloLugar) {
         EXPECT_EQ(una_definicion_aplicada(f(antes), f(despues)), si) << antes << " / " << despues;
 }
 
-TEST(ReglasDeduccion, LasCitasSeLeenPorNumerosEIntervalos) {
+TEST(reglas_deduccion, las_citas_se_leen_por_numeros_e_intervalos) {
     auto texto = [](const char* t) {
         std::string error;
         const auto c = leer_citas(t, &error);

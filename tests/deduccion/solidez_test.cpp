@@ -77,13 +77,13 @@ void comprobar_solidez(unsigned semilla, int intentos) {
     }
 }
 
-TEST(SolidezDeduccion, CadaLineaAceptadaSeSigueDeLoQueTieneAbierto) {
+TEST(solidez_deduccion, cada_linea_aceptada_se_sigue_de_lo_que_tiene_abierto) {
     comprobar_solidez(20261216u, 1500);
 }
 
 // The same on many more attempts, for the slow run (the ctest label "lento"): run with
 // --gtest_also_run_disabled_tests.
-TEST(SolidezDeduccion, DISABLED_MuchosMasIntentos) {
+TEST(solidez_deduccion, DISABLED_muchos_mas_intentos) {
     for (unsigned semilla : {1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u})
         comprobar_solidez(semilla, 5000);
 }
