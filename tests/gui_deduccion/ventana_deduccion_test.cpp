@@ -211,13 +211,14 @@ TEST_F(deduccion, una_linea_mal_dice_su_mensaje) {
         escribir(w, 2, c.linea);
         const ventana_deduccion::fila_linea& f = w->filas()[2];
         EXPECT_EQ(f.marca->GetLabel(), "Incorrecta");
+        ASSERT_NE(f.mensaje, nullptr);
         EXPECT_EQ(f.mensaje->GetLabel(), c.mensaje);
         EXPECT_TRUE(f.mensaje->IsShown());
         EXPECT_NE(w->texto_estado->GetLabel(), texto_demostracion_completa);
         EXPECT_EQ(marcas(w)[0], "Correcta") << "the lines above keep their verdict";
         escribir(w, 2, {"q", "MP", "1, 2"});
         EXPECT_EQ(f.marca->GetLabel(), "Correcta");
-        EXPECT_FALSE(f.mensaje->IsShown());
+        EXPECT_EQ(f.mensaje, nullptr);
         EXPECT_EQ(w->texto_estado->GetLabel(), texto_demostracion_completa);
     }
 }

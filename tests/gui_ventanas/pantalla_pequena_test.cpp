@@ -371,11 +371,11 @@ TEST_F(pantalla_pequena, la_ventana_de_deduccion_natural) {
         comprobar_a_la_vista(w);
     EXPECT_GE(d->panel_lineas->GetClientSize().y, 4 * d->panel_lineas->GetCharHeight());
     for (const ventana_deduccion::fila_linea& f : d->filas()) {
-        desplazar_hasta(d->panel_lineas, {f.sentencia, f.citas});
+        desplazar_hasta(d->panel_lineas, {f.sentencia, f.regla, f.citas});
         for (wxWindow* w : std::initializer_list<wxWindow*>{f.sentencia, f.regla, f.citas, f.marca})
             comprobar_a_la_vista(w);
     }
-    EXPECT_TRUE(d->filas().back().mensaje->IsShown());
+    ASSERT_NE(d->filas().back().mensaje, nullptr);
     desplazar_hasta(d->panel_lineas, {d->filas().back().mensaje});
     comprobar_a_la_vista(d->filas().back().mensaje);
     d->Destroy();

@@ -228,9 +228,9 @@ TEST_F(teclado, una_demostracion_escrita_con_el_teclado) {
         teclear(lineas[k].citas);
     }
     EXPECT_EQ(d->filas()[2].regla->GetValue(), "Sup");
-    EXPECT_EQ(d->texto_estado->GetLabel(), "La demostracion esta completa");
+    EXPECT_EQ(d->texto_estado->GetLabel(), texto_demostracion_completa);
     pulsar_tecla('Z', wxMOD_CONTROL);
     EXPECT_EQ(d->filas()[5].citas->GetValue(), "");
-    EXPECT_NE(d->texto_estado->GetLabel(), "La demostracion esta completa");
+    EXPECT_NE(d->texto_estado->GetLabel(), texto_demostracion_completa);
     d->Destroy();
 }

@@ -194,8 +194,6 @@ void ventana_deduccion::anadir_fila() {
     f.citas = new wxTextCtrl(panel_lineas, wxID_ANY, wxEmptyString, wxDefaultPosition,
                              wxSize(90, -1), wxTE_PROCESS_ENTER);
     f.marca = new wxStaticText(panel_lineas, wxID_ANY, wxEmptyString);
-    f.mensaje = new wxStaticText(panel_lineas, wxID_ANY, wxEmptyString);
-    f.mensaje->SetForegroundColour(wxColour(170, 0, 0));
     linea->Add(f.numero, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
     linea->Add(f.barras, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
     linea->Add(f.sentencia, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
@@ -203,7 +201,6 @@ void ventana_deduccion::anadir_fila() {
     linea->Add(f.citas, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
     linea->Add(f.marca, 0, wxALIGN_CENTER_VERTICAL);
     f.bloque->Add(linea, 0, wxTOP, 2);
-    f.bloque->Add(f.mensaje, 0, wxLEFT, 42);
     columna_lineas_->Add(f.bloque, 0, wxEXPAND | wxLEFT | wxRIGHT, 4);
 
     for (wxWindow* campo : {static_cast<wxWindow*>(f.sentencia), static_cast<wxWindow*>(f.regla),
@@ -225,18 +222,37 @@ void ventana_deduccion::ajustar_filas() {
         filas_.pop_back();
         for (wxWindow* w : {static_cast<wxWindow*>(f.numero), static_cast<wxWindow*>(f.barras),
                             static_cast<wxWindow*>(f.sentencia), static_cast<wxWindow*>(f.regla),
-                            static_cast<wxWindow*>(f.citas), static_cast<wxWindow*>(f.marca),
-                            static_cast<wxWindow*>(f.mensaje)})
+                            static_cast<wxWindow*>(f.citas), static_cast<wxWindow*>(f.marca)})
             w->Destroy();
+        if (f.mensaje)
+            f.mensaje->Destroy();
         columna_lineas_->Remove(f.bloque);
     }
+}
+
+// A wrong line's message under its row. The label exists only while there is a message: GTK
+// does not want hidden labels in a scrolled panel laid out again and again.
+void ventana_deduccion::poner_mensaje(fila_linea& f, const wxString& mensaje) {
+    if (mensaje.empty()) {
+        if (f.mensaje)
+            f.mensaje->Destroy();
+        f.mensaje = nullptr;
+        return;
+    }
+    if (f.mensaje) {
+        poner_etiqueta_si_cambia(f.mensaje, mensaje);
+        return;
+    }
+    f.mensaje = new wxStaticText(panel_lineas, wxID_ANY, mensaje);
+    f.mensaje->SetForegroundColour(wxColour(170, 0, 0));
+    f.bloque->Add(f.mensaje, 0, wxLEFT, 42);
 }
 
 // The rows from line `k` on show the proof and its check; the lines above keep theirs.
 void ventana_deduccion::mostrar_desde(std::size_t k) {
     poniendo_ = true;
     for (std::size_t i = k; i < filas_.size() && i < prueba_.lineas.size(); ++i) {
-        const fila_linea& f = filas_[i];
+        fila_linea& f = filas_[i];
         const linea_demostracion& l = prueba_.lineas[i];
         const revision_linea& r = revision_.lineas[i];
         poner_etiqueta_si_cambia(f.numero, wxString::Format("%zu", i + 1));
@@ -249,8 +265,7 @@ void ventana_deduccion::mostrar_desde(std::size_t k) {
         poner_si_cambia(f.citas, desde_texto_motor(l.citas));
         poner_etiqueta_si_cambia(f.marca, r.correcta ? texto_correcta : texto_incorrecta);
         f.marca->SetForegroundColour(r.correcta ? wxColour(0, 110, 0) : wxColour(170, 0, 0));
-        poner_etiqueta_si_cambia(f.mensaje, desde_texto_motor(r.mensaje));
-        f.mensaje->Show(!r.mensaje.empty());
+        poner_mensaje(f, desde_texto_motor(r.mensaje));
         f.sentencia->SetName(wxString::Format("Linea %zu", i + 1));
         f.regla->SetName(wxString::Format("Regla de la linea %zu", i + 1));
         f.citas->SetName(wxString::Format("Citas de la linea %zu", i + 1));
@@ -488,6 +503,21 @@ void ventana_deduccion::al_pulsar_tecla(wxKeyEvent& ev) {
     if (tecla == WXK_ESCAPE && !ev.HasAnyModifiers()) {
         Close();
         return;
+    }
+    // GTK's combo box keeps its list button in the Tab order, between the rule and the
+    // citations: Tab goes straight from one field to the other, both ways.
+    if (tecla == WXK_TAB && (ev.GetModifiers() == wxMOD_NONE || ev.GetModifiers() == wxMOD_SHIFT)) {
+        wxWindow* foco = wxWindow::FindFocus();
+        for (const fila_linea& f : filas_) {
+            if (ev.GetModifiers() == wxMOD_NONE && foco == f.regla) {
+                f.citas->SetFocus();
+                return;
+            }
+            if (ev.GetModifiers() == wxMOD_SHIFT && foco == f.citas) {
+                f.regla->SetFocus();
+                return;
+            }
+        }
     }
     if (ev.GetModifiers() == wxMOD_CONTROL) {
         switch (tecla) {

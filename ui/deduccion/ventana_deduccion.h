@@ -54,8 +54,8 @@ public:
         wxComboBox* regla = nullptr;
         wxTextCtrl* citas = nullptr;
         wxStaticText* marca = nullptr;
-        wxStaticText* mensaje = nullptr;
-        wxBoxSizer* bloque = nullptr; // the row and its message under it
+        wxStaticText* mensaje = nullptr; // only while the line is wrong
+        wxBoxSizer* bloque = nullptr;    // the row and its message under it
     };
     const std::vector<fila_linea>& filas() const { return filas_; }
     // The line whose row holds the keyboard, or the last one.
@@ -86,6 +86,7 @@ private:
     void anadir_fila();
     void ajustar_filas();
     void mostrar_desde(std::size_t k);
+    void poner_mensaje(fila_linea& f, const wxString& mensaje);
     void mostrar_validez();
     void poner_lista_de_reglas(wxComboBox* c);
     void mostrar_reglas();
