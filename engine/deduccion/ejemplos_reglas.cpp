@@ -89,3 +89,11 @@ demostracion ejemplo_de_regla(regla_deduccion r) {
     }
     return {};
 }
+
+demostracion ejemplo_de_regla(regla_deduccion r, const simbolos_usuario& simbolos) {
+    demostracion d = ejemplo_de_regla(r);
+    for (linea_demostracion& l : d.lineas)
+        l.sentencia = a_simbolos_usuario(l.sentencia, simbolos);
+    d.conclusion = a_simbolos_usuario(d.conclusion, simbolos);
+    return d;
+}

@@ -8,3 +8,5 @@
 
 // The example of `r`; its goal is its last line's sentence.
 demostracion ejemplo_de_regla(regla_deduccion r);
+// The same written in the user's symbols, as the checker reads it for that user.
+demostracion ejemplo_de_regla(regla_deduccion r, const simbolos_usuario& simbolos);

@@ -26,3 +26,17 @@ TEST(EjemplosDeReglas, CadaEjemploEsUnaDemostracionCompletaConSuRegla) {
             << "the last line stands on the rule";
     }
 }
+
+// Written in a textbook's symbols, each example reads and checks the same.
+TEST(EjemplosDeReglas, EnLosSimbolosDelUsuario) {
+    const simbolos_usuario libro = {"&", "!|", "|", "!&", "^", "->", "=", "~"};
+    for (int k = 0; k < num_reglas_deduccion; ++k) {
+        const auto r = static_cast<regla_deduccion>(k);
+        SCOPED_TRACE(nombre_de(r));
+        const demostracion d = ejemplo_de_regla(r, libro);
+        const revision_demostracion v = revisar_demostracion(d, libro);
+        EXPECT_TRUE(v.completa) << v.estado;
+        EXPECT_EQ(d.lineas.size(), ejemplo_de_regla(r).lineas.size());
+    }
+    EXPECT_EQ(ejemplo_de_regla(regla_deduccion::modus_ponens, libro).lineas[0].sentencia, "p->q");
+}

@@ -189,7 +189,7 @@ contenido guia_de_sintaxis(const simbolos_usuario& simbolos) {
          "<tr><th>Regla</th><th>Abreviatura</th><th>Ejemplo</th></tr>\n";
     for (int k = 0; k < num_reglas_deduccion; ++k) {
         const auto r = static_cast<regla_deduccion>(k);
-        const demostracion d = ejemplo_de_regla(r);
+        const demostracion d = ejemplo_de_regla(r, simbolos);
         std::string texto = texto_demostracion(d, revisar_demostracion(d, simbolos), simbolos);
         texto = texto.substr(texto.find('\n') + 1);
         std::string abreviatura = abreviatura_de(r);
