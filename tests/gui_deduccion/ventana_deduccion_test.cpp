@@ -189,6 +189,10 @@ TEST_F(deduccion, un_supuesto_se_abre_y_se_cierra_con_las_teclas) {
     // Ctrl+Left on the line that closed it, at the main level, changes nothing.
     tecla(w->filas()[5].citas, WXK_LEFT, wxMOD_CONTROL);
     EXPECT_EQ(w->prueba().lineas[5].profundidad, 0);
+    // In the goal's field the keys are the field's own: no line moves.
+    tecla(w->campo_conclusion, WXK_RIGHT, wxMOD_CONTROL);
+    for (std::size_t k : {0u, 1u, 5u})
+        EXPECT_EQ(w->prueba().lineas[k].profundidad, 0);
 }
 
 // A wrong line says exactly why under its row; mended, it is marked correct again.

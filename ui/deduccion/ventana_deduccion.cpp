@@ -426,14 +426,12 @@ std::size_t ventana_deduccion::fila_de(wxObject* o) const {
     return filas_.size();
 }
 
+std::size_t ventana_deduccion::fila_con_foco() const {
+    return fila_de(wxWindow::FindFocus());
+}
+
 std::size_t ventana_deduccion::linea_actual() const {
-    std::size_t k = fila_de(wxWindow::FindFocus());
-    if (k >= filas_.size()) {
-        // The combo box's focus is on its inner entry, whose parent is the combo box.
-        wxWindow* foco = wxWindow::FindFocus();
-        if (foco && foco->GetParent())
-            k = fila_de(foco->GetParent());
-    }
+    const std::size_t k = fila_con_foco();
     return k < filas_.size() ? k : filas_.size() - 1;
 }
 
@@ -504,10 +502,11 @@ void ventana_deduccion::al_pulsar_tecla(wxKeyEvent& ev) {
         Close();
         return;
     }
+    // The control the key was pressed in.
+    wxObject* foco = ev.GetEventObject() ? ev.GetEventObject() : wxWindow::FindFocus();
     // GTK's combo box keeps its list button in the Tab order, between the rule and the
     // citations: Tab goes straight from one field to the other, both ways.
     if (tecla == WXK_TAB && (ev.GetModifiers() == wxMOD_NONE || ev.GetModifiers() == wxMOD_SHIFT)) {
-        wxWindow* foco = wxWindow::FindFocus();
         for (const fila_linea& f : filas_) {
             if (ev.GetModifiers() == wxMOD_NONE && foco == f.regla) {
                 f.citas->SetFocus();
@@ -519,13 +518,20 @@ void ventana_deduccion::al_pulsar_tecla(wxKeyEvent& ev) {
             }
         }
     }
+    // Ctrl+Right and Ctrl+Left move a line in and out only from its row: elsewhere (the goal)
+    // they keep moving the cursor by words.
+    const std::size_t fila = fila_de(foco);
     if (ev.GetModifiers() == wxMOD_CONTROL) {
         switch (tecla) {
         case WXK_RIGHT:
-            mas_adentro(linea_actual());
+            if (fila >= filas_.size())
+                break;
+            mas_adentro(fila);
             return;
         case WXK_LEFT:
-            mas_afuera(linea_actual());
+            if (fila >= filas_.size())
+                break;
+            mas_afuera(fila);
             return;
         case 'Z':
             deshacer();

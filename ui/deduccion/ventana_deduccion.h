@@ -93,6 +93,7 @@ private:
     void cargar(const demostracion& d);
     void cambiar(const demostracion& nueva, std::size_t desde, int campo = -1);
     std::size_t fila_de(wxObject* o) const;
+    std::size_t fila_con_foco() const; // filas_.size() when the keyboard is in no row
     void enfocar(std::size_t k);
 
     void al_editar(wxCommandEvent& ev);
