@@ -221,7 +221,7 @@ TEST(reglas_deduccion, los_mensajes_hablan_con_los_simbolos_del_usuario) {
 } // namespace
 
 // The counterexample told beside "El razonamiento no es valido": the first deciding row's values.
-TEST(ValidezDeLaDemostracion, ElPrimerContraejemploConSusValores) {
+TEST(validez_de_la_demostracion, el_primer_contraejemplo_con_sus_valores) {
     const struct {
         const char* cuerpo;
         const char* contraejemplo;

@@ -4,7 +4,7 @@
 #include "engine/deduccion/ejemplos_reglas.h"
 #include "tests/deduccion/apoyo_deduccion.h"
 
-TEST(EjemplosDeReglas, CadaEjemploEsUnaDemostracionCompletaConSuRegla) {
+TEST(ejemplos_de_reglas, cada_ejemplo_es_una_demostracion_completa_con_su_regla) {
     for (int k = 0; k < num_reglas_deduccion; ++k) {
         const auto r = static_cast<regla_deduccion>(k);
         SCOPED_TRACE(nombre_de(r));
@@ -28,7 +28,7 @@ TEST(EjemplosDeReglas, CadaEjemploEsUnaDemostracionCompletaConSuRegla) {
 }
 
 // Written in a textbook's symbols, each example reads and checks the same.
-TEST(EjemplosDeReglas, EnLosSimbolosDelUsuario) {
+TEST(ejemplos_de_reglas, en_los_simbolos_del_usuario) {
     const simbolos_usuario libro = {"&", "!|", "|", "!&", "^", "->", "=", "~"};
     for (int k = 0; k < num_reglas_deduccion; ++k) {
         const auto r = static_cast<regla_deduccion>(k);
