@@ -770,3 +770,20 @@ razonamiento_resuelto validez_de(const demostracion& d, const simbolos_usuario& 
     o.cancelar = cancelar;
     return resolver_razonamiento(argumento_de(d), simbolos, o);
 }
+
+std::string primer_contraejemplo(const razonamiento_resuelto& r) {
+    if (!r.tabla || r.tabla->estado != estado_tabla::hecha || !r.tabla->tabla.con_conclusion())
+        return "";
+    const tabla_razonamiento& t = r.tabla->tabla;
+    const int fila = t.siguiente_que_decide(0);
+    if (fila == 0)
+        return "";
+    std::string valores;
+    for (int c = 0; c < t.columnas(); ++c)
+        if (t.columna(c).clase == clase_columna::variable) {
+            if (!valores.empty())
+                valores += ", ";
+            valores += std::string(1, t.columna(c).variable) + "=" + t.caracter(fila, c);
+        }
+    return valores;
+}

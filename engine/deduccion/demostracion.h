@@ -128,3 +128,7 @@ demostracion demostracion_de(const razonamiento& r);
 // "El razonamiento no es valido" with a counterexample row when it is not.
 razonamiento_resuelto validez_de(const demostracion& d, const simbolos_usuario& simbolos,
                                  const std::atomic<bool>* cancelar = nullptr);
+// The first counterexample that check found, as the values of its row: "p=F, q=V" (or "1"/"0"
+// as the table writes them), the variables in the table's order. "" when there is none: the
+// argument is valid, did not read, has no conclusion, or was decided without the full table.
+std::string primer_contraejemplo(const razonamiento_resuelto& r);

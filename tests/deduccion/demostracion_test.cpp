@@ -219,3 +219,22 @@ TEST(reglas_deduccion, los_mensajes_hablan_con_los_simbolos_del_usuario) {
 }
 
 } // namespace
+
+// The counterexample told beside "El razonamiento no es valido": the first deciding row's values.
+TEST(validez_de_la_demostracion, el_primer_contraejemplo_con_sus_valores) {
+    const struct {
+        const char* cuerpo;
+        const char* contraejemplo;
+    } casos[] = {
+        {"Conclusion: p\nLinea: 0 [Pr] [] p>q\nLinea: 0 [Pr] [] q\n", "p=F, q=V"},
+        {"Conclusion: r\nLinea: 0 [Pr] [] p|q\nLinea: 0 [Pr] [] p>r\n", "p=F, q=V, r=F"},
+        {"Conclusion: q\nLinea: 0 [Pr] [] p>q\nLinea: 0 [Pr] [] p\n", ""},
+        {"Conclusion: q>\nLinea: 0 [Pr] [] p\n", ""},
+        {"Linea: 0 [Pr] [] p\n", ""},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.cuerpo);
+        EXPECT_EQ(primer_contraejemplo(validez_de(prueba(c.cuerpo), simbolos_internos)),
+                  c.contraejemplo);
+    }
+}

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <wx/html/htmlwin.h>
 
+#include "engine/deduccion/reglas_deduccion.h"
 #include "tests/gui_main/ventana_principal.h"
 #include "tests/support/ventanas.h"
 #include "ui/help/contenido_guia.h"
@@ -114,6 +115,24 @@ TEST(guia, la_pagina_usa_los_simbolos_del_estudiante_y_los_valores_del_analizado
                     e.lectura == r.registro.clasificar())
             << e.lectura;
     }
+}
+
+// The deduction rules, each with its abbreviation and its small proof in the student's symbols.
+TEST(guia, cada_regla_de_deduccion_con_su_ejemplo) {
+    const guia::contenido g = guia::guia_de_sintaxis(simbolos);
+    ASSERT_NE(g.pagina.find("<h4>Deduccion natural</h4>"), std::string::npos);
+    for (int k = 0; k < num_reglas_deduccion; ++k) {
+        const auto r = static_cast<regla_deduccion>(k);
+        SCOPED_TRACE(nombre_de(r));
+        const std::string fila = fila_de(g.pagina, nombre_de(r));
+        EXPECT_NE(fila.find(std::string("<tt>") + abreviatura_de(r)), std::string::npos) << fila;
+        EXPECT_NE(fila.find("<pre>"), std::string::npos) << fila;
+    }
+    const std::string mp = fila_de(g.pagina, "Modus ponens");
+    EXPECT_NE(mp.find("<tt>MP o EO</tt>"), std::string::npos) << mp;
+    EXPECT_NE(mp.find("p-&gt;q"), std::string::npos) << "the student's conditional: " << mp;
+    EXPECT_NE(mp.find("MP 1, 2"), std::string::npos) << mp;
+    EXPECT_NE(fila_de(g.pagina, "Supuesto").find("| p"), std::string::npos) << "a scope bar";
 }
 
 class menu_ayuda : public ventana_principal {};

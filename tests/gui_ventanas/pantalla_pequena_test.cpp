@@ -22,6 +22,7 @@
 #include "tests/support/ventanas.h"
 #include "ui/arboles/ventana_arbol.h"
 #include "ui/comun/tamano.h"
+#include "ui/deduccion/ventana_deduccion.h"
 #include "ui/forms/eventos_formas.h"
 #include "ui/help/eventos_guia.h"
 #include "ui/main/confirmar_bin.h"
@@ -345,6 +346,42 @@ TEST_F(pantalla_pequena, la_ventana_del_arbol_semantico) {
 }
 
 // The other windows: the syntax guide, the sudoku, the file confirmation and the about box.
+// The natural deduction window with a proof longer than it shows and a wrong line: its fields,
+// the verdict and the state in sight, and every row within reach by scrolling.
+TEST_F(pantalla_pequena, la_ventana_de_deduccion_natural) {
+    arrancar(simbologia_corta);
+    elegir_menu(ventana, ventana->item_deduccion_natural);
+    wxWeakRef<ventana_deduccion> d;
+    for (wxWindow* w : ventana->GetChildren())
+        if (auto* e = dynamic_cast<ventana_deduccion*>(w))
+            d = e;
+    ASSERT_TRUE(d);
+    demostracion prueba;
+    prueba.conclusion = "q";
+    for (int k = 0; k < 14; ++k)
+        prueba.lineas.push_back({0, "p->q", "Pr", ""});
+    prueba.lineas.push_back({0, "q", "MP", "1, 1"});
+    d->poner_demostracion(prueba);
+    esperar_a_la_vista(d.get());
+    dejar_correr(100);
+
+    comprobar_en_la_pantalla(d.get());
+    for (wxWindow* w : std::initializer_list<wxWindow*>{d->campo_conclusion, d->area_validez,
+                                                        d->panel_lineas, d->texto_estado})
+        comprobar_a_la_vista(w);
+    EXPECT_GE(d->panel_lineas->GetClientSize().y, 4 * d->panel_lineas->GetCharHeight());
+    for (const ventana_deduccion::fila_linea& f : d->filas()) {
+        desplazar_hasta(d->panel_lineas, {f.sentencia, f.regla, f.citas});
+        for (wxWindow* w : std::initializer_list<wxWindow*>{f.sentencia, f.regla, f.citas, f.marca})
+            comprobar_a_la_vista(w);
+    }
+    ASSERT_NE(d->filas().back().mensaje, nullptr);
+    desplazar_hasta(d->panel_lineas, {d->filas().back().mensaje});
+    comprobar_a_la_vista(d->filas().back().mensaje);
+    d->Destroy();
+    dejar_correr_eventos();
+}
+
 TEST_F(pantalla_pequena, las_demas_ventanas) {
     arrancar(simbologia_corta);
 

@@ -15,6 +15,7 @@
 #include "ui/arboles/ventana_arbol.h"
 #include "ui/compare/eventos_equiva.h"
 #include "ui/compare/eventos_negacion.h"
+#include "ui/deduccion/ventana_deduccion.h"
 #include "ui/main/confirmar_bin.h"
 
 namespace {
@@ -183,4 +184,53 @@ TEST_F(teclado, las_teclas_del_arbol_semantico) {
     pulsar_tecla(WXK_TAB);
     EXPECT_FALSE(tiene_el_foco(lienzo));
     arbol->Destroy();
+}
+
+// In the natural deduction window, real keys only: a proof of p>r from p>q and q>r written
+// field by field with Tab, Enter for each new line, Ctrl+Right to open the subproof and
+// Ctrl+Left to close it, and Ctrl+Z to undo the last edit.
+TEST_F(teclado, una_demostracion_escrita_con_el_teclado) {
+    elegir_menu(ventana, ventana->item_deduccion_natural);
+    ventana_deduccion* d = nullptr;
+    for (wxWindow* w : ventana->GetChildren())
+        if (auto* e = dynamic_cast<ventana_deduccion*>(w))
+            d = e;
+    ASSERT_NE(d, nullptr);
+    esperar_a_la_vista(d);
+    d->Raise();
+    hacer_clic(d->campo_conclusion);
+    ASSERT_TRUE(tiene_el_foco(d->campo_conclusion));
+    teclear("p>r");
+    hacer_clic(d->filas()[0].sentencia);
+    // Each line: its sentence, Tab, its rule, Tab, its citations, and Enter for the next one.
+    const struct {
+        const char* sentencia;
+        const char* regla;
+        const char* citas;
+        int antes; // a key before the line is typed: Ctrl+Right or Ctrl+Left, or 0
+    } lineas[] = {
+        {"p>q", "Pr", "", 0},  {"q>r", "Pr", "", 0},  {"p", "", "", WXK_RIGHT},
+        {"q", "MP", "1,3", 0}, {"r", "MP", "2,4", 0}, {"p>r", "IO", "3-5", WXK_LEFT},
+    };
+    for (std::size_t k = 0; k < std::size(lineas); ++k) {
+        SCOPED_TRACE(lineas[k].sentencia);
+        if (k > 0)
+            pulsar_tecla(WXK_RETURN);
+        ASSERT_EQ(d->filas().size(), k + 1);
+        ASSERT_TRUE(tiene_el_foco(d->filas()[k].sentencia));
+        if (lineas[k].antes)
+            pulsar_tecla(lineas[k].antes, wxMOD_CONTROL);
+        teclear(lineas[k].sentencia);
+        pulsar_tecla(WXK_TAB);
+        if (*lineas[k].regla)
+            teclear(lineas[k].regla);
+        pulsar_tecla(WXK_TAB);
+        teclear(lineas[k].citas);
+    }
+    EXPECT_EQ(d->filas()[2].regla->GetValue(), "Sup");
+    EXPECT_EQ(d->texto_estado->GetLabel(), texto_demostracion_completa);
+    pulsar_tecla('Z', wxMOD_CONTROL);
+    EXPECT_EQ(d->filas()[5].citas->GetValue(), "");
+    EXPECT_NE(d->texto_estado->GetLabel(), texto_demostracion_completa);
+    d->Destroy();
 }

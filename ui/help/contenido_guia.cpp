@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/help/contenido_guia.h"
 
+#include "engine/deduccion/ejemplos_reglas.h"
+#include "engine/deduccion/exportacion_demostracion.h"
 #include "engine/informes/informe_apoyo.h"
 #include "engine/logica/alfabeto.h"
 #include "engine/logica/operadores.h"
@@ -174,6 +176,29 @@ contenido guia_de_sintaxis(const simbolos_usuario& simbolos) {
          t("p>q") + " y " + t("q") + " y la conclusion " + t("p") +
          " (afirmacion del consecuente) no lo es: en la fila 3 de la tabla (p F, q V) las "
          "premisas son verdaderas y la conclusion falsa, y la tabla la marca.</p>\n";
+
+    // Each rule with its small proof, written as "Copiar como texto" writes a proof, without
+    // the goal's line.
+    p += "<h4>Deduccion natural</h4>\n<p>En Herramientas, Deduccion natural (o con \"Demostrar\" "
+         "en Razonamientos): una linea por fila, con su sentencia, su regla (la abreviatura) y "
+         "las lineas que cita, como <tt>1, 3-5</tt> (\"3-5\": la subdemostracion del supuesto "
+         "de la linea 3 a la linea 5). Enter anade una linea; Ctrl+Derecha la hace un supuesto "
+         "que abre una subdemostracion y Ctrl+Izquierda la saca de ella. Las reglas derivadas "
+         "se activan en el menu Reglas permitidas.</p>\n";
+    p += "<table border=\"1\" cellpadding=\"3\" cellspacing=\"0\">\n"
+         "<tr><th>Regla</th><th>Abreviatura</th><th>Ejemplo</th></tr>\n";
+    for (int k = 0; k < num_reglas_deduccion; ++k) {
+        const auto r = static_cast<regla_deduccion>(k);
+        const demostracion d = ejemplo_de_regla(r, simbolos);
+        std::string texto = texto_demostracion(d, revisar_demostracion(d, simbolos), simbolos);
+        texto = texto.substr(texto.find('\n') + 1);
+        std::string abreviatura = abreviatura_de(r);
+        if (*datos_de(r).otra)
+            abreviatura += std::string(" o ") + datos_de(r).otra;
+        p += "<tr><td>" + escapado(nombre_de(r)) + "</td><td><tt>" + escapado(abreviatura) +
+             "</tt></td><td><pre>" + escapado(texto) + "</pre></td></tr>\n";
+    }
+    p += "</table>\n";
 
     p += "<h4>Ejemplos para probar</h4>\n<table border=\"1\" cellpadding=\"3\" cellspacing=\"0\">\n"
          "<tr><th>Sentencia</th><th>Resultado</th><th></th><th></th></tr>\n";

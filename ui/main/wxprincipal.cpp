@@ -50,6 +50,8 @@ void wxprincipal::crear_menus() {
         menu_herramientas->Append(wxID_ANY, "Razonamientos", wxEmptyString, wxITEM_NORMAL);
     item_arbol_semantico =
         menu_herramientas->Append(wxID_ANY, "Arbol semantico", wxEmptyString, wxITEM_NORMAL);
+    item_deduccion_natural =
+        menu_herramientas->Append(wxID_ANY, "Deduccion natural", wxEmptyString, wxITEM_NORMAL);
     item_comprobar_sintaxis =
         menu_herramientas->Append(wxID_ANY, "Comprobar Sintaxis", wxEmptyString, wxITEM_NORMAL);
     item_modificar_simbologia =
@@ -257,6 +259,7 @@ void wxprincipal::enlazar_eventos(bool conectar) {
     menu(item_formas_normales, wxCommandEventHandler(wxprincipal::formas_normales));
     menu(item_razonamientos, wxCommandEventHandler(wxprincipal::razonamientos));
     menu(item_arbol_semantico, wxCommandEventHandler(wxprincipal::arbol_semantico));
+    menu(item_deduccion_natural, wxCommandEventHandler(wxprincipal::deduccion_natural));
     menu(item_comprobar_sintaxis, wxCommandEventHandler(wxprincipal::revisar_sintaxis));
     menu(item_guia_sintaxis, wxCommandEventHandler(wxprincipal::mostrar_guia));
     menu(item_acerca_de, wxCommandEventHandler(wxprincipal::acerca_de));

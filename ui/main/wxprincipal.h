@@ -50,6 +50,7 @@ public:
     wxMenuItem* item_formas_normales;
     wxMenuItem* item_razonamientos;
     wxMenuItem* item_arbol_semantico;
+    wxMenuItem* item_deduccion_natural;
     wxMenuItem* item_comprobar_sintaxis;
     wxMenuItem* item_modificar_simbologia;
     wxMenuItem* item_guia_sintaxis;
@@ -89,6 +90,7 @@ protected:
     virtual void formas_normales(wxCommandEvent& event) { event.Skip(); }
     virtual void razonamientos(wxCommandEvent& event) { event.Skip(); }
     virtual void arbol_semantico(wxCommandEvent& event) { event.Skip(); }
+    virtual void deduccion_natural(wxCommandEvent& event) { event.Skip(); }
     virtual void revisar_sintaxis(wxCommandEvent& event) { event.Skip(); }
     virtual void insertar_abre(wxCommandEvent& event) { event.Skip(); }
     virtual void insertar_cierra(wxCommandEvent& event) { event.Skip(); }

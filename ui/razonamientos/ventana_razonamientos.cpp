@@ -16,6 +16,7 @@
 #include "ui/comun/limite_de_campo.h"
 #include "ui/comun/tamano.h"
 #include "ui/comun/texto_gui.h"
+#include "ui/deduccion/ventana_deduccion.h"
 
 const char* const ventana_razonamientos::aviso_cortadas =
     "Alguna sentencia no cabe entera en su campo: se muestra su principio";
@@ -94,7 +95,12 @@ ventana_razonamientos::ventana_razonamientos(wxWindow* padre)
     izquierda->Add(boton_analizar, 0, wxLEFT | wxRIGHT | wxBOTTOM, 5);
     boton_arbol = new wxButton(fondo, wxID_ANY, "Arbol semantico");
     boton_arbol->SetToolTip("El arbol semantico de las premisas con la conclusion negada");
-    izquierda->Add(boton_arbol, 0, wxLEFT | wxRIGHT | wxBOTTOM, 5);
+    boton_demostrar = new wxButton(fondo, wxID_ANY, "Demostrar");
+    boton_demostrar->SetToolTip("Una demostracion por deduccion natural de este razonamiento");
+    auto* otras_herramientas = new wxBoxSizer(wxHORIZONTAL);
+    otras_herramientas->Add(boton_arbol, 0, wxRIGHT, 5);
+    otras_herramientas->Add(boton_demostrar, 0);
+    izquierda->Add(otras_herramientas, 0, wxLEFT | wxRIGHT | wxBOTTOM, 5);
 
     area_resultado = new wxTextCtrl(fondo, wxID_ANY, wxEmptyString, wxDefaultPosition,
                                     wxSize(-1, 80), wxTE_MULTILINE | wxTE_READONLY | wxTE_WORDWRAP);
@@ -149,6 +155,7 @@ ventana_razonamientos::ventana_razonamientos(wxWindow* padre)
     boton_cancelar->Bind(wxEVT_BUTTON, &ventana_razonamientos::al_cancelar, this);
     boton_analizar->Bind(wxEVT_BUTTON, &ventana_razonamientos::al_analizar, this);
     boton_arbol->Bind(wxEVT_BUTTON, &ventana_razonamientos::al_abrir_arbol, this);
+    boton_demostrar->Bind(wxEVT_BUTTON, &ventana_razonamientos::al_demostrar, this);
     boton_siguiente->Bind(wxEVT_BUTTON, &ventana_razonamientos::al_ir_a_la_siguiente, this);
     casilla_solo_que_deciden->Bind(wxEVT_CHECKBOX, &ventana_razonamientos::al_filtrar, this);
     casilla_subexpresiones->Bind(wxEVT_CHECKBOX, &ventana_razonamientos::al_pedir_subexpresiones,
@@ -556,4 +563,16 @@ void ventana_razonamientos::al_abrir_arbol(wxCommandEvent&) {
     else
         ventana->mostrar_raices(clase_arbol::conjunto, raices_de_conjunto(premisas));
     ventana->lienzo->SetFocus();
+}
+
+// The proof starts with the argument's premises as its first lines and its conclusion as the
+// goal, and a line under them to go on from.
+void ventana_razonamientos::al_demostrar(wxCommandEvent&) {
+    demostracion d = demostracion_de(argumento());
+    d.lineas.emplace_back();
+    auto* ventana = new ventana_deduccion(this);
+    ventana->poner_simbolos(simbolos_);
+    ventana->poner_demostracion(d);
+    ventana->Show(true);
+    ventana->filas().back().sentencia->SetFocus();
 }

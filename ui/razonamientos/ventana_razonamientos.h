@@ -74,6 +74,7 @@ public:
     wxButton* boton_cancelar;
     wxButton* boton_analizar;
     wxButton* boton_arbol;
+    wxButton* boton_demostrar;
     wxTextCtrl* area_resultado;
     wxNotebook* libro;
     wxCheckBox* casilla_solo_que_deciden;
@@ -119,6 +120,7 @@ private:
     void al_entrar_en_campo(wxFocusEvent& ev);
     void al_analizar(wxCommandEvent&);
     void al_abrir_arbol(wxCommandEvent&);
+    void al_demostrar(wxCommandEvent&);
 
     simbolos_usuario simbolos_{".", "#", "|", "?", "@", ">", "%", "-"};
     bool ceros_y_unos_ = false;

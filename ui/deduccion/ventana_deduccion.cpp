@@ -1,0 +1,613 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/deduccion/ventana_deduccion.h"
+
+#include <algorithm>
+
+#include <wx/clipbrd.h>
+#include <wx/dataobj.h>
+#include <wx/filedlg.h>
+#include <wx/msgdlg.h>
+#include <wx/panel.h>
+#include <wx/statusbr.h>
+
+#include "engine/archivos/escritura_archivo.h"
+#include "engine/deduccion/archivo_demostracion.h"
+#include "engine/deduccion/exportacion_demostracion.h"
+#include "ui/comun/aviso_escritura.h"
+#include "ui/comun/limite_de_campo.h"
+#include "ui/comun/tamano.h"
+#include "ui/comun/texto_gui.h"
+
+const char* const ventana_deduccion::texto_correcta = "Correcta";
+const char* const ventana_deduccion::texto_incorrecta = "Incorrecta";
+
+namespace {
+
+const char* const filtro_vdn = "Demostraciones (*.vdn)|*.vdn|Todos los archivos (*)|*";
+
+// The fields of a row, as the undo history tells one typing from the next.
+enum campo_fila { campo_sentencia = 0, campo_regla = 1, campo_citas = 2 };
+constexpr long campo_conclusion_historia = -2;
+
+void poner_si_cambia(wxTextEntry* campo, const wxString& valor) {
+    if (campo->GetValue() != valor)
+        campo->ChangeValue(valor);
+}
+
+void poner_etiqueta_si_cambia(wxStaticText* t, const wxString& valor) {
+    if (t->GetLabel() != valor)
+        t->SetLabel(valor);
+}
+
+} // namespace
+
+ventana_deduccion::ventana_deduccion(wxWindow* padre)
+    : wxFrame(padre, wxID_ANY, "VeritabulA::Deduccion natural", wxDefaultPosition,
+              wxSize(900, 560)) {
+    auto* menu_archivo = new wxMenu();
+    item_abrir = menu_archivo->Append(wxID_ANY, "Abrir...\tCtrl+O");
+    item_guardar = menu_archivo->Append(wxID_ANY, "Guardar...\tCtrl+S");
+    menu_archivo->AppendSeparator();
+    item_exportar_latex = menu_archivo->Append(wxID_ANY, "Exportar LaTeX...");
+    item_copiar_texto = menu_archivo->Append(wxID_ANY, "Copiar como texto");
+    menu_archivo->AppendSeparator();
+    item_cerrar = menu_archivo->Append(wxID_ANY, "Cerrar\tCtrl+W");
+
+    auto* menu_editar = new wxMenu();
+    item_deshacer = menu_editar->Append(wxID_ANY, "Deshacer\tCtrl+Z");
+    item_rehacer = menu_editar->Append(wxID_ANY, "Rehacer\tCtrl+Y");
+    menu_editar->AppendSeparator();
+    item_nueva_linea = menu_editar->Append(wxID_ANY, "Nueva linea");
+    item_quitar_linea = menu_editar->Append(wxID_ANY, "Quitar la linea");
+    item_abrir_subdemostracion = menu_editar->Append(wxID_ANY, "Abrir un supuesto\tCtrl+Right");
+    item_cerrar_subdemostracion = menu_editar->Append(wxID_ANY, "Cerrar el supuesto\tCtrl+Left");
+
+    auto* menu_reglas = new wxMenu();
+    for (int k = 0; k < num_reglas_deduccion; ++k) {
+        const auto r = static_cast<regla_deduccion>(k);
+        if (r == regla_deduccion::premisa || r == regla_deduccion::supuesto)
+            continue;
+        const wxString etiqueta =
+            desde_texto_motor(std::string(nombre_de(r)) + " (" + abreviatura_de(r) + ")");
+        items_reglas.emplace_back(r, menu_reglas->AppendCheckItem(wxID_ANY, etiqueta));
+    }
+
+    auto* barra_menu = new wxMenuBar();
+    barra_menu->Append(menu_archivo, "Archivo");
+    barra_menu->Append(menu_editar, "Editar");
+    barra_menu->Append(menu_reglas, "Reglas permitidas");
+    SetMenuBar(barra_menu);
+    CreateStatusBar();
+
+    auto* fondo = new wxPanel(this);
+    auto* columna = new wxBoxSizer(wxVERTICAL);
+    auto* fila_conclusion = new wxBoxSizer(wxHORIZONTAL);
+    fila_conclusion->Add(new wxStaticText(fondo, wxID_ANY, "Conclusion:"), 0,
+                         wxALIGN_CENTER_VERTICAL | wxRIGHT, 5);
+    campo_conclusion =
+        new wxTextCtrl(fondo, wxID_ANY, wxEmptyString, wxDefaultPosition, wxSize(260, -1));
+    campo_conclusion->SetMaxLength(max_caracteres_sentencia);
+    campo_conclusion->SetName("Conclusion");
+    fila_conclusion->Add(campo_conclusion, 1, wxALIGN_CENTER_VERTICAL);
+    columna->Add(fila_conclusion, 0, wxEXPAND | wxALL, 5);
+
+    area_validez = new wxTextCtrl(fondo, wxID_ANY, wxEmptyString, wxDefaultPosition, wxSize(-1, 54),
+                                  wxTE_MULTILINE | wxTE_READONLY | wxTE_WORDWRAP);
+    area_validez->SetName("Validez");
+    columna->Add(area_validez, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 5);
+
+    columna->Add(new wxStaticText(fondo, wxID_ANY,
+                                  "Enter: linea nueva   Ctrl+Derecha: abrir un supuesto   "
+                                  "Ctrl+Izquierda: cerrarlo"),
+                 0, wxLEFT | wxRIGHT, 5);
+    panel_lineas = new wxScrolledWindow(fondo, wxID_ANY, wxDefaultPosition, wxSize(-1, 200),
+                                        wxVSCROLL | wxBORDER_THEME);
+    panel_lineas->SetScrollRate(0, 10);
+    columna_lineas_ = new wxBoxSizer(wxVERTICAL);
+    panel_lineas->SetSizer(columna_lineas_);
+    columna->Add(panel_lineas, 1, wxEXPAND | wxALL, 5);
+
+    texto_estado = new wxStaticText(fondo, wxID_ANY, wxEmptyString);
+    texto_estado->SetName("Estado");
+    columna->Add(texto_estado, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 5);
+
+    fondo->SetSizer(columna);
+    auto* marco = new wxBoxSizer(wxVERTICAL);
+    marco->Add(fondo, 1, wxEXPAND);
+    SetSizer(marco);
+    SetMinClientSize(wxSize(600, 360));
+
+    campo_conclusion->Bind(wxEVT_TEXT, &ventana_deduccion::al_editar_conclusion, this);
+    Bind(wxEVT_MENU, &ventana_deduccion::al_abrir, this, item_abrir->GetId());
+    Bind(wxEVT_MENU, &ventana_deduccion::al_guardar, this, item_guardar->GetId());
+    Bind(wxEVT_MENU, &ventana_deduccion::al_exportar_latex, this, item_exportar_latex->GetId());
+    Bind(wxEVT_MENU, &ventana_deduccion::al_copiar_texto, this, item_copiar_texto->GetId());
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { Close(); }, item_cerrar->GetId());
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { deshacer(); }, item_deshacer->GetId());
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { rehacer(); }, item_rehacer->GetId());
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { nueva_linea_debajo(linea_actual()); },
+        item_nueva_linea->GetId());
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { quitar_linea(linea_actual()); },
+        item_quitar_linea->GetId());
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { mas_adentro(linea_actual()); },
+        item_abrir_subdemostracion->GetId());
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { mas_afuera(linea_actual()); },
+        item_cerrar_subdemostracion->GetId());
+    for (const auto& [regla, item] : items_reglas)
+        Bind(wxEVT_MENU, &ventana_deduccion::al_elegir_regla_permitida, this, item->GetId());
+    Bind(wxEVT_CHAR_HOOK, &ventana_deduccion::al_pulsar_tecla, this);
+
+    poner_demostracion(demostracion{});
+    caber_en_la_pantalla(this);
+}
+
+void ventana_deduccion::poner_simbolos(const simbolos_usuario& simbolos) {
+    simbolos_ = simbolos;
+    argumento_visto_.reset();
+    cargar(prueba_);
+}
+
+void ventana_deduccion::poner_demostracion(const demostracion& d) {
+    demostracion nueva = d;
+    // A row to write in, always.
+    if (nueva.lineas.empty())
+        nueva.lineas.emplace_back();
+    historia_.assign(1, nueva);
+    posicion_ = 0;
+    ultimo_campo_ = -1;
+    cargar(nueva);
+}
+
+// The whole proof shown again, checked from its first line.
+void ventana_deduccion::cargar(const demostracion& d) {
+    prueba_ = d;
+    revision_ = revisar_demostracion(prueba_, simbolos_);
+    poniendo_ = true;
+    poner_si_cambia(campo_conclusion, desde_texto_motor(prueba_.conclusion));
+    poniendo_ = false;
+    ajustar_filas();
+    mostrar_reglas();
+    mostrar_desde(0);
+    mostrar_validez();
+}
+
+void ventana_deduccion::anadir_fila() {
+    fila_linea f;
+    f.bloque = new wxBoxSizer(wxVERTICAL);
+    auto* linea = new wxBoxSizer(wxHORIZONTAL);
+    f.numero = new wxStaticText(panel_lineas, wxID_ANY, wxEmptyString, wxDefaultPosition,
+                                wxSize(32, -1), wxALIGN_RIGHT | wxST_NO_AUTORESIZE);
+    f.barras = new wxStaticText(panel_lineas, wxID_ANY, wxEmptyString);
+    f.sentencia = new wxTextCtrl(panel_lineas, wxID_ANY, wxEmptyString, wxDefaultPosition,
+                                 wxSize(240, -1), wxTE_PROCESS_ENTER);
+    f.sentencia->SetMaxLength(max_caracteres_sentencia);
+    f.regla = new wxComboBox(panel_lineas, wxID_ANY, wxEmptyString, wxDefaultPosition,
+                             wxSize(100, -1), 0, nullptr, wxTE_PROCESS_ENTER);
+    poner_lista_de_reglas(f.regla);
+    f.citas = new wxTextCtrl(panel_lineas, wxID_ANY, wxEmptyString, wxDefaultPosition,
+                             wxSize(90, -1), wxTE_PROCESS_ENTER);
+    f.marca = new wxStaticText(panel_lineas, wxID_ANY, wxEmptyString);
+    linea->Add(f.numero, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
+    linea->Add(f.barras, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
+    linea->Add(f.sentencia, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
+    linea->Add(f.regla, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
+    linea->Add(f.citas, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
+    linea->Add(f.marca, 0, wxALIGN_CENTER_VERTICAL);
+    f.bloque->Add(linea, 0, wxTOP, 2);
+    columna_lineas_->Add(f.bloque, 0, wxEXPAND | wxLEFT | wxRIGHT, 4);
+
+    for (wxWindow* campo : {static_cast<wxWindow*>(f.sentencia), static_cast<wxWindow*>(f.regla),
+                            static_cast<wxWindow*>(f.citas)}) {
+        campo->Bind(wxEVT_TEXT, &ventana_deduccion::al_editar, this);
+        campo->Bind(wxEVT_TEXT_ENTER, &ventana_deduccion::al_enter, this);
+    }
+    f.regla->Bind(wxEVT_COMBOBOX, &ventana_deduccion::al_editar, this);
+    filas_.push_back(f);
+}
+
+// As many rows as the proof has lines; rows past them go.
+void ventana_deduccion::ajustar_filas() {
+    const std::size_t n = prueba_.lineas.size();
+    while (filas_.size() < n)
+        anadir_fila();
+    while (filas_.size() > n) {
+        const fila_linea f = filas_.back();
+        filas_.pop_back();
+        for (wxWindow* w : {static_cast<wxWindow*>(f.numero), static_cast<wxWindow*>(f.barras),
+                            static_cast<wxWindow*>(f.sentencia), static_cast<wxWindow*>(f.regla),
+                            static_cast<wxWindow*>(f.citas), static_cast<wxWindow*>(f.marca)})
+            w->Destroy();
+        if (f.mensaje)
+            f.mensaje->Destroy();
+        columna_lineas_->Remove(f.bloque);
+    }
+}
+
+// A wrong line's message under its row. The label exists only while there is a message: GTK
+// does not want hidden labels in a scrolled panel laid out again and again.
+void ventana_deduccion::poner_mensaje(fila_linea& f, const wxString& mensaje) {
+    if (mensaje.empty()) {
+        if (f.mensaje)
+            f.mensaje->Destroy();
+        f.mensaje = nullptr;
+        return;
+    }
+    if (f.mensaje) {
+        poner_etiqueta_si_cambia(f.mensaje, mensaje);
+        return;
+    }
+    f.mensaje = new wxStaticText(panel_lineas, wxID_ANY, mensaje);
+    f.mensaje->SetForegroundColour(wxColour(170, 0, 0));
+    f.bloque->Add(f.mensaje, 0, wxLEFT, 42);
+}
+
+// The rows from line `k` on show the proof and its check; the lines above keep theirs.
+void ventana_deduccion::mostrar_desde(std::size_t k) {
+    poniendo_ = true;
+    for (std::size_t i = k; i < filas_.size() && i < prueba_.lineas.size(); ++i) {
+        fila_linea& f = filas_[i];
+        const linea_demostracion& l = prueba_.lineas[i];
+        const revision_linea& r = revision_.lineas[i];
+        poner_etiqueta_si_cambia(f.numero, wxString::Format("%zu", i + 1));
+        wxString barras;
+        for (std::size_t b = 0; b < r.supuestos.size(); ++b)
+            barras += "| ";
+        poner_etiqueta_si_cambia(f.barras, barras);
+        poner_si_cambia(f.sentencia, desde_texto_motor(l.sentencia));
+        poner_si_cambia(f.regla, desde_texto_motor(l.regla));
+        poner_si_cambia(f.citas, desde_texto_motor(l.citas));
+        poner_etiqueta_si_cambia(f.marca, r.correcta ? texto_correcta : texto_incorrecta);
+        f.marca->SetForegroundColour(r.correcta ? wxColour(0, 110, 0) : wxColour(170, 0, 0));
+        poner_mensaje(f, desde_texto_motor(r.mensaje));
+        f.sentencia->SetName(wxString::Format("Linea %zu", i + 1));
+        f.regla->SetName(wxString::Format("Regla de la linea %zu", i + 1));
+        f.citas->SetName(wxString::Format("Citas de la linea %zu", i + 1));
+    }
+    poniendo_ = false;
+    texto_estado->SetLabel(desde_texto_motor(revision_.estado));
+    texto_estado->SetForegroundColour(revision_.completa ? wxColour(0, 110, 0) : wxColour(0, 0, 0));
+    panel_lineas->FitInside();
+    panel_lineas->Layout();
+    Layout();
+}
+
+// Whether the argument can be proved at all, told as soon as it changes: the table's verdict
+// with its counterexample, before the student spends time on a proof that cannot be.
+void ventana_deduccion::mostrar_validez() {
+    const razonamiento a = argumento_de(prueba_);
+    if (argumento_visto_ && argumento_visto_->premisas == a.premisas &&
+        argumento_visto_->conclusion == a.conclusion)
+        return;
+    argumento_visto_ = a;
+    wxString texto;
+    if (!fila_en_blanco(a.conclusion)) {
+        const razonamiento_resuelto r = validez_de(prueba_, simbolos_);
+        if (r.correcto() && r.veredicto.decidido()) {
+            // The row's values right under the verdict: the table itself is not shown here.
+            const std::string valores = primer_contraejemplo(r);
+            for (std::size_t k = 0; k < r.lineas.size(); ++k) {
+                if (k > 0)
+                    texto += "\n";
+                texto += desde_texto_motor(r.lineas[k]);
+                if (k == 0 && !valores.empty())
+                    texto += desde_texto_motor("\nContraejemplo: " + valores);
+            }
+        }
+    }
+    area_validez->ChangeValue(texto);
+}
+
+void ventana_deduccion::poner_lista_de_reglas(wxComboBox* c) {
+    wxArrayString abreviaturas;
+    for (int k = 0; k < num_reglas_deduccion; ++k) {
+        const auto r = static_cast<regla_deduccion>(k);
+        if (prueba_.reglas.permite(r))
+            abreviaturas.Add(abreviatura_de(r));
+    }
+    if (c->GetStrings() == abreviaturas)
+        return;
+    const bool antes = poniendo_;
+    poniendo_ = true;
+    const wxString valor = c->GetValue();
+    c->Set(abreviaturas);
+    c->ChangeValue(valor);
+    poniendo_ = antes;
+}
+
+void ventana_deduccion::mostrar_reglas() {
+    for (const auto& [regla, item] : items_reglas)
+        item->Check(prueba_.reglas.permite(regla));
+    for (const fila_linea& f : filas_)
+        poner_lista_de_reglas(f.regla);
+}
+
+// Every edit goes through here: the new proof becomes the shown one, checked again from the
+// first line that changed, and a step of the undo history (typing on in the same field
+// replaces the last step).
+void ventana_deduccion::cambiar(const demostracion& nueva, std::size_t desde, int campo) {
+    if (campo != -1 && campo == ultimo_campo_) {
+        historia_[posicion_] = nueva;
+    } else {
+        historia_.resize(posicion_ + 1);
+        historia_.push_back(nueva);
+        ++posicion_;
+    }
+    ultimo_campo_ = campo;
+    const bool mismas_reglas = nueva.reglas == prueba_.reglas;
+    const std::size_t sin_cambios = mismas_reglas ? desde : 0;
+    revision_demostracion nueva_revision =
+        revisar_demostracion(nueva, simbolos_, &revision_, sin_cambios);
+    revision_ = std::move(nueva_revision);
+    prueba_ = nueva;
+    ajustar_filas();
+    if (!mismas_reglas)
+        mostrar_reglas();
+    mostrar_desde(sin_cambios);
+    mostrar_validez();
+}
+
+void ventana_deduccion::deshacer() {
+    if (posicion_ == 0) {
+        SetStatusText("No hay nada que deshacer");
+        return;
+    }
+    --posicion_;
+    ultimo_campo_ = -1;
+    cargar(historia_[posicion_]);
+    SetStatusText(wxEmptyString);
+}
+
+void ventana_deduccion::rehacer() {
+    if (posicion_ + 1 >= historia_.size()) {
+        SetStatusText("No hay nada que rehacer");
+        return;
+    }
+    ++posicion_;
+    ultimo_campo_ = -1;
+    cargar(historia_[posicion_]);
+    SetStatusText(wxEmptyString);
+}
+
+void ventana_deduccion::nueva_linea_debajo(std::size_t k) {
+    demostracion nueva = prueba_;
+    linea_demostracion l;
+    if (k < nueva.lineas.size())
+        l.profundidad = nueva.lineas[k].profundidad;
+    const std::size_t donde = std::min(k + 1, nueva.lineas.size());
+    nueva.lineas.insert(nueva.lineas.begin() + static_cast<std::ptrdiff_t>(donde), l);
+    cambiar(nueva, donde);
+    enfocar(donde);
+}
+
+void ventana_deduccion::mas_adentro(std::size_t k) {
+    if (k >= prueba_.lineas.size() || prueba_.lineas[k].profundidad >= max_profundidad_demostracion)
+        return;
+    demostracion nueva = prueba_;
+    linea_demostracion& l = nueva.lineas[k];
+    ++l.profundidad;
+    // A line one level deeper can only be an assumption: it opens the subproof.
+    if (fila_en_blanco(l.regla))
+        l.regla = abreviatura_de(regla_deduccion::supuesto);
+    cambiar(nueva, k);
+    enfocar(k);
+}
+
+void ventana_deduccion::mas_afuera(std::size_t k) {
+    if (k >= prueba_.lineas.size() || prueba_.lineas[k].profundidad == 0)
+        return;
+    demostracion nueva = prueba_;
+    --nueva.lineas[k].profundidad;
+    cambiar(nueva, k);
+    enfocar(k);
+}
+
+void ventana_deduccion::quitar_linea(std::size_t k) {
+    if (k >= prueba_.lineas.size())
+        return;
+    demostracion nueva = prueba_;
+    nueva.lineas.erase(nueva.lineas.begin() + static_cast<std::ptrdiff_t>(k));
+    if (nueva.lineas.empty())
+        nueva.lineas.emplace_back();
+    cambiar(nueva, k);
+    enfocar(std::min(k, nueva.lineas.size() - 1));
+}
+
+std::size_t ventana_deduccion::fila_de(wxObject* o) const {
+    for (std::size_t k = 0; k < filas_.size(); ++k)
+        if (o == filas_[k].sentencia || o == filas_[k].regla || o == filas_[k].citas)
+            return k;
+    return filas_.size();
+}
+
+std::size_t ventana_deduccion::fila_con_foco() const {
+    return fila_de(wxWindow::FindFocus());
+}
+
+std::size_t ventana_deduccion::linea_actual() const {
+    const std::size_t k = fila_con_foco();
+    return k < filas_.size() ? k : filas_.size() - 1;
+}
+
+void ventana_deduccion::enfocar(std::size_t k) {
+    if (k >= filas_.size())
+        return;
+    filas_[k].sentencia->SetFocus();
+    int x = 0;
+    int y = 0;
+    panel_lineas->CalcUnscrolledPosition(0, filas_[k].sentencia->GetPosition().y, &x, &y);
+    int paso_x = 1;
+    int paso_y = 1;
+    panel_lineas->GetScrollPixelsPerUnit(&paso_x, &paso_y);
+    const int visible = panel_lineas->GetClientSize().y;
+    int inicio_x = 0;
+    int inicio_y = 0;
+    panel_lineas->GetViewStart(&inicio_x, &inicio_y);
+    const int arriba = inicio_y * std::max(1, paso_y);
+    if (y < arriba || y + filas_[k].sentencia->GetSize().y > arriba + visible)
+        panel_lineas->Scroll(0, std::max(0, y - visible / 2) / std::max(1, paso_y));
+}
+
+void ventana_deduccion::al_editar(wxCommandEvent& ev) {
+    if (poniendo_)
+        return;
+    const std::size_t k = fila_de(ev.GetEventObject());
+    if (k >= filas_.size() || k >= prueba_.lineas.size())
+        return;
+    const fila_linea& f = filas_[k];
+    demostracion nueva = prueba_;
+    linea_demostracion& l = nueva.lineas[k];
+    int campo = campo_sentencia;
+    if (ev.GetEventObject() == f.regla) {
+        campo = campo_regla;
+        // A choice from the list carries its text in the event, before the field shows it.
+        l.regla = a_texto_motor(ev.GetEventType() == wxEVT_COMBOBOX ? ev.GetString()
+                                                                    : f.regla->GetValue());
+    } else if (ev.GetEventObject() == f.citas) {
+        campo = campo_citas;
+        l.citas = a_texto_motor(f.citas->GetValue());
+    } else {
+        l.sentencia = a_texto_motor(f.sentencia->GetValue());
+    }
+    if (l == prueba_.lineas[k])
+        return;
+    cambiar(nueva, k, static_cast<int>(k) * 4 + campo);
+}
+
+void ventana_deduccion::al_enter(wxCommandEvent& ev) {
+    const std::size_t k = fila_de(ev.GetEventObject());
+    if (k < filas_.size())
+        nueva_linea_debajo(k);
+}
+
+void ventana_deduccion::al_editar_conclusion(wxCommandEvent&) {
+    if (poniendo_)
+        return;
+    demostracion nueva = prueba_;
+    nueva.conclusion = a_texto_motor(campo_conclusion->GetValue());
+    if (nueva.conclusion == prueba_.conclusion)
+        return;
+    cambiar(nueva, nueva.lineas.size(), campo_conclusion_historia);
+}
+
+void ventana_deduccion::al_pulsar_tecla(wxKeyEvent& ev) {
+    const int tecla = ev.GetKeyCode();
+    if (tecla == WXK_ESCAPE && !ev.HasAnyModifiers()) {
+        Close();
+        return;
+    }
+    // The control the key was pressed in.
+    wxObject* foco = ev.GetEventObject() ? ev.GetEventObject() : wxWindow::FindFocus();
+    // GTK's combo box keeps its list button in the Tab order, between the rule and the
+    // citations: Tab goes straight from one field to the other, both ways.
+    if (tecla == WXK_TAB && (ev.GetModifiers() == wxMOD_NONE || ev.GetModifiers() == wxMOD_SHIFT)) {
+        for (const fila_linea& f : filas_) {
+            if (ev.GetModifiers() == wxMOD_NONE && foco == f.regla) {
+                f.citas->SetFocus();
+                return;
+            }
+            if (ev.GetModifiers() == wxMOD_SHIFT && foco == f.citas) {
+                f.regla->SetFocus();
+                return;
+            }
+        }
+    }
+    // Ctrl+Right and Ctrl+Left move a line in and out only from its row: elsewhere (the goal)
+    // they keep moving the cursor by words.
+    const std::size_t fila = fila_de(foco);
+    if (ev.GetModifiers() == wxMOD_CONTROL) {
+        switch (tecla) {
+        case WXK_RIGHT:
+            if (fila >= filas_.size())
+                break;
+            mas_adentro(fila);
+            return;
+        case WXK_LEFT:
+            if (fila >= filas_.size())
+                break;
+            mas_afuera(fila);
+            return;
+        case 'Z':
+            deshacer();
+            return;
+        case 'Y':
+            rehacer();
+            return;
+        default:
+            break;
+        }
+    }
+    ev.Skip();
+}
+
+void ventana_deduccion::al_elegir_regla_permitida(wxCommandEvent& ev) {
+    for (const auto& [regla, item] : items_reglas)
+        if (item->GetId() == ev.GetId()) {
+            demostracion nueva = prueba_;
+            nueva.reglas.permitir(regla, !prueba_.reglas.permite(regla));
+            cambiar(nueva, 0);
+            item->Check(prueba_.reglas.permite(regla));
+            return;
+        }
+}
+
+void ventana_deduccion::al_abrir(wxCommandEvent&) {
+    wxFileDialog dialogo(this, "Abrir una demostracion", wxEmptyString, wxEmptyString, filtro_vdn,
+                         wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+    if (dialogo.ShowModal() != wxID_OK)
+        return;
+    const lectura_demostracion leida = leer_archivo_demostracion(a_ruta(dialogo.GetPath()));
+    if (!leida.ok) {
+        wxMessageBox(desde_texto_motor(leida.mensaje), "Demostracion no abierta", wxICON_ERROR,
+                     this);
+        return;
+    }
+    poner_demostracion(leida.prueba);
+    SetStatusText("Demostracion abierta: " + dialogo.GetPath());
+}
+
+void ventana_deduccion::al_guardar(wxCommandEvent&) {
+    wxFileDialog dialogo(this, "Guardar la demostracion", wxEmptyString, "demostracion.vdn",
+                         filtro_vdn, wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+    if (dialogo.ShowModal() != wxID_OK)
+        return;
+    const std::string ruta = con_extension_demostracion(a_ruta(dialogo.GetPath()));
+    const guardado_demostracion g = guardar_demostracion(prueba_, ruta);
+    if (!g.ok()) {
+        wxMessageBox(desde_texto_motor(g.mensaje), "Demostracion no guardada", wxICON_ERROR, this);
+        return;
+    }
+    SetStatusText("Demostracion guardada: " + desde_ruta(ruta));
+}
+
+void ventana_deduccion::al_exportar_latex(wxCommandEvent&) {
+    wxFileDialog dialogo(this, "Exportar la demostracion como LaTeX", wxEmptyString,
+                         "demostracion.tex", "LaTeX con fitch (*.tex)|*.tex",
+                         wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+    if (dialogo.ShowModal() != wxID_OK)
+        return;
+    const std::string ruta = a_ruta(dialogo.GetPath());
+    const resultado_escritura r = escribir_entero(ruta, latex_demostracion(prueba_, revision_));
+    if (!r.ok()) {
+        avisar_fallo_escritura(ruta, r);
+        return;
+    }
+    SetStatusText("Demostracion exportada: " + dialogo.GetPath());
+}
+
+void ventana_deduccion::al_copiar_texto(wxCommandEvent&) {
+    const wxString texto = desde_texto_motor(texto_demostracion(prueba_, revision_, simbolos_));
+    wxClipboardLocker abierto;
+    if (!abierto) {
+        SetStatusText("No se pudo abrir el portapapeles");
+        return;
+    }
+    wxTheClipboard->SetData(new wxTextDataObject(texto));
+    SetStatusText("Demostracion copiada como texto");
+}
