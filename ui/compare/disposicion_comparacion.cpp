@@ -6,6 +6,7 @@
 
 #include <wx/sizer.h>
 
+#include "ui/comun/accesible.h"
 #include "ui/comun/limite_de_campo.h"
 #include "ui/comun/tamano.h"
 
@@ -89,6 +90,14 @@ void disposicion_comparacion::crear_controles(int banderas_fila1, int banderas_f
     boton_cerrar = new wxButton(dialogo, wxID_ANY, "Cerrar");
     fila_botones->Add(boton_cerrar, 0, wxALL, 5);
     vertical->Add(fila_botones, 0, wxALIGN_CENTER_HORIZONTAL, 5);
+
+    etiquetar(campo_sentencia1, etiqueta_sentencia1);
+    etiquetar(campo_sentencia2, etiqueta_sentencia2);
+    nombrar(lista_importadas1, "Sentencias importadas 1");
+    nombrar(lista_importadas2, "Sentencias importadas 2");
+    nombrar(archivo_sentencia1->GetPickerCtrl(), "Archivo de la sentencia 1");
+    nombrar(archivo_sentencia2->GetPickerCtrl(), "Archivo de la sentencia 2");
+    nombrar(area_resultado, "Resultado");
 
     // Tab goes from one sentence to the other, so that what is typed next lands in the second
     // sentence and not on a file button; then the lists and pickers, the buttons, and last the

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "ui/comun/accesible.h"
 #include "ui/comun/tamano.h"
 
 wxprincipal::wxprincipal(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
@@ -95,6 +96,13 @@ void wxprincipal::crear_controles() {
     selector_letras->SetSelection(0);
     fila_operadores->Add(selector_letras, 0, wxALL, 5);
     boton_letra = boton("Letra (a)");
+    // A screen reader announces a button by its text: the operators' texts have line breaks and
+    // padding, and the parentheses' are a bare sign. Once the symbols are known the operators'
+    // names carry them too.
+    nombrar(boton_abre, "Abre parentesis, (");
+    nombrar(boton_cierra, "Cierra parentesis, )");
+    nombrar_operadores({});
+    nombrar(selector_letras, "Letra");
     // Centred across the window. A vertical sizer only aligns horizontally; vertical alignment
     // flags here would be ignored and make wxWidgets complain at run time.
     principal->Add(fila_operadores, 0, wxALL | wxALIGN_CENTER_HORIZONTAL, 5);
@@ -110,12 +118,16 @@ void wxprincipal::crear_controles() {
     // word; with the limit set, it says when typing hits it.
     campo_sentencia->SetMaxLength(max_caracteres_campo);
     fila_entrada->Add(campo_sentencia, 1, wxEXPAND | wxALL, 5);
+    nombrar(lista_importadas, "Sentencias importadas");
+    nombrar(campo_sentencia, "Sentencia");
     boton_hacer =
         new wxButton(this, wxID_ANY, " Hacer ", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
     fila_entrada->Add(boton_hacer, 0, wxALL, 5);
     boton_borrar =
         new wxButton(this, wxID_ANY, " Borrar ", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
     fila_entrada->Add(boton_borrar, 0, wxALL, 5);
+    nombrar(boton_hacer, "Hacer");
+    nombrar(boton_borrar, "Borrar");
     principal->Add(fila_entrada, 0, wxEXPAND, 5);
 
     fila_vista = new wxBoxSizer(wxVERTICAL);
@@ -141,6 +153,20 @@ void wxprincipal::crear_controles() {
     // manager, it waits to be told the frame around it first, and shows the main window only
     // after the start-up symbol selector has opened, over it.
     SetClientSize(GetClientSize());
+}
+
+void wxprincipal::nombrar_operadores(const std::array<wxString, 8>& simbolos) {
+    static const char* const nombres[8] = {
+        "Conjuncion",           "Conjuncion negativa", "Disjuncion",    "Disjuncion negativa",
+        "Disjuncion exclusiva", "Implicacion",         "Bicondicional", "Negacion",
+    };
+    wxButton* const botones[8] = {boton_conjuncion,           boton_conjuncion_negativa,
+                                  boton_disjuncion,           boton_disjuncion_negativa,
+                                  boton_disjuncion_exclusiva, boton_implicacion,
+                                  boton_bicondicional,        boton_negacion};
+    for (int k = 0; k < 8; ++k)
+        nombrar(botones[k], simbolos[k].empty() ? wxString(nombres[k])
+                                                : wxString(nombres[k]) + ", " + simbolos[k]);
 }
 
 namespace {
