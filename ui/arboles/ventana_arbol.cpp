@@ -74,12 +74,12 @@ ventana_arbol::ventana_arbol(wxWindow* padre)
     enlace_->ventana = this;
 
     auto* menu_archivo = new wxMenu();
-    item_exportar = menu_archivo->Append(wxID_ANY, "Exportar...\tCtrl+E");
-    item_copiar = menu_archivo->Append(wxID_ANY, "Copiar como imagen");
+    item_exportar = menu_archivo->Append(wxID_ANY, "&Exportar...\tCtrl+E");
+    item_copiar = menu_archivo->Append(wxID_ANY, "&Copiar como imagen");
     menu_archivo->AppendSeparator();
-    item_cerrar = menu_archivo->Append(wxID_ANY, "Cerrar\tCtrl+W");
+    item_cerrar = menu_archivo->Append(wxID_ANY, "Ce&rrar\tCtrl+W");
     auto* barra_menu = new wxMenuBar();
-    barra_menu->Append(menu_archivo, "Archivo");
+    barra_menu->Append(menu_archivo, "&Archivo");
     SetMenuBar(barra_menu);
     CreateStatusBar();
 

@@ -82,12 +82,13 @@ void disposicion_comparacion::crear_controles(int banderas_fila1, int banderas_f
     fila_area->Add(area_resultado, 1, wxEXPAND | wxALL, 5);
     vertical->Add(fila_area, 1, wxEXPAND, 5);
 
+    // Alt and the underlined letter presses a button from anywhere in the dialog.
     auto* fila_botones = new wxBoxSizer(wxHORIZONTAL);
-    boton_borrar = new wxButton(dialogo, wxID_ANY, "Borrar");
+    boton_borrar = new wxButton(dialogo, wxID_ANY, "&Borrar");
     fila_botones->Add(boton_borrar, 0, wxALL, 5);
-    boton_hacer = new wxButton(dialogo, wxID_ANY, "Hacer");
+    boton_hacer = new wxButton(dialogo, wxID_ANY, "&Hacer");
     fila_botones->Add(boton_hacer, 0, wxALL, 5);
-    boton_cerrar = new wxButton(dialogo, wxID_ANY, "Cerrar");
+    boton_cerrar = new wxButton(dialogo, wxID_ANY, "&Cerrar");
     fila_botones->Add(boton_cerrar, 0, wxALL, 5);
     vertical->Add(fila_botones, 0, wxALIGN_CENTER_HORIZONTAL, 5);
 

@@ -120,8 +120,8 @@ GType tipo_con_texto(GType base) {
     if (tipo == 0) {
         GTypeQuery q;
         g_type_query(base, &q);
-        tipo = g_type_register_static_simple(base, "VeritabulaVistaConTexto", q.class_size,
-                                             nullptr, q.instance_size, nullptr, GTypeFlags(0));
+        tipo = g_type_register_static_simple(base, "VeritabulaVistaConTexto", q.class_size, nullptr,
+                                             q.instance_size, nullptr, GTypeFlags(0));
         const GInterfaceInfo info = {iniciar_texto, nullptr, nullptr};
         g_type_add_interface_static(tipo, ATK_TYPE_TEXT, &info);
     }

@@ -21,6 +21,13 @@ guia_sintaxis::guia_sintaxis(wxWindow* parent, wxWindowID id, const wxString& ti
     mantener_el_contenido(this);
     Layout();
     enlazar_eventos(true);
+    // Escape closes the guide as "Cerrar" does, like every other window that reads or asks.
+    Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& ev) {
+        if (ev.GetKeyCode() == WXK_ESCAPE && !ev.HasAnyModifiers())
+            Close();
+        else
+            ev.Skip();
+    });
 }
 
 guia_sintaxis::~guia_sintaxis() {

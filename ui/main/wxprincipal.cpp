@@ -21,48 +21,50 @@ wxprincipal::~wxprincipal() {
     enlazar_eventos(false);
 }
 
+// Every menu and item has a mnemonic (Alt+A opens "Archivo"); the marker is not shown, and the
+// texts read the same. Leaving and the guide have the usual keys too.
 void wxprincipal::crear_menus() {
     barra_menu = new wxMenuBar(0);
 
     menu_archivo = new wxMenu();
     menu_exportar = new wxMenu();
-    item_exportar_web = menu_exportar->Append(wxID_ANY, "HTML(web)", wxEmptyString, wxITEM_NORMAL);
+    item_exportar_web = menu_exportar->Append(wxID_ANY, "&HTML(web)", wxEmptyString, wxITEM_NORMAL);
     item_exportar_binario =
-        menu_exportar->Append(wxID_ANY, "Binario", wxEmptyString, wxITEM_NORMAL);
+        menu_exportar->Append(wxID_ANY, "&Binario", wxEmptyString, wxITEM_NORMAL);
     item_exportar_csv =
-        menu_exportar->Append(wxID_ANY, "csv (excel)", wxEmptyString, wxITEM_NORMAL);
-    menu_archivo->AppendSubMenu(menu_exportar, "Exportar");
+        menu_exportar->Append(wxID_ANY, "&csv (excel)", wxEmptyString, wxITEM_NORMAL);
+    menu_archivo->AppendSubMenu(menu_exportar, "&Exportar");
     item_importar_binario =
-        menu_archivo->Append(wxID_ANY, "Importar binario", wxEmptyString, wxITEM_NORMAL);
+        menu_archivo->Append(wxID_ANY, "&Importar binario", wxEmptyString, wxITEM_NORMAL);
     item_cerrar_binario =
-        menu_archivo->Append(wxID_ANY, "cerrar binario", wxEmptyString, wxITEM_NORMAL);
+        menu_archivo->Append(wxID_ANY, "ce&rrar binario", wxEmptyString, wxITEM_NORMAL);
     item_cerrar_binario->Enable(false);
-    item_salir = menu_archivo->Append(wxID_ANY, "Salir", wxEmptyString, wxITEM_NORMAL);
-    barra_menu->Append(menu_archivo, "Archivo");
+    item_salir = menu_archivo->Append(wxID_ANY, "&Salir\tCtrl+Q", wxEmptyString, wxITEM_NORMAL);
+    barra_menu->Append(menu_archivo, "&Archivo");
 
     menu_herramientas = new wxMenu();
     item_probar_equivalentes =
-        menu_herramientas->Append(wxID_ANY, "Probar equivalentes", wxEmptyString, wxITEM_NORMAL);
+        menu_herramientas->Append(wxID_ANY, "Probar &equivalentes", wxEmptyString, wxITEM_NORMAL);
     item_probar_negacion =
-        menu_herramientas->Append(wxID_ANY, "Probar negacion", wxEmptyString, wxITEM_NORMAL);
+        menu_herramientas->Append(wxID_ANY, "Probar &negacion", wxEmptyString, wxITEM_NORMAL);
     item_formas_normales =
-        menu_herramientas->Append(wxID_ANY, "Formas normales", wxEmptyString, wxITEM_NORMAL);
+        menu_herramientas->Append(wxID_ANY, "&Formas normales", wxEmptyString, wxITEM_NORMAL);
     item_razonamientos =
-        menu_herramientas->Append(wxID_ANY, "Razonamientos", wxEmptyString, wxITEM_NORMAL);
+        menu_herramientas->Append(wxID_ANY, "&Razonamientos", wxEmptyString, wxITEM_NORMAL);
     item_arbol_semantico =
-        menu_herramientas->Append(wxID_ANY, "Arbol semantico", wxEmptyString, wxITEM_NORMAL);
+        menu_herramientas->Append(wxID_ANY, "&Arbol semantico", wxEmptyString, wxITEM_NORMAL);
     item_comprobar_sintaxis =
-        menu_herramientas->Append(wxID_ANY, "Comprobar Sintaxis", wxEmptyString, wxITEM_NORMAL);
+        menu_herramientas->Append(wxID_ANY, "&Comprobar Sintaxis", wxEmptyString, wxITEM_NORMAL);
     item_modificar_simbologia =
-        menu_herramientas->Append(wxID_ANY, "Modificar simbologia", wxEmptyString, wxITEM_NORMAL);
-    barra_menu->Append(menu_herramientas, "Herramientas");
+        menu_herramientas->Append(wxID_ANY, "&Modificar simbologia", wxEmptyString, wxITEM_NORMAL);
+    barra_menu->Append(menu_herramientas, "&Herramientas");
 
     menu_ayuda = new wxMenu();
     item_guia_sintaxis =
-        menu_ayuda->Append(wxID_ANY, "Guia de sintaxis", wxEmptyString, wxITEM_NORMAL);
+        menu_ayuda->Append(wxID_ANY, "&Guia de sintaxis\tF1", wxEmptyString, wxITEM_NORMAL);
     item_acerca_de =
-        menu_ayuda->Append(wxID_ANY, "Acerca de VeritabulA", wxEmptyString, wxITEM_NORMAL);
-    barra_menu->Append(menu_ayuda, "Ayuda");
+        menu_ayuda->Append(wxID_ANY, "A&cerca de VeritabulA", wxEmptyString, wxITEM_NORMAL);
+    barra_menu->Append(menu_ayuda, "A&yuda");
 
     SetMenuBar(barra_menu);
 }

@@ -43,16 +43,16 @@ ventana_razonamientos::ventana_razonamientos(wxWindow* padre)
     enlace_->ventana = this;
 
     auto* menu_archivo = new wxMenu();
-    item_abrir = menu_archivo->Append(wxID_ANY, "Abrir...\tCtrl+O");
-    item_guardar = menu_archivo->Append(wxID_ANY, "Guardar...\tCtrl+S");
-    item_premisas_vpl = menu_archivo->Append(wxID_ANY, "Premisas de un .vpl...");
+    item_abrir = menu_archivo->Append(wxID_ANY, "&Abrir...\tCtrl+O");
+    item_guardar = menu_archivo->Append(wxID_ANY, "&Guardar...\tCtrl+S");
+    item_premisas_vpl = menu_archivo->Append(wxID_ANY, "&Premisas de un .vpl...");
     menu_archivo->AppendSeparator();
-    item_exportar_html = menu_archivo->Append(wxID_ANY, "Exportar HTML...");
-    item_exportar_csv = menu_archivo->Append(wxID_ANY, "Exportar CSV...");
+    item_exportar_html = menu_archivo->Append(wxID_ANY, "Exportar &HTML...");
+    item_exportar_csv = menu_archivo->Append(wxID_ANY, "Exportar &CSV...");
     menu_archivo->AppendSeparator();
-    item_cerrar = menu_archivo->Append(wxID_ANY, "Cerrar\tCtrl+W");
+    item_cerrar = menu_archivo->Append(wxID_ANY, "Ce&rrar\tCtrl+W");
     auto* barra_menu = new wxMenuBar();
-    barra_menu->Append(menu_archivo, "Archivo");
+    barra_menu->Append(menu_archivo, "&Archivo");
     SetMenuBar(barra_menu);
     CreateStatusBar();
 

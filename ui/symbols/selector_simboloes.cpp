@@ -86,7 +86,7 @@ selector_simboloes::selector_simboloes(wxWindow* parent, wxWindowID id, const wx
 
     wxSizer* ultima = fila(1);
     etiqueta_ceros_y_unos = etiqueta(ultima, "Usar ceros y unos");
-    boton_listo = new wxButton(this, wxID_ANY, "Listo!", wxDefaultPosition, wxDefaultSize, 0,
+    boton_listo = new wxButton(this, wxID_ANY, "&Listo!", wxDefaultPosition, wxDefaultSize, 0,
                                wxDefaultValidator, "button");
     casilla_ceros_y_unos = new wxCheckBox(this, wxID_ANY, wxEmptyString, wxDefaultPosition,
                                           wxDefaultSize, 0, wxDefaultValidator, "check");
