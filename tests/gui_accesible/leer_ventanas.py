@@ -105,6 +105,7 @@ for _titulo in ("VeritabulA::Equivalencia", "VeritabulA::Negacion"):
         ("combo box", "Sentencias importadas 2", None),
         ("push button", "Hacer", None),
         ("push button", "Cerrar", None),
+        ("text", "Resultado", None),
     ]
 
 
@@ -259,6 +260,17 @@ def leer(programa, muestra, volcar):
         o = esperar(leida, 10, "%r leido en %s" % (sentencia, vista))
         if volcar:
             print(sentencia, "->", vista, repr(texto(o)))
+    # Each comparison's verdict, in its drawn result area, is read as text too.
+    for k in range(app.childCount):
+        ventana = app.getChildAtIndex(k)
+        if ventana.name in ("VeritabulA::Equivalencia", "VeritabulA::Negacion"):
+            resultado = buscar(ventana, "text", "Resultado")
+            if resultado is None:
+                continue  # told by the table above
+            esperar(lambda: "contingencia" in texto(resultado), 10,
+                    "el veredicto de " + ventana.name)
+            if volcar:
+                print(ventana.name, "->", repr(texto(resultado)))
     return errores
 
 

@@ -73,8 +73,19 @@ public:
         // The dialogs that the program shows modally are shown here modeless, so that all stay
         // open together; what a screen reader reads of them is the same.
         (new eventos_selector(principal))->Show();
-        (new eventos_equiva(&principal->tabla_simbolos.simbolos, principal))->Show();
-        (new eventos_negacion(&principal->tabla_simbolos.simbolos, principal))->Show();
+        // Each comparison with its verdict, and its errors.
+        for (disposicion_comparacion* d :
+             {static_cast<disposicion_comparacion*>(
+                  new eventos_equiva(&principal->tabla_simbolos.simbolos, principal)),
+              static_cast<disposicion_comparacion*>(
+                  new eventos_negacion(&principal->tabla_simbolos.simbolos, principal))}) {
+            d->Show();
+            d->campo_sentencia1->ChangeValue("p.q");
+            d->campo_sentencia2->ChangeValue("-(-p|-q)");
+            wxCommandEvent ev(wxEVT_BUTTON, d->boton_hacer->GetId());
+            ev.SetEventObject(d->boton_hacer);
+            d->boton_hacer->ProcessWindowEvent(ev);
+        }
         menu(principal, principal->item_formas_normales);
         menu(principal, principal->item_razonamientos);
         menu(principal, principal->item_arbol_semantico);

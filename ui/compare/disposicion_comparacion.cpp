@@ -99,6 +99,15 @@ void disposicion_comparacion::crear_controles(int banderas_fila1, int banderas_f
     nombrar(archivo_sentencia1->GetPickerCtrl(), "Archivo de la sentencia 1");
     nombrar(archivo_sentencia2->GetPickerCtrl(), "Archivo de la sentencia 2");
     nombrar(area_resultado, "Resultado");
+    dar_texto(area_resultado, wxEmptyString);
+    Bind(wxEVT_IDLE, [this](wxIdleEvent& ev) {
+        ev.Skip();
+        const wxString resultado = area_resultado->GetValue();
+        if (resultado != resultado_leido_) {
+            resultado_leido_ = resultado;
+            dar_texto(area_resultado, resultado);
+        }
+    });
 
     // Tab goes from one sentence to the other, so that what is typed next lands in the second
     // sentence and not on a file button; then the lists and pickers, the buttons, and last the
