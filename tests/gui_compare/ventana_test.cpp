@@ -59,9 +59,9 @@ TYPED_TEST(ventana, se_abre_vacia_con_sus_textos_y_su_estilo) {
 
     EXPECT_EQ(d->etiqueta_sentencia1->GetLabel(), "Sentencia 1");
     EXPECT_EQ(d->etiqueta_sentencia2->GetLabel(), "Sentencia 2");
-    EXPECT_EQ(d->boton_borrar->GetLabel(), "Borrar");
-    EXPECT_EQ(d->boton_hacer->GetLabel(), "Hacer");
-    EXPECT_EQ(d->boton_cerrar->GetLabel(), "Cerrar");
+    EXPECT_EQ(d->boton_borrar->GetLabelText(), "Borrar");
+    EXPECT_EQ(d->boton_hacer->GetLabelText(), "Hacer");
+    EXPECT_EQ(d->boton_cerrar->GetLabelText(), "Cerrar");
     for (wxChoice* lista : {d->lista_importadas1, d->lista_importadas2}) {
         EXPECT_FALSE(lista->IsEnabled());
         EXPECT_EQ(lista->GetCount(), 0u);

@@ -44,7 +44,7 @@ TEST_F(selector, tiene_sus_textos_y_su_estilo) {
     EXPECT_EQ(d.titulo_terminologia->GetLabel(), "Terminologia por defecto");
     EXPECT_EQ(d.etiqueta_bicondicional->GetLabel(), "Bidondicional");
     EXPECT_EQ(d.etiqueta_ceros_y_unos->GetLabel(), "Usar ceros y unos");
-    EXPECT_EQ(d.boton_listo->GetLabel(), "Listo!");
+    EXPECT_EQ(d.boton_listo->GetLabelText(), "Listo!");
     EXPECT_EQ(d.casilla_ceros_y_unos->GetLabel(), "");
     for (wxTextCtrl* campo : d.campos())
         EXPECT_TRUE(campo->IsEmpty());

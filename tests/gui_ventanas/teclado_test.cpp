@@ -112,6 +112,13 @@ TEST_F(teclado, en_las_comparaciones_tab_lleva_a_la_otra_sentencia_y_escape_cier
             pulsar_tecla(WXK_TAB, wxMOD_SHIFT);
             EXPECT_TRUE(tiene_el_foco(d->campo_sentencia2));
 
+            // Alt and the underlined letter: "Borrar" empties both sentences, once GTK has shown
+            // the button pressed for a moment.
+            pulsar_tecla('b', wxMOD_ALT);
+            dejar_correr(300);
+            EXPECT_EQ(d->campo_sentencia1->GetValue(), "");
+            EXPECT_EQ(d->campo_sentencia2->GetValue(), "");
+
             pulsar_tecla(WXK_ESCAPE);
             if (d->IsModal()) {
                 ADD_FAILURE() << "Escape did not end the dialog";
@@ -146,6 +153,17 @@ TEST_F(teclado, enter_o_escape_en_la_confirmacion_no_tocan_el_archivo) {
         EXPECT_EQ(leer_archivo(carpeta.archivo("tres.vpl")), tres);
         EXPECT_EQ(ventana->barra_estado->GetStatusText(), eventos::no_exportado_cancelado);
     }
+}
+
+// The guide's key, as the "Ayuda" menu lists it, opens it, and Escape closes it again.
+TEST_F(teclado, f1_abre_la_guia_y_escape_la_cierra) {
+    pulsar_tecla(WXK_F1);
+    ASSERT_TRUE(ventana->guia);
+    esperar_a_la_vista(ventana->guia);
+    ventana->guia->Raise();
+    llevar_el_raton(ventana->guia->vista_guia);
+    pulsar_tecla(WXK_ESCAPE);
+    EXPECT_TRUE(!ventana->guia || !ventana->guia->IsShown());
 }
 
 // In the truth tree window, real keys: after a click on the tree, the arrows walk its lines and

@@ -17,6 +17,7 @@
 #include <wx/statusbr.h>
 
 #include "engine/arboles/exportacion_arbol.h"
+#include "ui/comun/accesible.h"
 #include "ui/comun/aviso_escritura.h"
 #include "ui/comun/tamano.h"
 #include "ui/comun/texto_gui.h"
@@ -73,12 +74,12 @@ ventana_arbol::ventana_arbol(wxWindow* padre)
     enlace_->ventana = this;
 
     auto* menu_archivo = new wxMenu();
-    item_exportar = menu_archivo->Append(wxID_ANY, "Exportar...\tCtrl+E");
-    item_copiar = menu_archivo->Append(wxID_ANY, "Copiar como imagen");
+    item_exportar = menu_archivo->Append(wxID_ANY, "&Exportar...\tCtrl+E");
+    item_copiar = menu_archivo->Append(wxID_ANY, "&Copiar como imagen");
     menu_archivo->AppendSeparator();
-    item_cerrar = menu_archivo->Append(wxID_ANY, "Cerrar\tCtrl+W");
+    item_cerrar = menu_archivo->Append(wxID_ANY, "Ce&rrar\tCtrl+W");
     auto* barra_menu = new wxMenuBar();
-    barra_menu->Append(menu_archivo, "Archivo");
+    barra_menu->Append(menu_archivo, "&Archivo");
     SetMenuBar(barra_menu);
     CreateStatusBar();
 
@@ -93,13 +94,16 @@ ventana_arbol::ventana_arbol(wxWindow* padre)
         new wxChoice(fondo, wxID_ANY, wxDefaultPosition, wxDefaultSize, 2, preguntas);
     eleccion_pregunta->SetSelection(0);
     eleccion_pregunta->SetName("Pregunta");
+    nombrar(eleccion_pregunta, "Pregunta");
     fila1->Add(eleccion_pregunta, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 8);
     boton_alejar = new wxButton(fondo, wxID_ANY, "-", wxDefaultPosition, wxSize(FromDIP(34), -1),
                                 wxBU_EXACTFIT);
     boton_alejar->SetToolTip("Alejar (Ctrl+-)");
+    nombrar(boton_alejar, "Alejar");
     boton_acercar = new wxButton(fondo, wxID_ANY, "+", wxDefaultPosition, wxSize(FromDIP(34), -1),
                                  wxBU_EXACTFIT);
     boton_acercar->SetToolTip("Acercar (Ctrl++); Ctrl+0: tamano normal");
+    nombrar(boton_acercar, "Acercar");
     boton_ajustar = new wxButton(fondo, wxID_ANY, "Ajustar");
     boton_ajustar->SetToolTip("Todo el arbol en la ventana");
     fila1->Add(boton_alejar, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 2);
@@ -131,35 +135,40 @@ ventana_arbol::ventana_arbol(wxWindow* padre)
 
     lienzo = new lienzo_arbol(fondo);
     lienzo->SetName("Arbol");
+    nombrar(lienzo, "Arbol");
     lienzo->SetMinSize(wxSize(200, 120));
     columna->Add(lienzo, 1, wxEXPAND | wxLEFT | wxRIGHT, 5);
 
     texto_linea = new wxTextCtrl(fondo, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
                                  wxTE_READONLY);
     texto_linea->SetName("Linea seleccionada");
+    nombrar(texto_linea, "Linea seleccionada");
     columna->Add(texto_linea, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 5);
     texto_conclusion =
         new wxTextCtrl(fondo, wxID_ANY, wxEmptyString, wxDefaultPosition, wxSize(-1, 46),
                        wxTE_MULTILINE | wxTE_READONLY | wxTE_WORDWRAP | wxTE_NO_VSCROLL);
     texto_conclusion->SetName("Lo que muestra el arbol");
+    nombrar(texto_conclusion, "Lo que muestra el arbol");
     columna->Add(texto_conclusion, 0, wxEXPAND | wxALL, 5);
 
     // The student's moves, shown in place of the conclusion while the student makes the tree.
     panel_alumno = new wxPanel(fondo);
     auto* en_alumno = new wxBoxSizer(wxVERTICAL);
     auto* filaA = new wxBoxSizer(wxHORIZONTAL);
-    filaA->Add(new wxStaticText(panel_alumno, wxID_ANY, "Resultado:"), 0,
-               wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
+    auto* etiqueta_izquierda = new wxStaticText(panel_alumno, wxID_ANY, "Resultado:");
+    filaA->Add(etiqueta_izquierda, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
     campo_izquierda = new wxTextCtrl(panel_alumno, wxID_ANY, wxEmptyString, wxDefaultPosition,
                                      wxSize(160, -1), wxTE_PROCESS_ENTER);
     campo_izquierda->SetName("Resultado");
+    etiquetar(campo_izquierda, etiqueta_izquierda, "Resultado");
     campo_izquierda->SetToolTip("Las sentencias que da la regla, separadas por comas");
     filaA->Add(campo_izquierda, 1, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
-    filaA->Add(new wxStaticText(panel_alumno, wxID_ANY, "Otra rama:"), 0,
-               wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
+    auto* etiqueta_derecha = new wxStaticText(panel_alumno, wxID_ANY, "Otra rama:");
+    filaA->Add(etiqueta_derecha, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
     campo_derecha = new wxTextCtrl(panel_alumno, wxID_ANY, wxEmptyString, wxDefaultPosition,
                                    wxSize(160, -1), wxTE_PROCESS_ENTER);
     campo_derecha->SetName("Otra rama");
+    etiquetar(campo_derecha, etiqueta_derecha, "Otra rama");
     campo_derecha->SetToolTip("Solo si la regla abre dos ramas");
     filaA->Add(campo_derecha, 1, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
     boton_desarrollar = new wxButton(panel_alumno, wxID_ANY, "Desarrollar");
@@ -167,14 +176,16 @@ ventana_arbol::ventana_arbol(wxWindow* padre)
     filaA->Add(boton_desarrollar, 0, wxALIGN_CENTER_VERTICAL);
     en_alumno->Add(filaA, 0, wxEXPAND | wxBOTTOM, 4);
     auto* filaB = new wxBoxSizer(wxHORIZONTAL);
-    filaB->Add(new wxStaticText(panel_alumno, wxID_ANY, "Lineas que chocan:"), 0,
-               wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
+    auto* etiqueta_choque = new wxStaticText(panel_alumno, wxID_ANY, "Lineas que chocan:");
+    filaB->Add(etiqueta_choque, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
     linea_a = new wxSpinCtrl(panel_alumno, wxID_ANY, wxEmptyString, wxDefaultPosition,
                              wxDefaultSize, wxSP_ARROW_KEYS, 1, 100000, 1);
     linea_a->SetName("Primera linea que choca");
+    etiquetar(linea_a, etiqueta_choque, "Primera linea que choca");
     linea_b = new wxSpinCtrl(panel_alumno, wxID_ANY, wxEmptyString, wxDefaultPosition,
                              wxDefaultSize, wxSP_ARROW_KEYS, 1, 100000, 1);
     linea_b->SetName("Segunda linea que choca");
+    etiquetar(linea_b, etiqueta_choque, "Segunda linea que choca");
     filaB->Add(linea_a, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
     filaB->Add(linea_b, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
     boton_cerrar_rama = new wxButton(panel_alumno, wxID_ANY, "Cerrar rama");
@@ -193,6 +204,7 @@ ventana_arbol::ventana_arbol(wxWindow* padre)
     area_mensajes = new wxTextCtrl(panel_alumno, wxID_ANY, wxEmptyString, wxDefaultPosition,
                                    wxSize(-1, 46), wxTE_MULTILINE | wxTE_READONLY | wxTE_WORDWRAP);
     area_mensajes->SetName("Mensajes");
+    nombrar(area_mensajes, "Mensajes");
     en_alumno->Add(area_mensajes, 0, wxEXPAND);
     panel_alumno->SetSizer(en_alumno);
     panel_alumno->Hide();

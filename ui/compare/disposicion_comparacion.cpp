@@ -6,6 +6,7 @@
 
 #include <wx/sizer.h>
 
+#include "ui/comun/accesible.h"
 #include "ui/comun/limite_de_campo.h"
 #include "ui/comun/tamano.h"
 
@@ -81,14 +82,32 @@ void disposicion_comparacion::crear_controles(int banderas_fila1, int banderas_f
     fila_area->Add(area_resultado, 1, wxEXPAND | wxALL, 5);
     vertical->Add(fila_area, 1, wxEXPAND, 5);
 
+    // Alt and the underlined letter presses a button from anywhere in the dialog.
     auto* fila_botones = new wxBoxSizer(wxHORIZONTAL);
-    boton_borrar = new wxButton(dialogo, wxID_ANY, "Borrar");
+    boton_borrar = new wxButton(dialogo, wxID_ANY, "&Borrar");
     fila_botones->Add(boton_borrar, 0, wxALL, 5);
-    boton_hacer = new wxButton(dialogo, wxID_ANY, "Hacer");
+    boton_hacer = new wxButton(dialogo, wxID_ANY, "&Hacer");
     fila_botones->Add(boton_hacer, 0, wxALL, 5);
-    boton_cerrar = new wxButton(dialogo, wxID_ANY, "Cerrar");
+    boton_cerrar = new wxButton(dialogo, wxID_ANY, "&Cerrar");
     fila_botones->Add(boton_cerrar, 0, wxALL, 5);
     vertical->Add(fila_botones, 0, wxALIGN_CENTER_HORIZONTAL, 5);
+
+    etiquetar(campo_sentencia1, etiqueta_sentencia1);
+    etiquetar(campo_sentencia2, etiqueta_sentencia2);
+    nombrar(lista_importadas1, "Sentencias importadas 1");
+    nombrar(lista_importadas2, "Sentencias importadas 2");
+    nombrar(archivo_sentencia1->GetPickerCtrl(), "Archivo de la sentencia 1");
+    nombrar(archivo_sentencia2->GetPickerCtrl(), "Archivo de la sentencia 2");
+    nombrar(area_resultado, "Resultado");
+    dar_texto(area_resultado, wxEmptyString);
+    Bind(wxEVT_IDLE, [this](wxIdleEvent& ev) {
+        ev.Skip();
+        const wxString resultado = area_resultado->GetValue();
+        if (resultado != resultado_leido_) {
+            resultado_leido_ = resultado;
+            dar_texto(area_resultado, resultado);
+        }
+    });
 
     // Tab goes from one sentence to the other, so that what is typed next lands in the second
     // sentence and not on a file button; then the lists and pickers, the buttons, and last the

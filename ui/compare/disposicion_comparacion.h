@@ -58,4 +58,8 @@ private:
     // Connects (conectar = true) or disconnects each control's event to its handler; the dialog
     // itself is the sink.
     void enlazar_eventos(bool conectar);
+
+    // The verdict as a screen reader last read it: the drawn result area is read as text, kept
+    // up with what the handlers write there.
+    wxString resultado_leido_;
 };

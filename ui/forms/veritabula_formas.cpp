@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/forms/veritabula_formas.h"
 
+#include <cstddef>
+
+#include "engine/formas/calculo_formas.h"
+#include "ui/comun/accesible.h"
 #include "ui/comun/tamano.h"
 
 Veritabula_formas::Veritabula_formas(wxWindow* parent, wxWindowID id, const wxString& title,
@@ -29,6 +33,7 @@ void Veritabula_formas::crear_controles() {
     area_mensajes = new wxTextCtrl(fondo, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
                                    wxTE_MULTILINE | wxTE_READONLY);
     principal->Add(area_mensajes, 1, wxEXPAND | wxLEFT | wxRIGHT, 8);
+    nombrar(area_mensajes, "Mensajes");
     area_mensajes->Hide();
 
     libro = new wxNotebook(fondo, wxID_ANY);
@@ -78,7 +83,8 @@ wxScrolledWindow* Veritabula_formas::crear_pagina_formas() {
     auto* columna = new wxBoxSizer(wxVERTICAL);
     // Each form: its heading with its buttons, its text, and the line that tells how it was
     // checked, which has the whole width since it can be long.
-    for (bloque_forma& b : bloques) {
+    for (std::size_t k = 0; k < bloques.size(); ++k) {
+        bloque_forma& b = bloques[k];
         auto* cabecera = new wxBoxSizer(wxHORIZONTAL);
         b.titulo = new etiqueta_ajustable(pagina);
         b.titulo->SetFont(b.titulo->GetFont().Bold());
@@ -95,6 +101,11 @@ wxScrolledWindow* Veritabula_formas::crear_pagina_formas() {
         columna->Add(b.texto, 1, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 6);
         b.comprobacion = new etiqueta_ajustable(pagina);
         columna->Add(b.comprobacion, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP | wxBOTTOM, 6);
+        // Four buttons read "Copiar" and four "Usar...": each is named with its form.
+        const wxString forma = nombre_de_forma(static_cast<cual_forma>(k));
+        etiquetar(b.texto, b.titulo, forma);
+        nombrar(b.boton_copiar, "Copiar la " + forma.Lower());
+        nombrar(b.boton_usar, "Usar la " + forma.Lower() + " en la ventana principal");
     }
     pagina->SetSizer(columna);
     return pagina;
@@ -106,6 +117,7 @@ wxPanel* Veritabula_formas::crear_pagina_mapa() {
     etiqueta_mapa = new etiqueta_ajustable(pagina);
     columna->Add(etiqueta_mapa, 0, wxEXPAND | wxALL, 8);
     mapa = new panel_karnaugh(pagina);
+    nombrar(mapa, "Mapa de Karnaugh");
     columna->Add(mapa, 1, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 8);
     pagina->SetSizer(columna);
     return pagina;

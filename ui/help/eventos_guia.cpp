@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/help/eventos_guia.h"
 
+#include "ui/comun/accesible.h"
 #include "ui/comun/texto_gui.h"
 
 namespace {
@@ -18,6 +19,7 @@ eventos_guia::eventos_guia(wxWindow* parent, const simbolos_usuario& simbolos,
 void eventos_guia::mostrar(const simbolos_usuario& simbolos) {
     contenido = guia::guia_de_sintaxis(simbolos);
     vista_guia->SetPage(desde_texto_motor(contenido.pagina));
+    dar_texto(vista_guia, vista_guia->ToText());
 }
 
 void eventos_guia::enlace_pulsado(wxHtmlLinkEvent& event) {

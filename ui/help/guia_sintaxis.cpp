@@ -3,6 +3,7 @@
 
 #include <wx/sizer.h>
 
+#include "ui/comun/accesible.h"
 #include "ui/comun/tamano.h"
 
 guia_sintaxis::guia_sintaxis(wxWindow* parent, wxWindowID id, const wxString& title,
@@ -12,6 +13,7 @@ guia_sintaxis::guia_sintaxis(wxWindow* parent, wxWindowID id, const wxString& ti
     vista_guia =
         new wxHtmlWindow(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxHW_SCROLLBAR_AUTO);
     vista_guia->SetMinSize(wxSize(320, 200));
+    nombrar(vista_guia, "Guia de sintaxis");
     vertical->Add(vista_guia, 1, wxEXPAND | wxALL, 5);
     boton_cerrar = new wxButton(this, wxID_ANY, "Cerrar");
     vertical->Add(boton_cerrar, 0, wxALIGN_RIGHT | wxALL, 5);
@@ -19,6 +21,13 @@ guia_sintaxis::guia_sintaxis(wxWindow* parent, wxWindowID id, const wxString& ti
     mantener_el_contenido(this);
     Layout();
     enlazar_eventos(true);
+    // Escape closes the guide as "Cerrar" does, like every other window that reads or asks.
+    Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& ev) {
+        if (ev.GetKeyCode() == WXK_ESCAPE && !ev.HasAnyModifiers())
+            Close();
+        else
+            ev.Skip();
+    });
 }
 
 guia_sintaxis::~guia_sintaxis() {

@@ -8,6 +8,7 @@
 #include "engine/archivos/escritura_archivo.h"
 #include "engine/informes/escritura_informes.h"
 #include "engine/logica/resultado_analisis.h"
+#include "ui/comun/accesible.h"
 #include "ui/comun/aviso_escritura.h"
 #include "ui/comun/texto_gui.h"
 #include "ui/main/eventos.h"
@@ -41,6 +42,8 @@ bool eventos::mostrar_errores(const std::vector<std::string>& mensajes) {
     vista_analisis->ocultar();
     pagina_inicial_cargada = false;
     vista_html->SetPage(desde_texto_motor(texto_informe_de_errores(mensajes)));
+    dar_texto(vista_html, vista_html->ToText());
+    nombrar(vista_html, "Errores");
     return informe_guardado(escribir_informe_de_errores(informe, mensajes));
 }
 

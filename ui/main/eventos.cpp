@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/main/eventos.h"
 
+#include "ui/comun/accesible.h"
 #include "ui/comun/texto_gui.h"
 
 #include <wx/icon.h>
@@ -21,8 +22,12 @@ eventos::eventos() : wxprincipal(nullptr) {
 
 void eventos::mostrar_pagina_inicial() {
     vista_analisis->ocultar();
-    if (!pagina_inicial_cargada)
+    if (!pagina_inicial_cargada) {
         vista_html->SetPage(pagina_inicial);
+        // Read as text by a screen reader, under a name that says which page it is.
+        dar_texto(vista_html, vista_html->ToText());
+        nombrar(vista_html, "Pagina inicial");
+    }
     pagina_inicial_cargada = true;
 }
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "ui/comun/accesible.h"
 #include "ui/comun/tamano.h"
 
 wxprincipal::wxprincipal(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
@@ -20,50 +21,52 @@ wxprincipal::~wxprincipal() {
     enlazar_eventos(false);
 }
 
+// Every menu and item has a mnemonic (Alt+A opens "Archivo"); the marker is not shown, and the
+// texts read the same. Leaving and the guide have the usual keys too.
 void wxprincipal::crear_menus() {
     barra_menu = new wxMenuBar(0);
 
     menu_archivo = new wxMenu();
     menu_exportar = new wxMenu();
-    item_exportar_web = menu_exportar->Append(wxID_ANY, "HTML(web)", wxEmptyString, wxITEM_NORMAL);
+    item_exportar_web = menu_exportar->Append(wxID_ANY, "&HTML(web)", wxEmptyString, wxITEM_NORMAL);
     item_exportar_binario =
-        menu_exportar->Append(wxID_ANY, "Binario", wxEmptyString, wxITEM_NORMAL);
+        menu_exportar->Append(wxID_ANY, "&Binario", wxEmptyString, wxITEM_NORMAL);
     item_exportar_csv =
-        menu_exportar->Append(wxID_ANY, "csv (excel)", wxEmptyString, wxITEM_NORMAL);
-    menu_archivo->AppendSubMenu(menu_exportar, "Exportar");
+        menu_exportar->Append(wxID_ANY, "&csv (excel)", wxEmptyString, wxITEM_NORMAL);
+    menu_archivo->AppendSubMenu(menu_exportar, "&Exportar");
     item_importar_binario =
-        menu_archivo->Append(wxID_ANY, "Importar binario", wxEmptyString, wxITEM_NORMAL);
+        menu_archivo->Append(wxID_ANY, "&Importar binario", wxEmptyString, wxITEM_NORMAL);
     item_cerrar_binario =
-        menu_archivo->Append(wxID_ANY, "cerrar binario", wxEmptyString, wxITEM_NORMAL);
+        menu_archivo->Append(wxID_ANY, "ce&rrar binario", wxEmptyString, wxITEM_NORMAL);
     item_cerrar_binario->Enable(false);
-    item_salir = menu_archivo->Append(wxID_ANY, "Salir", wxEmptyString, wxITEM_NORMAL);
-    barra_menu->Append(menu_archivo, "Archivo");
+    item_salir = menu_archivo->Append(wxID_ANY, "&Salir\tCtrl+Q", wxEmptyString, wxITEM_NORMAL);
+    barra_menu->Append(menu_archivo, "&Archivo");
 
     menu_herramientas = new wxMenu();
     item_probar_equivalentes =
-        menu_herramientas->Append(wxID_ANY, "Probar equivalentes", wxEmptyString, wxITEM_NORMAL);
+        menu_herramientas->Append(wxID_ANY, "Probar &equivalentes", wxEmptyString, wxITEM_NORMAL);
     item_probar_negacion =
-        menu_herramientas->Append(wxID_ANY, "Probar negacion", wxEmptyString, wxITEM_NORMAL);
+        menu_herramientas->Append(wxID_ANY, "Probar &negacion", wxEmptyString, wxITEM_NORMAL);
     item_formas_normales =
-        menu_herramientas->Append(wxID_ANY, "Formas normales", wxEmptyString, wxITEM_NORMAL);
+        menu_herramientas->Append(wxID_ANY, "&Formas normales", wxEmptyString, wxITEM_NORMAL);
     item_razonamientos =
-        menu_herramientas->Append(wxID_ANY, "Razonamientos", wxEmptyString, wxITEM_NORMAL);
+        menu_herramientas->Append(wxID_ANY, "&Razonamientos", wxEmptyString, wxITEM_NORMAL);
     item_arbol_semantico =
-        menu_herramientas->Append(wxID_ANY, "Arbol semantico", wxEmptyString, wxITEM_NORMAL);
+        menu_herramientas->Append(wxID_ANY, "&Arbol semantico", wxEmptyString, wxITEM_NORMAL);
     item_deduccion_natural =
-        menu_herramientas->Append(wxID_ANY, "Deduccion natural", wxEmptyString, wxITEM_NORMAL);
+        menu_herramientas->Append(wxID_ANY, "&Deduccion natural", wxEmptyString, wxITEM_NORMAL);
     item_comprobar_sintaxis =
-        menu_herramientas->Append(wxID_ANY, "Comprobar Sintaxis", wxEmptyString, wxITEM_NORMAL);
+        menu_herramientas->Append(wxID_ANY, "&Comprobar Sintaxis", wxEmptyString, wxITEM_NORMAL);
     item_modificar_simbologia =
-        menu_herramientas->Append(wxID_ANY, "Modificar simbologia", wxEmptyString, wxITEM_NORMAL);
-    barra_menu->Append(menu_herramientas, "Herramientas");
+        menu_herramientas->Append(wxID_ANY, "&Modificar simbologia", wxEmptyString, wxITEM_NORMAL);
+    barra_menu->Append(menu_herramientas, "&Herramientas");
 
     menu_ayuda = new wxMenu();
     item_guia_sintaxis =
-        menu_ayuda->Append(wxID_ANY, "Guia de sintaxis", wxEmptyString, wxITEM_NORMAL);
+        menu_ayuda->Append(wxID_ANY, "&Guia de sintaxis\tF1", wxEmptyString, wxITEM_NORMAL);
     item_acerca_de =
-        menu_ayuda->Append(wxID_ANY, "Acerca de VeritabulA", wxEmptyString, wxITEM_NORMAL);
-    barra_menu->Append(menu_ayuda, "Ayuda");
+        menu_ayuda->Append(wxID_ANY, "A&cerca de VeritabulA", wxEmptyString, wxITEM_NORMAL);
+    barra_menu->Append(menu_ayuda, "A&yuda");
 
     SetMenuBar(barra_menu);
 }
@@ -97,6 +100,13 @@ void wxprincipal::crear_controles() {
     selector_letras->SetSelection(0);
     fila_operadores->Add(selector_letras, 0, wxALL, 5);
     boton_letra = boton("Letra (a)");
+    // A screen reader announces a button by its text: the operators' texts have line breaks and
+    // padding, and the parentheses' are a bare sign. Once the symbols are known the operators'
+    // names carry them too.
+    nombrar(boton_abre, "Abre parentesis, (");
+    nombrar(boton_cierra, "Cierra parentesis, )");
+    nombrar_operadores({});
+    nombrar(selector_letras, "Letra");
     // Centred across the window. A vertical sizer only aligns horizontally; vertical alignment
     // flags here would be ignored and make wxWidgets complain at run time.
     principal->Add(fila_operadores, 0, wxALL | wxALIGN_CENTER_HORIZONTAL, 5);
@@ -112,12 +122,16 @@ void wxprincipal::crear_controles() {
     // word; with the limit set, it says when typing hits it.
     campo_sentencia->SetMaxLength(max_caracteres_campo);
     fila_entrada->Add(campo_sentencia, 1, wxEXPAND | wxALL, 5);
+    nombrar(lista_importadas, "Sentencias importadas");
+    nombrar(campo_sentencia, "Sentencia");
     boton_hacer =
         new wxButton(this, wxID_ANY, " Hacer ", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
     fila_entrada->Add(boton_hacer, 0, wxALL, 5);
     boton_borrar =
         new wxButton(this, wxID_ANY, " Borrar ", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
     fila_entrada->Add(boton_borrar, 0, wxALL, 5);
+    nombrar(boton_hacer, "Hacer");
+    nombrar(boton_borrar, "Borrar");
     principal->Add(fila_entrada, 0, wxEXPAND, 5);
 
     fila_vista = new wxBoxSizer(wxVERTICAL);
@@ -143,6 +157,20 @@ void wxprincipal::crear_controles() {
     // manager, it waits to be told the frame around it first, and shows the main window only
     // after the start-up symbol selector has opened, over it.
     SetClientSize(GetClientSize());
+}
+
+void wxprincipal::nombrar_operadores(const std::array<wxString, 8>& simbolos) {
+    static const char* const nombres[8] = {
+        "Conjuncion",           "Conjuncion negativa", "Disjuncion",    "Disjuncion negativa",
+        "Disjuncion exclusiva", "Implicacion",         "Bicondicional", "Negacion",
+    };
+    wxButton* const botones[8] = {boton_conjuncion,           boton_conjuncion_negativa,
+                                  boton_disjuncion,           boton_disjuncion_negativa,
+                                  boton_disjuncion_exclusiva, boton_implicacion,
+                                  boton_bicondicional,        boton_negacion};
+    for (int k = 0; k < 8; ++k)
+        nombrar(botones[k], simbolos[k].empty() ? wxString(nombres[k])
+                                                : wxString(nombres[k]) + ", " + simbolos[k]);
 }
 
 namespace {

@@ -2,6 +2,8 @@
 #pragma once
 // Layout of the main window: builds the menus and controls and connects every control event to a
 // virtual handler; eventos overrides the handlers.
+#include <array>
+
 #include <wx/button.h>
 #include <wx/choice.h>
 #include <wx/clipbrd.h>
@@ -78,6 +80,10 @@ public:
     panel_analisis* vista_analisis; // an analysis, in vista_html's place
 
 protected:
+    // The operator buttons' accessible names: the operator and, when not empty, its symbol
+    // ("Conjuncion, &"), in the slot order of tabla_de_simbolos.
+    void nombrar_operadores(const std::array<wxString, 8>& simbolos);
+
     virtual void modificar_simbologia(wxCommandEvent& event) { event.Skip(); }
     virtual void exportar_web(wxCommandEvent& event) { event.Skip(); }
     virtual void exportar_binario(wxCommandEvent& event) { event.Skip(); }

@@ -11,6 +11,7 @@
 #include "engine/razonamientos/exportacion_razonamiento.h"
 #include "engine/razonamientos/modelo_razonamiento.h"
 #include "ui/arboles/ventana_arbol.h"
+#include "ui/comun/accesible.h"
 #include "ui/comun/archivo_completo.h"
 #include "ui/comun/aviso_escritura.h"
 #include "ui/comun/limite_de_campo.h"
@@ -43,16 +44,16 @@ ventana_razonamientos::ventana_razonamientos(wxWindow* padre)
     enlace_->ventana = this;
 
     auto* menu_archivo = new wxMenu();
-    item_abrir = menu_archivo->Append(wxID_ANY, "Abrir...\tCtrl+O");
-    item_guardar = menu_archivo->Append(wxID_ANY, "Guardar...\tCtrl+S");
-    item_premisas_vpl = menu_archivo->Append(wxID_ANY, "Premisas de un .vpl...");
+    item_abrir = menu_archivo->Append(wxID_ANY, "&Abrir...\tCtrl+O");
+    item_guardar = menu_archivo->Append(wxID_ANY, "&Guardar...\tCtrl+S");
+    item_premisas_vpl = menu_archivo->Append(wxID_ANY, "&Premisas de un .vpl...");
     menu_archivo->AppendSeparator();
-    item_exportar_html = menu_archivo->Append(wxID_ANY, "Exportar HTML...");
-    item_exportar_csv = menu_archivo->Append(wxID_ANY, "Exportar CSV...");
+    item_exportar_html = menu_archivo->Append(wxID_ANY, "Exportar &HTML...");
+    item_exportar_csv = menu_archivo->Append(wxID_ANY, "Exportar &CSV...");
     menu_archivo->AppendSeparator();
-    item_cerrar = menu_archivo->Append(wxID_ANY, "Cerrar\tCtrl+W");
+    item_cerrar = menu_archivo->Append(wxID_ANY, "Ce&rrar\tCtrl+W");
     auto* barra_menu = new wxMenuBar();
-    barra_menu->Append(menu_archivo, "Archivo");
+    barra_menu->Append(menu_archivo, "&Archivo");
     SetMenuBar(barra_menu);
     CreateStatusBar();
 
@@ -74,9 +75,10 @@ ventana_razonamientos::ventana_razonamientos(wxWindow* padre)
     izquierda->Add(boton_anadir, 0, wxLEFT | wxRIGHT, 5);
 
     auto* fila_conclusion = new wxBoxSizer(wxHORIZONTAL);
-    fila_conclusion->Add(new wxStaticText(fondo, wxID_ANY, "Conclusion:"), 0,
-                         wxALIGN_CENTER_VERTICAL | wxRIGHT, 5);
+    auto* etiqueta_conclusion = new wxStaticText(fondo, wxID_ANY, "Conclusion:");
+    fila_conclusion->Add(etiqueta_conclusion, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 5);
     campo_conclusion = crear_campo(fondo, "Conclusion");
+    etiquetar(campo_conclusion, etiqueta_conclusion, "Conclusion");
     fila_conclusion->Add(campo_conclusion, 1, wxALIGN_CENTER_VERTICAL);
     izquierda->Add(fila_conclusion, 0, wxEXPAND | wxALL, 5);
 
@@ -105,6 +107,7 @@ ventana_razonamientos::ventana_razonamientos(wxWindow* padre)
     area_resultado = new wxTextCtrl(fondo, wxID_ANY, wxEmptyString, wxDefaultPosition,
                                     wxSize(-1, 80), wxTE_MULTILINE | wxTE_READONLY | wxTE_WORDWRAP);
     area_resultado->SetName("Resultado");
+    nombrar(area_resultado, "Resultado");
     izquierda->Add(area_resultado, 1, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 5);
     columnas->Add(izquierda, 2, wxEXPAND);
 
@@ -126,6 +129,7 @@ ventana_razonamientos::ventana_razonamientos(wxWindow* padre)
     en_tabla->Add(mandos, 0, wxALL, 5);
     vista = new vista_tabla(pagina_tabla);
     vista->SetName("Tabla de verdad conjunta");
+    nombrar(vista, "Tabla de verdad conjunta");
     en_tabla->Add(vista, 1, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 5);
     pagina_tabla->SetSizer(en_tabla);
     libro->AddPage(pagina_tabla, "Tabla de verdad");
@@ -135,6 +139,7 @@ ventana_razonamientos::ventana_razonamientos(wxWindow* padre)
     texto_abreviada = new wxTextCtrl(pagina_abreviada, wxID_ANY, wxEmptyString, wxDefaultPosition,
                                      wxDefaultSize, wxTE_MULTILINE | wxTE_READONLY | wxTE_DONTWRAP);
     texto_abreviada->SetName("Tabla abreviada");
+    nombrar(texto_abreviada, "Tabla abreviada");
     en_abreviada->Add(texto_abreviada, 1, wxEXPAND | wxALL, 5);
     pagina_abreviada->SetSizer(en_abreviada);
     libro->AddPage(pagina_abreviada, "Tabla abreviada");
@@ -230,7 +235,9 @@ void ventana_razonamientos::numerar_filas() {
         const wxString nombre = wxString::Format("Premisa %zu", k + 1);
         filas_[k].etiqueta->SetLabel(nombre + ":");
         filas_[k].campo->SetName(nombre);
+        etiquetar(filas_[k].campo, filas_[k].etiqueta, nombre);
         filas_[k].quitar->SetToolTip("Quitar la " + nombre.Lower());
+        nombrar(filas_[k].quitar, "Quitar la " + nombre.Lower());
         filas_[k].quitar->Enable(filas_.size() > 1);
     }
 }

@@ -9,6 +9,7 @@
 
 #include "engine/informes/contenido_informe.h"
 #include "engine/logica/sentencia.h"
+#include "ui/comun/accesible.h"
 #include "ui/comun/texto_gui.h"
 
 namespace {
@@ -33,6 +34,8 @@ panel_analisis::panel_analisis(wxWindow* padre, wxWindow* vista_html)
     ajustar_alto(num_lineas);
 
     tabla = new vista_tabla(this);
+    nombrar(lineas, "Informe");
+    nombrar(tabla, "Tabla de verdad");
 
     auto* caja = new wxBoxSizer(wxVERTICAL);
     caja->Add(lineas, 0, wxEXPAND | wxBOTTOM, FromDIP(4));

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/sudoku/sudoku_main.h"
 
+#include "ui/comun/accesible.h"
 #include "ui/comun/tamano.h"
 
 #include <wx/sizer.h>
@@ -16,6 +17,7 @@ sudoku_main::sudoku_main(wxWindow* parent, wxWindowID id, const wxString& title,
     // wxEXPAND already fills the height of the row; a vertical centring flag beside it would be
     // ignored and makes wxWidgets assert.
     exterior->Add(rejilla_sudoku, 1, wxEXPAND | wxALL, 5);
+    nombrar(rejilla_sudoku, "Rejilla del sudoku");
 
     auto* columna_botones = new wxBoxSizer(wxVERTICAL);
     auto boton = [&](const wxString& etiqueta) {

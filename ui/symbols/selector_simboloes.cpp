@@ -5,6 +5,7 @@
 #include <wx/valtext.h>
 
 #include "engine/archivos/archivo_simbologia.h"
+#include "ui/comun/accesible.h"
 #include "ui/comun/tamano.h"
 #include "ui/comun/texto_gui.h"
 
@@ -53,6 +54,7 @@ selector_simboloes::selector_simboloes(wxWindow* parent, wxWindowID id, const wx
         campo = new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize, 0,
                                filtro, "text");
         f->Add(campo, 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
+        etiquetar(campo, e);
     };
 
     titulo_terminologia = etiqueta(fila(0), "Terminologia por defecto");
@@ -71,6 +73,7 @@ selector_simboloes::selector_simboloes(wxWindow* parent, wxWindowID id, const wx
                                     wxDefaultValidator, "choice");
         lista_juegos->SetSelection(0);
         f->Add(lista_juegos, 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
+        etiquetar(lista_juegos, etiqueta_juegos);
     }
     campo_de("Conjuncion", etiqueta_conjuncion, campo_conjuncion);
     campo_de("Conjuncion Negativa", etiqueta_conjuncion_negativa, campo_conjuncion_negativa);
@@ -83,11 +86,13 @@ selector_simboloes::selector_simboloes(wxWindow* parent, wxWindowID id, const wx
 
     wxSizer* ultima = fila(1);
     etiqueta_ceros_y_unos = etiqueta(ultima, "Usar ceros y unos");
-    boton_listo = new wxButton(this, wxID_ANY, "Listo!", wxDefaultPosition, wxDefaultSize, 0,
+    boton_listo = new wxButton(this, wxID_ANY, "&Listo!", wxDefaultPosition, wxDefaultSize, 0,
                                wxDefaultValidator, "button");
     casilla_ceros_y_unos = new wxCheckBox(this, wxID_ANY, wxEmptyString, wxDefaultPosition,
                                           wxDefaultSize, 0, wxDefaultValidator, "check");
     ultima->Add(casilla_ceros_y_unos, 0, wxALL, 5);
+    // The check box has no text of its own: the label before it is its name.
+    etiquetar(casilla_ceros_y_unos, etiqueta_ceros_y_unos);
     exterior->Add(boton_listo, 0, wxALIGN_RIGHT | wxALL, 5);
     // Tab goes the way the eye does: the check box's row comes before "Listo!".
     casilla_ceros_y_unos->MoveBeforeInTabOrder(boton_listo);

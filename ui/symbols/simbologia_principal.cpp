@@ -69,6 +69,7 @@ void eventos::rotular_operadores() {
     // and "&" is a common conjunction symbol.
     for (int k = 0; k < 8; ++k)
         botones[k]->SetLabelText(prefijos[k] + tabla_simbolos.etiquetas[k] + ")");
+    nombrar_operadores(tabla_simbolos.etiquetas);
     rotulados = true;
     // Longer symbols make a wider row: the window's minimum follows it.
     crecer_hasta_el_contenido(this);

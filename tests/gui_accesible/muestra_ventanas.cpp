@@ -1,0 +1,113 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Opens every window of the program at once, as a student would open them from the main
+// window's menus, and keeps them open until it is ended, for a screen reader's view to be read
+// from outside (leer_ventanas.py). "listo" on standard output says that all are shown.
+//
+// Usage: muestra_ventanas FOLDER — the main window's "simbologia" is written in FOLDER.
+// Then each line read on standard input is a sentence that the main window analyses, as typed
+// in its field and " Hacer "; "listo" again says that it has been shown.
+#include <poll.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
+
+#include <wx/app.h>
+#include <wx/log.h>
+#include <wx/timer.h>
+
+#include "tests/support/ventana_principal.h"
+#include "ui/compare/eventos_equiva.h"
+#include "ui/compare/eventos_negacion.h"
+#include "ui/main/eventos.h"
+#include "ui/sudoku/eventos_sudoku.h"
+#include "ui/symbols/eventos_selector.h"
+
+namespace {
+
+void menu(eventos* ventana, wxMenuItem* item) {
+    wxCommandEvent ev(wxEVT_MENU, item->GetId());
+    ventana->ProcessWindowEvent(ev);
+}
+
+// Reads the sentences for the main window as they come, without stopping its event loop.
+class lector_de_ordenes : public wxTimer {
+public:
+    explicit lector_de_ordenes(eventos* principal) : principal_(principal) { Start(50); }
+
+    void Notify() override {
+        pollfd entrada{STDIN_FILENO, POLLIN, 0};
+        while (poll(&entrada, 1, 0) > 0 && (entrada.revents & (POLLIN | POLLHUP)) != 0) {
+            char c = 0;
+            if (read(STDIN_FILENO, &c, 1) != 1) {
+                Stop();
+                return;
+            }
+            if (c != '\n') {
+                linea_ += c;
+                continue;
+            }
+            principal_->campo_sentencia->SetValue(wxString::FromUTF8(linea_));
+            linea_.clear();
+            principal_->ejecutar_hacer();
+            std::printf("listo\n");
+            std::fflush(stdout);
+        }
+    }
+
+private:
+    eventos* principal_;
+    std::string linea_;
+};
+
+class muestra : public wxApp {
+public:
+    bool OnInit() override {
+        delete wxLog::SetActiveTarget(new wxLogStderr);
+        if (argc < 2 || !wxSetWorkingDirectory(argv[1])) {
+            std::fprintf(stderr, "uso: muestra_ventanas CARPETA\n");
+            return false;
+        }
+        eventos* principal = abrir_ventana_principal();
+        principal->campo_sentencia->ChangeValue("p.q");
+        // The dialogs that the program shows modally are shown here modeless, so that all stay
+        // open together; what a screen reader reads of them is the same.
+        (new eventos_selector(principal))->Show();
+        // Each comparison with its verdict, and its errors.
+        for (disposicion_comparacion* d :
+             {static_cast<disposicion_comparacion*>(
+                  new eventos_equiva(&principal->tabla_simbolos.simbolos, principal)),
+              static_cast<disposicion_comparacion*>(
+                  new eventos_negacion(&principal->tabla_simbolos.simbolos, principal))}) {
+            d->Show();
+            d->campo_sentencia1->ChangeValue("p.q");
+            d->campo_sentencia2->ChangeValue("-(-p|-q)");
+            wxCommandEvent ev(wxEVT_BUTTON, d->boton_hacer->GetId());
+            ev.SetEventObject(d->boton_hacer);
+            d->boton_hacer->ProcessWindowEvent(ev);
+        }
+        menu(principal, principal->item_formas_normales);
+        menu(principal, principal->item_razonamientos);
+        menu(principal, principal->item_arbol_semantico);
+        menu(principal, principal->item_guia_sintaxis);
+        (new eventos_sudoku(principal))->Show();
+        lector_ = new lector_de_ordenes(principal);
+        CallAfter([] {
+            std::printf("listo\n");
+            std::fflush(stdout);
+        });
+        return true;
+    }
+
+    int OnExit() override {
+        delete lector_;
+        return wxApp::OnExit();
+    }
+
+private:
+    lector_de_ordenes* lector_ = nullptr;
+};
+
+} // namespace
+
+wxIMPLEMENT_APP(muestra);

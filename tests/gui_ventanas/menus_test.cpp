@@ -1,0 +1,81 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Every menu reached from the keyboard: in each window's menu bar, every menu and item has one
+// underlined letter (Alt+letter opens a menu, the letter then picks an item), no two in the same
+// menu share it, and the marker leaves the texts as they read.
+#include <cctype>
+#include <set>
+
+#include <gtest/gtest.h>
+
+#include "tests/gui_main/ventana_principal.h"
+#include "tests/support/gui.h"
+#include "ui/arboles/ventana_arbol.h"
+#include "ui/razonamientos/ventana_razonamientos.h"
+
+namespace {
+
+// The letter a label underlines (lower case), or 0 when it has none or more than one.
+char mnemonico(const wxString& etiqueta) {
+    const wxString sin_tecla = etiqueta.BeforeFirst('\t');
+    char letra = 0;
+    int cuantas = 0;
+    for (size_t k = 0; k + 1 < sin_tecla.length(); ++k)
+        if (sin_tecla[k] == '&' && sin_tecla[k + 1] != '&') {
+            letra = static_cast<char>(std::tolower(static_cast<int>(sin_tecla[k + 1])));
+            ++cuantas;
+        }
+    return cuantas == 1 ? letra : 0;
+}
+
+void comprobar_menu(wxMenu* menu, const wxString& donde) {
+    std::set<char> usadas;
+    for (wxMenuItem* item : menu->GetMenuItems()) {
+        if (item->IsSeparator())
+            continue;
+        const char letra = mnemonico(item->GetItemLabel());
+        EXPECT_NE(letra, 0) << donde << " > " << item->GetItemLabel();
+        EXPECT_TRUE(usadas.insert(letra).second)
+            << donde << " > " << item->GetItemLabel() << ": letter used twice";
+        if (item->IsSubMenu())
+            comprobar_menu(item->GetSubMenu(), donde + " > " + item->GetItemLabelText());
+    }
+}
+
+void comprobar_barra(wxFrame* ventana) {
+    wxMenuBar* barra = ventana->GetMenuBar();
+    ASSERT_NE(barra, nullptr) << ventana->GetTitle();
+    std::set<char> usadas;
+    for (size_t k = 0; k < barra->GetMenuCount(); ++k) {
+        const char letra = mnemonico(barra->GetMenuLabel(k));
+        EXPECT_NE(letra, 0) << ventana->GetTitle() << " > " << barra->GetMenuLabel(k);
+        EXPECT_TRUE(usadas.insert(letra).second) << barra->GetMenuLabel(k);
+        comprobar_menu(barra->GetMenu(k), ventana->GetTitle() + " > " + barra->GetMenuLabelText(k));
+    }
+}
+
+template <class V> V* hija_de(wxWindow* padre) {
+    for (wxWindow* w : padre->GetChildren())
+        if (auto* v = dynamic_cast<V*>(w))
+            return v;
+    return nullptr;
+}
+
+} // namespace
+
+TEST_F(ventana_principal, cada_menu_y_opcion_tiene_su_letra) {
+    comprobar_barra(ventana);
+    // The keys listed beside their items.
+    wxMenuItem* salir = ventana->GetMenuBar()->GetMenu(0)->GetMenuItems().back();
+    ASSERT_NE(salir->GetAccel(), nullptr);
+    EXPECT_EQ(salir->GetAccel()->ToString(), "Ctrl+Q");
+
+    ventana->campo_sentencia->ChangeValue("p>q");
+    elegir_menu(ventana, ventana->item_razonamientos);
+    elegir_menu(ventana, ventana->item_arbol_semantico);
+    for (wxFrame* hija : {static_cast<wxFrame*>(hija_de<ventana_razonamientos>(ventana)),
+                          static_cast<wxFrame*>(hija_de<ventana_arbol>(ventana))}) {
+        ASSERT_NE(hija, nullptr);
+        comprobar_barra(hija);
+        hija->Destroy();
+    }
+}
