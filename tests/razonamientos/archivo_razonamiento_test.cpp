@@ -56,10 +56,12 @@ TEST_F(archivo_razonamiento, lo_que_se_escribe) {
 
     // Latin-1 while every character fits, byte for byte; the textbook's symbols need UTF-8.
     ASSERT_TRUE(guardar_razonamiento({{"p\xC2\xB7q"}, "p"}, ruta("latin1.vrz")).ok());
-    EXPECT_EQ(leer(ruta("latin1.vrz")), cabecera + "Premisa: p\xB7q\nConclusion: p\n");
+    EXPECT_EQ(leer(ruta("latin1.vrz")),
+              con_fin_de_linea(cabecera + "Premisa: p\xB7q\nConclusion: p\n"));
     ASSERT_TRUE(guardar_razonamiento({{"p\xE2\x86\x92q", "p"}, "q"}, ruta("utf8.vrz")).ok());
     EXPECT_EQ(leer(ruta("utf8.vrz")),
-              marca_utf8 + cabecera + "Premisa: p\xE2\x86\x92q\nPremisa: p\nConclusion: q\n");
+              marca_utf8 + con_fin_de_linea(
+                               cabecera + "Premisa: p\xE2\x86\x92q\nPremisa: p\nConclusion: q\n"));
 }
 
 TEST_F(archivo_razonamiento, ida_y_vuelta) {
