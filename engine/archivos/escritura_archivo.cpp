@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What every platform's writes share: how an errno is told.
-#include "engine/archivos/errores_escritura.h"
 #include "engine/archivos/escritura_archivo.h"
+#include "engine/archivos/errores_escritura.h"
 
 #include <cerrno>
 #include <cstring>

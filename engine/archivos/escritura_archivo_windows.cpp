@@ -20,8 +20,8 @@ namespace {
 std::wstring ancho(const std::string& utf8) {
     if (utf8.empty())
         return {};
-    const int n = ::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()),
-                                        nullptr, 0);
+    const int n =
+        ::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
     std::wstring w(static_cast<std::size_t>(n), L'\0');
     ::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), w.data(), n);
     return w;
@@ -207,7 +207,8 @@ void sobrevivir_al_limite_de_tamano() {
 }
 
 std::size_t quitar_temporales_abandonados(const std::string& carpeta) {
-    const std::string base = carpeta.empty() || es_separador(carpeta.back()) ? carpeta : carpeta + "\\";
+    const std::string base =
+        carpeta.empty() || es_separador(carpeta.back()) ? carpeta : carpeta + "\\";
     WIN32_FIND_DATAW visto;
     HANDLE busqueda = ::FindFirstFileW(ancho(base + ".*").c_str(), &visto);
     if (busqueda == INVALID_HANDLE_VALUE)
@@ -215,7 +216,8 @@ std::size_t quitar_temporales_abandonados(const std::string& carpeta) {
     const DWORD yo = ::GetCurrentProcessId();
     std::size_t quitados = 0;
     do {
-        if ((visto.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) != 0)
+        if ((visto.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) !=
+            0)
             continue;
         const std::string nombre = estrecho(visto.cFileName);
         const long pid = pid_de_temporal(nombre);

@@ -7,13 +7,14 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/carpeta_temporal.h"
+
 #include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -76,11 +77,9 @@ const simbolos_usuario y_tilde = simbolos_con({{0, "&"}, {7, "~"}});
 class informe : public ::testing::Test {
 protected:
     void SetUp() override {
-        carpeta = fs::temp_directory_path() /
-                  ("veritabula_informe_" + std::to_string(::getpid()) + "_" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(carpeta);
-        fs::create_directories(carpeta);
+        carpeta = nueva_carpeta_temporal(
+            std::string("veritabula_informe_") +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name() + "_");
     }
     void TearDown() override { fs::remove_all(carpeta); }
 
@@ -315,8 +314,10 @@ TEST_F(informe, archivo_que_no_se_puede_escribir) {
         EXPECT_EQ(e.escribir(carpeta.string()).fallo, fallo_escritura::es_carpeta);
         EXPECT_TRUE(fs::is_directory(carpeta));
         EXPECT_FALSE(e.escribir("").ok());
+#ifndef _WIN32
         // The file opens but the data does not fit: that is a failure too, not a success.
         EXPECT_EQ(e.escribir("/dev/full").fallo, e.en_un_dispositivo);
+#endif
     }
     EXPECT_TRUE(fs::is_empty(carpeta));
 }

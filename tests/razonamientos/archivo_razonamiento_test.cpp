@@ -6,11 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/carpeta_temporal.h"
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -30,11 +31,7 @@ void poner(const fs::path& p, const std::string& bytes) {
 
 class archivo_razonamiento : public ::testing::Test {
 protected:
-    void SetUp() override {
-        char plantilla[] = "/tmp/veritabula_razonamiento_XXXXXX";
-        ASSERT_NE(mkdtemp(plantilla), nullptr);
-        carpeta = plantilla;
-    }
+    void SetUp() override { carpeta = nueva_carpeta_temporal("veritabula_razonamiento_"); }
     void TearDown() override { fs::remove_all(carpeta); }
     std::string ruta(const char* nombre) const { return (carpeta / nombre).string(); }
     fs::path carpeta;

@@ -6,12 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/carpeta_temporal.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
@@ -109,9 +110,7 @@ TEST(exportacion_razonamiento, la_pagina_escapa_lo_del_usuario) {
 }
 
 TEST(exportacion_razonamiento, archivos_en_su_codificacion) {
-    char plantilla[] = "/tmp/veritabula_exportacion_XXXXXX";
-    ASSERT_NE(mkdtemp(plantilla), nullptr);
-    const std::filesystem::path carpeta = plantilla;
+    const std::filesystem::path carpeta = nueva_carpeta_temporal("veritabula_exportacion_");
     auto leer = [](const std::filesystem::path& p) {
         std::ifstream f(p, std::ios::binary);
         std::stringstream b;
