@@ -5,7 +5,7 @@
 set -eu
 packages="cmake ninja-build g++ pkg-config libwxgtk3.2-dev libgtest-dev libgmock-dev libbenchmark-dev \
 clang-format xvfb xauth fonts-dejavu-core clang libclang-rt-14-dev imagemagick desktop-file-utils dpkg-dev file libglib2.0-bin \
-python3-sympy git gzip lintian appstream man-db groff-base python3 python3-debian openbox locales wx3.2-i18n libgtk-3-dev"
+python3-sympy git gzip lintian appstream man-db groff-base python3 python3-debian openbox locales wx3.2-i18n libgtk-3-dev libcairo2-dev"
 missing=""
 for p in $packages; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing="$missing $p"

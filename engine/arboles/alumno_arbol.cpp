@@ -328,3 +328,19 @@ respuesta_alumno arbol_del_alumno::aplicar(const movimiento_arbol& m) {
     }
     return {false, "no hay nada que hacer"};
 }
+
+std::vector<std::string> sentencias_de_lado(const std::string& texto) {
+    std::vector<std::string> lado;
+    std::size_t desde = 0;
+    while (desde <= texto.size()) {
+        std::size_t coma = texto.find(',', desde);
+        if (coma == std::string::npos)
+            coma = texto.size();
+        std::string trozo = texto.substr(desde, coma - desde);
+        const std::size_t a = trozo.find_first_not_of(" \t");
+        if (a != std::string::npos)
+            lado.push_back(trozo.substr(a, trozo.find_last_not_of(" \t") - a + 1));
+        desde = coma + 1;
+    }
+    return lado;
+}

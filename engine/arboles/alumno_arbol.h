@@ -44,6 +44,10 @@ struct terminar_alumno {
     std::string mensaje; // what is missing, or what the tree shows
 };
 
+// The sentences the student typed for one side of a rule, as the window takes them: separated by
+// commas, blanks around them dropped, empty pieces skipped ("p, -r" gives "p" and "-r").
+std::vector<std::string> sentencias_de_lado(const std::string& texto);
+
 enum class marca_rama { sin_marcar, cerrada, abierta };
 
 class arbol_del_alumno {

@@ -2,6 +2,8 @@
 #include "engine/arboles/dibujo_arbol.h"
 
 #include <algorithm>
+#include <cmath>
+#include <iterator>
 
 #include "engine/logica/texto_utf8.h"
 
@@ -168,4 +170,79 @@ dibujo_arbol dibujar_alumno(const arbol_del_alumno& arbol, const opciones_dibujo
     }
     return dibujar_nodos(nodos, static_cast<int>(nodos.size()), textos, hojas, marcas, cerradas,
                          opciones);
+}
+
+int mover_en_dibujo(const dibujo_arbol& d, const std::vector<nodo_arbol>& nodos, int actual,
+                    direccion_arbol direccion) {
+    const int n = static_cast<int>(d.elementos.size());
+    if (n == 0)
+        return -1;
+    if (direccion == direccion_arbol::inicio || actual < 0 || actual >= n)
+        return 0;
+    const nodo_arbol& nodo = nodos[static_cast<std::size_t>(actual)];
+    switch (direccion) {
+    case direccion_arbol::arriba:
+        return nodo.padre >= 0 ? nodo.padre : actual;
+    case direccion_arbol::abajo:
+        for (int h : nodo.hijos)
+            if (h < n)
+                return h;
+        return actual;
+    case direccion_arbol::izquierda:
+    case direccion_arbol::derecha: {
+        const caja_arbol& c = d.elementos[static_cast<std::size_t>(actual)].caja;
+        const bool derecha = direccion == direccion_arbol::derecha;
+        int mejor = actual;
+        double distancia = 0;
+        for (const elemento_dibujo& e : d.elementos) {
+            if (e.caja.y != c.y || e.nodo == actual)
+                continue;
+            const double dx = e.caja.centro_x() - c.centro_x();
+            if ((derecha && dx <= 0) || (!derecha && dx >= 0))
+                continue;
+            if (mejor == actual || std::abs(dx) < distancia) {
+                mejor = e.nodo;
+                distancia = std::abs(dx);
+            }
+        }
+        return mejor;
+    }
+    case direccion_arbol::inicio:
+        break;
+    }
+    return 0;
+}
+
+int nodo_en_punto(const dibujo_arbol& d, double x, double y) {
+    for (const elemento_dibujo& e : d.elementos)
+        if (x >= e.caja.x && x < e.caja.derecha() && y >= e.caja.y && y < e.caja.abajo())
+            return e.nodo;
+    return -1;
+}
+
+namespace {
+
+const double escalas[] = {0.1, 0.25, 0.33, 0.5,  0.67, 0.75, 0.8, 0.9, 1.0,
+                          1.1, 1.25, 1.5,  1.75, 2.0,  2.5,  3.0, 4.0};
+
+} // namespace
+
+double escala_siguiente(double escala, bool acercar) {
+    // A scale between two steps (one made by "Ajustar") goes to the nearer step that way.
+    if (acercar) {
+        for (double e : escalas)
+            if (e > escala + 1e-9)
+                return e;
+        return escala_maxima;
+    }
+    for (auto e = std::rbegin(escalas); e != std::rend(escalas); ++e)
+        if (*e < escala - 1e-9)
+            return *e;
+    return escala_minima;
+}
+
+double escala_para_ajustar(const dibujo_arbol& d, double ancho, double alto) {
+    if (d.ancho <= 0 || d.alto <= 0 || ancho <= 0 || alto <= 0)
+        return 1.0;
+    return std::clamp(std::min(ancho / d.ancho, alto / d.alto), escala_minima, 1.0);
 }

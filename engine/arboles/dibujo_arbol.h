@@ -74,3 +74,22 @@ dibujo_arbol dibujar_nodos(const std::vector<nodo_arbol>& nodos, int visibles,
                            const std::vector<std::string>& textos_marcas,
                            const std::vector<bool>& marcas_cerradas,
                            const opciones_dibujo& opciones);
+
+// Moving over the drawing with the keyboard, from the line at `actual` (an index in
+// elementos, which is the node's index): up to the line above it on its branch, down to the
+// first line under it, left and right to the nearest line on the same row, wherever its branch
+// comes from; inicio to the first root. A move that leads nowhere stays where it was; with no
+// line shown the result is -1.
+enum class direccion_arbol { arriba, abajo, izquierda, derecha, inicio };
+int mover_en_dibujo(const dibujo_arbol& dibujo, const std::vector<nodo_arbol>& nodos, int actual,
+                    direccion_arbol direccion);
+// The line whose box holds the point (drawing coordinates), or -1.
+int nodo_en_punto(const dibujo_arbol& dibujo, double x, double y);
+
+// Zoom. The scales the window steps through from one to the next (a tenth to four times), and
+// the scale at which the whole drawing fits an area of that size, never past natural size nor
+// below the smallest step.
+double escala_siguiente(double escala, bool acercar);
+double escala_para_ajustar(const dibujo_arbol& dibujo, double ancho, double alto);
+constexpr double escala_minima = 0.1;
+constexpr double escala_maxima = 4.0;

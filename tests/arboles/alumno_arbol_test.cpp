@@ -171,4 +171,12 @@ TEST(AlumnoArbol, TextoDelSiguientePaso) {
               "Cerrar la rama de la linea 6: p y -p (lineas 4 y 6) son contradictorias");
 }
 
+TEST(AlumnoArbol, SentenciasDeUnLado) {
+    const std::pair<const char*, std::vector<std::string>> casos[] = {
+        {"p, -r", {"p", "-r"}}, {"  p>q  ", {"p>q"}}, {"p,,q,", {"p", "q"}}, {"", {}}, {" , ", {}},
+    };
+    for (const auto& [texto, lado] : casos)
+        EXPECT_EQ(sentencias_de_lado(texto), lado) << texto;
+}
+
 } // namespace

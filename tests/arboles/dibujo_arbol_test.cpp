@@ -93,4 +93,55 @@ TEST(DibujoArbol, MarcasYResaltado) {
     EXPECT_EQ(dibujar_arbol(a, {}, 2).elementos[1].resaltado, 1);
 }
 
+// The keys move over the drawing as it stands: up the branch, down to the first line under,
+// sideways along the row across branches; a move that leads nowhere stays.
+TEST(DibujoArbol, TecladoSobreElDibujo) {
+    const simbolos_usuario s = simbolos_internos();
+    // Lines 1-2 roots; 3|4 the branch of line 1; 5|6 under 3 and 7|8 under 4 from line 2.
+    const arbol_semantico a = construir_arbol(
+        clase_arbol::conjunto,
+        raices_de_conjunto({*formula_de_interna("p|q"), *formula_de_interna("r|s")}), s, {});
+    ASSERT_EQ(a.nodos.size(), 8u);
+    const dibujo_arbol d = dibujar_arbol(a, {});
+    using D = direccion_arbol;
+    struct caso {
+        int desde;
+        D direccion;
+        int llega;
+    };
+    const caso casos[] = {
+        {0, D::arriba, 0},   {0, D::abajo, 1},     {1, D::abajo, 2},     {2, D::arriba, 1},
+        {2, D::derecha, 3},  {3, D::izquierda, 2}, {2, D::izquierda, 2}, {3, D::derecha, 3},
+        {5, D::derecha, 6},  {6, D::izquierda, 5}, {4, D::abajo, 4},     {7, D::inicio, 0},
+        {-1, D::derecha, 0}, {0, D::izquierda, 0},
+    };
+    for (const caso& c : casos)
+        EXPECT_EQ(mover_en_dibujo(d, a.nodos, c.desde, c.direccion), c.llega)
+            << "from " << c.desde << " way " << static_cast<int>(c.direccion);
+    // Part way through, the lines not yet written are not reached.
+    const dibujo_arbol uno = dibujar_arbol(a, {}, 1);
+    EXPECT_EQ(mover_en_dibujo(uno, a.nodos, 2, D::abajo), 2);
+    EXPECT_EQ(mover_en_dibujo(dibujo_arbol{}, a.nodos, 0, D::abajo), -1);
+
+    const caja_arbol& c = d.elementos[5].caja;
+    EXPECT_EQ(nodo_en_punto(d, c.x + 1, c.y + 1), 5);
+    EXPECT_EQ(nodo_en_punto(d, c.derecha() + 2, c.y - 2), -1);
+}
+
+TEST(DibujoArbol, Escalas) {
+    EXPECT_DOUBLE_EQ(escala_siguiente(1.0, true), 1.1);
+    EXPECT_DOUBLE_EQ(escala_siguiente(1.0, false), 0.9);
+    EXPECT_DOUBLE_EQ(escala_siguiente(0.6, true), 0.67); // from a fitted scale
+    EXPECT_DOUBLE_EQ(escala_siguiente(0.6, false), 0.5);
+    EXPECT_DOUBLE_EQ(escala_siguiente(escala_maxima, true), escala_maxima);
+    EXPECT_DOUBLE_EQ(escala_siguiente(escala_minima, false), escala_minima);
+    dibujo_arbol d;
+    d.ancho = 1000;
+    d.alto = 200;
+    EXPECT_DOUBLE_EQ(escala_para_ajustar(d, 500, 400), 0.5);
+    EXPECT_DOUBLE_EQ(escala_para_ajustar(d, 5000, 4000), 1.0); // never past natural size
+    EXPECT_DOUBLE_EQ(escala_para_ajustar(d, 10, 10), escala_minima);
+    EXPECT_DOUBLE_EQ(escala_para_ajustar(dibujo_arbol{}, 10, 10), 1.0);
+}
+
 } // namespace

@@ -55,13 +55,14 @@ TEST_F(ventana_principal, tiene_los_botones_y_menus_con_sus_textos) {
     EXPECT_EQ(archivo[3]->GetItemLabelText(), "Salir");
 
     const wxMenuItemList& herramientas = barra->GetMenu(1)->GetMenuItems();
-    ASSERT_EQ(herramientas.size(), 6u);
+    ASSERT_EQ(herramientas.size(), 7u);
     EXPECT_EQ(herramientas[0]->GetItemLabelText(), "Probar equivalentes");
     EXPECT_EQ(herramientas[1]->GetItemLabelText(), "Probar negacion");
     EXPECT_EQ(herramientas[2]->GetItemLabelText(), "Formas normales");
     EXPECT_EQ(herramientas[3]->GetItemLabelText(), "Razonamientos");
-    EXPECT_EQ(herramientas[4]->GetItemLabelText(), "Comprobar Sintaxis");
-    EXPECT_EQ(herramientas[5]->GetItemLabelText(), "Modificar simbologia");
+    EXPECT_EQ(herramientas[4]->GetItemLabelText(), "Arbol semantico");
+    EXPECT_EQ(herramientas[5]->GetItemLabelText(), "Comprobar Sintaxis");
+    EXPECT_EQ(herramientas[6]->GetItemLabelText(), "Modificar simbologia");
 
     const wxMenuItemList& ayuda = barra->GetMenu(2)->GetMenuItems();
     ASSERT_EQ(ayuda.size(), 2u);

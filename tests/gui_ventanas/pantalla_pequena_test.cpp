@@ -20,6 +20,7 @@
 #include "tests/support/dialogos.h"
 #include "tests/support/gui.h"
 #include "tests/support/ventanas.h"
+#include "ui/arboles/ventana_arbol.h"
 #include "ui/comun/tamano.h"
 #include "ui/forms/eventos_formas.h"
 #include "ui/help/eventos_guia.h"
@@ -300,6 +301,46 @@ TEST_F(pantalla_pequena, la_ventana_de_razonamientos) {
     dejar_correr(100);
     comprobar_a_la_vista(r->texto_abreviada);
     r->Destroy();
+    dejar_correr_eventos();
+}
+
+// The truth tree window, with the program's tree and with the student's: every control in sight
+// and room for the tree.
+TEST_F(pantalla_pequena, la_ventana_del_arbol_semantico) {
+    arrancar(simbologia_corta);
+    ventana->campo_sentencia->ChangeValue("(a->b)&(b->c)->(a->c)");
+    elegir_menu(ventana, ventana->item_arbol_semantico);
+    wxWeakRef<ventana_arbol> a;
+    for (wxWindow* w : ventana->GetChildren())
+        if (auto* e = dynamic_cast<ventana_arbol*>(w))
+            a = e;
+    ASSERT_TRUE(a);
+    for (bool alumno : {false, true}) {
+        SCOPED_TRACE(alumno ? "student" : "program");
+        a->hacer_yo_el_arbol(alumno);
+        esperar_a_la_vista(a.get());
+        dejar_correr(100);
+        comprobar_en_la_pantalla(a.get());
+        std::vector<wxWindow*> controles = {
+            a->eleccion_pregunta, a->boton_alejar,   a->boton_acercar,
+            a->boton_ajustar,     a->boton_exportar, a->boton_copiar,
+            a->boton_cancelar,    a->casilla_alumno, a->texto_linea};
+        if (alumno)
+            for (wxWindow* w : std::initializer_list<wxWindow*>{
+                     a->campo_izquierda, a->campo_derecha, a->boton_desarrollar, a->linea_a,
+                     a->linea_b, a->boton_cerrar_rama, a->boton_rama_abierta, a->boton_terminar,
+                     a->boton_siguiente_paso, a->area_mensajes})
+                controles.push_back(w);
+        else
+            for (wxWindow* w : std::initializer_list<wxWindow*>{
+                     a->boton_paso_a_paso, a->boton_anterior, a->boton_siguiente, a->boton_completo,
+                     a->texto_conclusion})
+                controles.push_back(w);
+        for (wxWindow* w : controles)
+            comprobar_a_la_vista(w);
+        EXPECT_GE(a->lienzo->GetClientSize().y, 5 * a->lienzo->GetCharHeight()) << "the tree";
+    }
+    a->Destroy();
     dejar_correr_eventos();
 }
 

@@ -12,6 +12,7 @@
 
 #include "tests/gui_main/ventana_principal.h"
 #include "tests/support/ventanas.h"
+#include "ui/arboles/ventana_arbol.h"
 #include "ui/compare/eventos_equiva.h"
 #include "ui/compare/eventos_negacion.h"
 #include "ui/main/confirmar_bin.h"
@@ -144,4 +145,42 @@ TEST_F(teclado, enter_o_escape_en_la_confirmacion_no_tocan_el_archivo) {
         EXPECT_EQ(leer_archivo(carpeta.archivo("tres.vpl")), tres);
         EXPECT_EQ(ventana->barra_estado->GetStatusText(), eventos::no_exportado_cancelado);
     }
+}
+
+// In the truth tree window, real keys: after a click on the tree, the arrows walk its lines and
+// Ctrl with "+", "-" and "0" zoom; Tab leaves the tree for the next control.
+TEST_F(teclado, las_teclas_del_arbol_semantico) {
+    campo()->ChangeValue("p>q");
+    elegir_menu(ventana, ventana->item_arbol_semantico);
+    ventana_arbol* arbol = nullptr;
+    for (wxWindow* w : ventana->GetChildren())
+        if (auto* a = dynamic_cast<ventana_arbol*>(w))
+            arbol = a;
+    ASSERT_NE(arbol, nullptr);
+    esperar_a_la_vista(arbol);
+    arbol->Raise();
+    lienzo_arbol* lienzo = arbol->lienzo;
+    const wxRect primera = lienzo->rectangulo(0);
+    wxUIActionSimulator simulador;
+    const wxPoint en_pantalla = lienzo->ClientToScreen(primera.GetTopLeft() + wxPoint(3, 3));
+    simulador.MouseMove(en_pantalla);
+    dejar_correr(100);
+    simulador.MouseClick();
+    dejar_correr(150);
+    ASSERT_TRUE(tiene_el_foco(lienzo));
+    EXPECT_EQ(lienzo->seleccionado(), 0);
+    pulsar_tecla(WXK_DOWN);
+    EXPECT_EQ(lienzo->seleccionado(), 1);
+    EXPECT_TRUE(arbol->texto_linea->GetValue().StartsWith("2. "));
+    pulsar_tecla(WXK_HOME);
+    EXPECT_EQ(lienzo->seleccionado(), 0);
+    pulsar_tecla('+', wxMOD_CONTROL);
+    EXPECT_GT(lienzo->escala(), 1.0);
+    pulsar_tecla('0', wxMOD_CONTROL);
+    EXPECT_DOUBLE_EQ(lienzo->escala(), 1.0);
+    pulsar_tecla('-', wxMOD_CONTROL);
+    EXPECT_LT(lienzo->escala(), 1.0);
+    pulsar_tecla(WXK_TAB);
+    EXPECT_FALSE(tiene_el_foco(lienzo));
+    arbol->Destroy();
 }

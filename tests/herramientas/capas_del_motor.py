@@ -6,10 +6,10 @@
     links (directly or through them) and of the system; never of another layer, of ui/, app/,
     tests/, bench/ or fuzz/, nor a toolkit header (wx/, GTK and what it draws with).
   - A layer's library links only layers below it: logica < formas, archivos < informes <
-    razonamientos, logica < arboles; sudoku stands apart and links nothing. Its sources live in its own folder.
-  - The fuzz targets (fuzz/) and the benchmarks under bench/ use the engine alone: no include of
-    ui/ or app/ or of a toolkit header, no library but the engine's (or one of their own folder,
-    itself held to the same rule) and Google Benchmark.
+    razonamientos < deduccion, logica < arboles; sudoku stands apart and links nothing. Its sources live in its own folder.
+  - The fuzz targets (fuzz/) and the benchmarks under bench/ (but the windows' own, EXENTAS) use
+    the engine alone: no include of ui/ or app/ or of a toolkit header, no library but the
+    engine's (or one of their own folder, itself held to the same rule) and Google Benchmark.
 
 The link lists are the build's own: the build tree's capas_del_motor.ini, written by CMake at
 generate time (tests/herramientas/CMakeLists.txt), one section a target with its folder, its
@@ -31,12 +31,14 @@ DEBAJO = {
     "informes": {"logica", "archivos"},
     "razonamientos": {"logica", "archivos", "informes"},
     "arboles": {"logica"},
+    "deduccion": {"logica", "archivos", "informes", "razonamientos"},
     "sudoku": set(),
 }
 
-# bench/report measures the real main window (" Hacer " to the painted report), so it links the
-# windows and wxWidgets by design; every other benchmark measures the engine alone.
-EXENTAS = {"bench/report"}
+# bench/report measures the real main window (" Hacer " to the painted report) and bench/arboles
+# the truth tree's canvas painting a frame, so they link the windows and wxWidgets by design;
+# every other benchmark measures the engine alone.
+EXENTAS = {"bench/report", "bench/arboles"}
 
 # What a benchmark may link besides the engine.
 ARNES = {"benchmark::benchmark", "benchmark::benchmark_main"}

@@ -28,6 +28,8 @@ ARBOL = {
     "engine/arboles/arbol.cpp": '#include "engine/arboles/reglas.h"\n'
     '#include "engine/logica/sentencia.h"\n',
     "engine/arboles/reglas.h": "#pragma once\n",
+    "engine/deduccion/prueba.cpp": '#include "engine/razonamientos/tabla.h"\n'
+    '#include "engine/archivos/vpl.h"\n#include "engine/logica/sentencia.h"\n',
     "engine/sudoku/tablero.cpp": "#include <vector>\n",
     "engine/README.md": '#include "ui/no/es/codigo.h"\n',
     "fuzz/cadena_fuzzer.cpp": '#include "engine/logica/sentencia.h"\n'
@@ -75,11 +77,19 @@ ENLACES = {
         "interfaz": "veritabula_logica",
         "fuentes": "arbol.cpp",
     },
+    "veritabula_deduccion": {
+        "carpeta": "engine/deduccion",
+        "enlaza": "veritabula_logica;veritabula_archivos;veritabula_informes;"
+        "veritabula_razonamientos",
+        "interfaz": "veritabula_logica;veritabula_archivos;veritabula_informes;"
+        "veritabula_razonamientos",
+        "fuentes": "prueba.cpp",
+    },
     "veritabula_sudoku": {"carpeta": "engine/sudoku", "fuentes": "tablero.cpp"},
     "veritabula_engine": {
         "carpeta": "engine",
         "interfaz": "veritabula_logica;veritabula_formas;veritabula_archivos;veritabula_informes;"
-        "veritabula_razonamientos;veritabula_arboles",
+        "veritabula_razonamientos;veritabula_arboles;veritabula_deduccion",
     },
     "motor_fuzz": {"carpeta": "fuzz", "fuentes": "{raiz}/engine/logica/sentencia.cpp"},
     "fuzz_cadena": {"carpeta": "fuzz", "enlaza": "motor_fuzz", "fuentes": "cadena_fuzzer.cpp"},
@@ -187,6 +197,19 @@ CASOS = [
     ("the arguments include the trees",
      anadir("engine/razonamientos/tabla.cpp", '#include "engine/arboles/reglas.h"'),
      "razonamientos does not link the layer arboles"),
+    ("the proofs include the trees",
+     anadir("engine/deduccion/prueba.cpp", '#include "engine/arboles/reglas.h"'),
+     'engine/deduccion/prueba.cpp:4: #include "engine/arboles/reglas.h": '
+     "deduccion does not link the layer arboles"),
+    ("the proofs link the normal forms",
+     enlazar("veritabula_deduccion", "enlaza", "veritabula_razonamientos;veritabula_formas"),
+     "veritabula_deduccion links veritabula_formas, which is not a layer below deduccion"),
+    ("the arguments include the proofs",
+     anadir("engine/razonamientos/tabla.cpp", '#include "engine/deduccion/prueba.h"'),
+     "razonamientos does not link the layer deduccion"),
+    ("the trees link the proofs",
+     enlazar("veritabula_arboles", "interfaz", "veritabula_logica;veritabula_deduccion"),
+     "veritabula_arboles links veritabula_deduccion, which is not a layer below arboles"),
     ("the bottom layer links wxWidgets privately",
      enlazar("veritabula_logica", "interfaz", "$<LINK_ONLY:wxwidgets>"),
      "veritabula_logica links wxwidgets, which is not a layer below logica (it may link nothing)"),

@@ -110,6 +110,7 @@ protected:
     void probar_negacion(wxCommandEvent& event) override;
     void formas_normales(wxCommandEvent& event) override;
     void razonamientos(wxCommandEvent& event) override;
+    void arbol_semantico(wxCommandEvent& event) override;
     void elegir_importada(wxCommandEvent& event) override;
     void cerrar_binario(wxCommandEvent& event) override;
     void repetir_letra(wxCommandEvent& event) override;

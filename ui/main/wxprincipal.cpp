@@ -48,6 +48,8 @@ void wxprincipal::crear_menus() {
         menu_herramientas->Append(wxID_ANY, "Formas normales", wxEmptyString, wxITEM_NORMAL);
     item_razonamientos =
         menu_herramientas->Append(wxID_ANY, "Razonamientos", wxEmptyString, wxITEM_NORMAL);
+    item_arbol_semantico =
+        menu_herramientas->Append(wxID_ANY, "Arbol semantico", wxEmptyString, wxITEM_NORMAL);
     item_comprobar_sintaxis =
         menu_herramientas->Append(wxID_ANY, "Comprobar Sintaxis", wxEmptyString, wxITEM_NORMAL);
     item_modificar_simbologia =
@@ -254,6 +256,7 @@ void wxprincipal::enlazar_eventos(bool conectar) {
     menu(item_probar_negacion, wxCommandEventHandler(wxprincipal::probar_negacion));
     menu(item_formas_normales, wxCommandEventHandler(wxprincipal::formas_normales));
     menu(item_razonamientos, wxCommandEventHandler(wxprincipal::razonamientos));
+    menu(item_arbol_semantico, wxCommandEventHandler(wxprincipal::arbol_semantico));
     menu(item_comprobar_sintaxis, wxCommandEventHandler(wxprincipal::revisar_sintaxis));
     menu(item_guia_sintaxis, wxCommandEventHandler(wxprincipal::mostrar_guia));
     menu(item_acerca_de, wxCommandEventHandler(wxprincipal::acerca_de));

@@ -49,6 +49,7 @@ public:
     wxMenuItem* item_probar_negacion;
     wxMenuItem* item_formas_normales;
     wxMenuItem* item_razonamientos;
+    wxMenuItem* item_arbol_semantico;
     wxMenuItem* item_comprobar_sintaxis;
     wxMenuItem* item_modificar_simbologia;
     wxMenuItem* item_guia_sintaxis;
@@ -87,6 +88,7 @@ protected:
     virtual void probar_negacion(wxCommandEvent& event) { event.Skip(); }
     virtual void formas_normales(wxCommandEvent& event) { event.Skip(); }
     virtual void razonamientos(wxCommandEvent& event) { event.Skip(); }
+    virtual void arbol_semantico(wxCommandEvent& event) { event.Skip(); }
     virtual void revisar_sintaxis(wxCommandEvent& event) { event.Skip(); }
     virtual void insertar_abre(wxCommandEvent& event) { event.Skip(); }
     virtual void insertar_cierra(wxCommandEvent& event) { event.Skip(); }

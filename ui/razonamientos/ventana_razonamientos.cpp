@@ -10,6 +10,7 @@
 #include "engine/razonamientos/archivo_razonamiento.h"
 #include "engine/razonamientos/exportacion_razonamiento.h"
 #include "engine/razonamientos/modelo_razonamiento.h"
+#include "ui/arboles/ventana_arbol.h"
 #include "ui/comun/archivo_completo.h"
 #include "ui/comun/aviso_escritura.h"
 #include "ui/comun/limite_de_campo.h"
@@ -91,6 +92,9 @@ ventana_razonamientos::ventana_razonamientos(wxWindow* padre)
     boton_analizar->SetToolTip("Analiza en la ventana principal la premisa o la conclusion "
                                "en la que escribio por ultima vez");
     izquierda->Add(boton_analizar, 0, wxLEFT | wxRIGHT | wxBOTTOM, 5);
+    boton_arbol = new wxButton(fondo, wxID_ANY, "Arbol semantico");
+    boton_arbol->SetToolTip("El arbol semantico de las premisas con la conclusion negada");
+    izquierda->Add(boton_arbol, 0, wxLEFT | wxRIGHT | wxBOTTOM, 5);
 
     area_resultado = new wxTextCtrl(fondo, wxID_ANY, wxEmptyString, wxDefaultPosition,
                                     wxSize(-1, 80), wxTE_MULTILINE | wxTE_READONLY | wxTE_WORDWRAP);
@@ -144,6 +148,7 @@ ventana_razonamientos::ventana_razonamientos(wxWindow* padre)
     boton_borrar->Bind(wxEVT_BUTTON, &ventana_razonamientos::al_borrar, this);
     boton_cancelar->Bind(wxEVT_BUTTON, &ventana_razonamientos::al_cancelar, this);
     boton_analizar->Bind(wxEVT_BUTTON, &ventana_razonamientos::al_analizar, this);
+    boton_arbol->Bind(wxEVT_BUTTON, &ventana_razonamientos::al_abrir_arbol, this);
     boton_siguiente->Bind(wxEVT_BUTTON, &ventana_razonamientos::al_ir_a_la_siguiente, this);
     casilla_solo_que_deciden->Bind(wxEVT_CHECKBOX, &ventana_razonamientos::al_filtrar, this);
     casilla_subexpresiones->Bind(wxEVT_CHECKBOX, &ventana_razonamientos::al_pedir_subexpresiones,
@@ -521,4 +526,34 @@ void ventana_razonamientos::al_analizar(wxCommandEvent&) {
         return;
     analizar_texto(a_texto_motor(quitar_blancos(campo->GetValue())));
     SetStatusText(campo->GetName() + " analizada en la ventana principal");
+}
+
+// The tree of the argument as it stands in the fields: the premises with the conclusion denied,
+// or the premises as a set when there is no conclusion. An argument that does not read gets its
+// messages here, as " Hacer " gives them.
+void ventana_razonamientos::al_abrir_arbol(wxCommandEvent&) {
+    const revision_razonamiento revision = revisar_razonamiento(argumento(), simbolos_);
+    if (!revision.correcta()) {
+        detener();
+        vaciar_resultado();
+        area_resultado->ChangeValue(unir_lineas(revision.mensajes));
+        SetStatusText("Errores!");
+        return;
+    }
+    std::vector<formula> premisas;
+    std::optional<formula> conclusion;
+    for (const sentencia_razonamiento& s : revision.sentencias)
+        if (s.es_conclusion())
+            conclusion = s.arbol;
+        else
+            premisas.push_back(s.arbol);
+    auto* ventana = new ventana_arbol(this);
+    ventana->poner_simbolos(simbolos_, ceros_y_unos_);
+    ventana->Show(true);
+    if (conclusion)
+        ventana->mostrar_raices(clase_arbol::razonamiento,
+                                raices_de_razonamiento(premisas, conclusion));
+    else
+        ventana->mostrar_raices(clase_arbol::conjunto, raices_de_conjunto(premisas));
+    ventana->lienzo->SetFocus();
 }

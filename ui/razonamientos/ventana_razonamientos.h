@@ -73,6 +73,7 @@ public:
     wxButton* boton_borrar;
     wxButton* boton_cancelar;
     wxButton* boton_analizar;
+    wxButton* boton_arbol;
     wxTextCtrl* area_resultado;
     wxNotebook* libro;
     wxCheckBox* casilla_solo_que_deciden;
@@ -117,6 +118,7 @@ private:
     void al_pulsar_tecla(wxKeyEvent& ev);
     void al_entrar_en_campo(wxFocusEvent& ev);
     void al_analizar(wxCommandEvent&);
+    void al_abrir_arbol(wxCommandEvent&);
 
     simbolos_usuario simbolos_{".", "#", "|", "?", "@", ">", "%", "-"};
     bool ceros_y_unos_ = false;

@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Natural deduction: checking a proof of 200 lines whole, as on opening a file, and again from
+// its last line, as after every keystroke in the window (bound for both: well under a frame,
+// 16 ms; measured 2 to 3.5 ms whole and 0.2 ms from the last line, most of it reading the
+// sentences the way the main window does). Run with --benchmark_repetitions=10 for the medians.
+#include "engine/deduccion/demostracion.h"
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+namespace {
+
+const simbolos_usuario internos = {".", "#", "|", "?", "@", ">", "%", "-"};
+
+// A premise, then 66 subproofs, each assuming a longer sentence, repeating the premise inside
+// and closing into a conditional, and a last line: 200 lines, every one correct.
+demostracion de_200_lineas() {
+    demostracion d;
+    d.conclusion = "p";
+    d.lineas.push_back({0, "(p>q)|(r.-s)", "Pr", ""});
+    std::string supuesto = "a";
+    for (int k = 0; k < 66; ++k) {
+        supuesto = "(" + supuesto + ">" + std::string(1, static_cast<char>('a' + k % 26)) + ")";
+        const int n = static_cast<int>(d.lineas.size()) + 1;
+        d.lineas.push_back({1, supuesto, "Sup", ""});
+        d.lineas.push_back({1, "(p>q)|(r.-s)", "R", "1"});
+        d.lineas.push_back({0, supuesto + ">((p>q)|(r.-s))", "IO",
+                            std::to_string(n) + "-" + std::to_string(n + 1)});
+    }
+    d.lineas.push_back({0, "(p>q)|(r.-s)", "R", "1"});
+    return d;
+}
+
+void revisar_entera(benchmark::State& estado) {
+    const demostracion d = de_200_lineas();
+    if (revisar_demostracion(d, internos).primera_incorrecta() != 0) {
+        estado.SkipWithError("the proof is not correct");
+        return;
+    }
+    for (auto _ : estado)
+        benchmark::DoNotOptimize(revisar_demostracion(d, internos));
+}
+BENCHMARK(revisar_entera)->Unit(benchmark::kMicrosecond);
+
+void revisar_la_ultima_linea(benchmark::State& estado) {
+    const demostracion d = de_200_lineas();
+    const revision_demostracion antes = revisar_demostracion(d, internos);
+    for (auto _ : estado)
+        benchmark::DoNotOptimize(revisar_demostracion(d, internos, &antes, d.lineas.size() - 1));
+}
+BENCHMARK(revisar_la_ultima_linea)->Unit(benchmark::kMicrosecond);
+
+} // namespace

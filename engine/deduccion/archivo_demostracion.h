@@ -1,0 +1,69 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The proof file (".vdn"): a plain text file of the program's own, that a student can read and
+// even write by hand.
+//
+//   VeritabulA deduccion 1
+//   Conclusion: p>r
+//   Reglas: R IC EC ID ED IO MP IB EB IN EN EFQ RAA DN Def
+//   Linea: 0 [Pr] [] p>q
+//   Linea: 0 [Pr] [] q>r
+//   Linea: 1 [Sup] [] p
+//   Linea: 1 [MP] [1, 3] q
+//   Linea: 1 [MP] [2, 4] r
+//   Linea: 0 [IO] [3-5] p>r
+//
+// The first line names the format and its version. Then, in any order among the proof's lines:
+// the goal after "Conclusion: " (at most once; a proof without one has no such line), and the
+// allowed rules after "Reglas: " (at most once: their abbreviations separated by blanks; without
+// the line, the default set). Then each line of the proof, in order, after "Linea: ": its depth,
+// its rule and its citations as typed, each between brackets, and its sentence as typed, which
+// runs to the end of the line, blanks included. Inside the brackets "\]" stands for "]" and
+// "\\" for "\". The one blank after a colon or a closing bracket may be left out. Lines end in
+// "\n" ("\r\n" is read too); empty lines are skipped. No text holds a line break, so a proof
+// where one does cannot be saved.
+//
+// The file's text is engine text, kept as every file of the program keeps it
+// (engine/archivos/codificacion_archivo.h): Latin-1 when every character fits, otherwise UTF-8
+// after the byte order mark. It is written whole or not at all (escribir_entero), and read back
+// exactly as it was written.
+//
+// Reading never half-succeeds: a file that breaks any rule gives a Spanish message that says
+// where, and no proof.
+#include <cstddef>
+#include <string>
+
+#include "engine/archivos/escritura_archivo.h"
+#include "engine/deduccion/demostracion.h"
+
+extern const char* const extension_demostracion;        // ".vdn"
+extern const char* const cabecera_archivo_demostracion; // "VeritabulA deduccion 1"
+// A file larger than this is no proof a student wrote: it is refused before it is read.
+constexpr std::size_t max_bytes_archivo_demostracion = 16u << 20;
+// Deeper than this no proof goes; a file that says more is refused.
+constexpr int max_profundidad_demostracion = 1000;
+
+// The path with ".vdn" added, unless it already ends so.
+std::string con_extension_demostracion(const std::string& ruta);
+
+// The file's text (engine text, before its encoding), or "" with a message in `problema` when a
+// text holds a line break or a depth is negative.
+std::string texto_archivo_demostracion(const demostracion& d, std::string* problema = nullptr);
+
+struct guardado_demostracion {
+    std::string mensaje;           // "" when the file was written; otherwise what to tell the user
+    resultado_escritura escritura; // the write's own result, when one was tried
+    bool ok() const { return mensaje.empty(); }
+};
+// Replaces `ruta` with the proof. Nothing is written when the proof cannot be kept in the file.
+guardado_demostracion guardar_demostracion(const demostracion& d, const std::string& ruta);
+
+struct lectura_demostracion {
+    bool ok = false;
+    demostracion prueba; // empty unless ok
+    std::string mensaje; // why the file is refused; "" when ok
+};
+// The proof in the bytes of a whole file.
+lectura_demostracion leer_demostracion(const std::string& bytes);
+// The proof in the file at `ruta`; a file that cannot be read is refused with a message.
+lectura_demostracion leer_archivo_demostracion(const std::string& ruta);

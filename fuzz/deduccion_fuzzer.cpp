@@ -1,0 +1,135 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The proof file reader on any bytes, and then the proof it reads through the whole layer.
+//
+// Besides crashes and sanitizer reports, the target stops on:
+//  - a refused file without a message, or with a proof; an accepted one with a message;
+//  - an accepted file that does not come back the same once written and read again (its texts
+//    normalised to valid UTF-8, as every file of the program is written), or whose second round
+//    trip changes anything;
+//  - a checked line that is neither correct nor given a message, or both; a proof called
+//    complete with a wrong line, an open subproof or another last line than its goal;
+//  - a line accepted as correct, over at most 10 variables, that is false in some row where
+//    the premises above it and the assumptions open at it are true;
+//  - checking again from a middle line giving anything else than checking the whole proof.
+#include "engine/archivos/codificacion_archivo.h"
+#include "engine/deduccion/archivo_demostracion.h"
+#include "engine/deduccion/exportacion_demostracion.h"
+#include "engine/logica/texto_utf8.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+const simbolos_usuario internos = {".", "#", "|", "?", "@", ">", "%", "-"};
+
+void exigir(bool condicion, const char* que) {
+    if (!condicion) {
+        std::fprintf(stderr, "falla: %s\n", que);
+        std::abort();
+    }
+}
+
+demostracion normalizada(const demostracion& d) {
+    demostracion n = d;
+    n.conclusion = utf8::normalizado(d.conclusion);
+    for (linea_demostracion& l : n.lineas) {
+        l.sentencia = utf8::normalizado(l.sentencia);
+        l.regla = utf8::normalizado(l.regla);
+        l.citas = utf8::normalizado(l.citas);
+    }
+    return n;
+}
+
+bool iguales(const demostracion& a, const demostracion& b) {
+    return a.conclusion == b.conclusion && a.lineas == b.lineas && a.reglas == b.reglas;
+}
+
+lectura_demostracion ida_y_vuelta(const demostracion& d) {
+    std::string problema;
+    const std::string texto = texto_archivo_demostracion(d, &problema);
+    exigir(problema.empty(), "una demostracion leida no se puede escribir");
+    return leer_demostracion(bytes_para_archivo(texto));
+}
+
+// True in every row, over the variables of all of them, where every sentence of `desde` is.
+bool se_sigue(const std::vector<formula>& desde, const formula& f) {
+    std::uint32_t letras = f.conjunto_de_variables();
+    for (const formula& g : desde)
+        letras |= g.conjunto_de_variables();
+    std::vector<std::uint32_t> bits;
+    for (std::uint32_t b = 0; b < 26; ++b)
+        if (letras & (1u << b))
+            bits.push_back(b);
+    if (bits.size() > 10)
+        return true; // too many rows for a fuzzer's run
+    for (std::uint32_t fila = 0; fila < (1u << bits.size()); ++fila) {
+        std::uint32_t verdaderas = 0;
+        for (std::size_t k = 0; k < bits.size(); ++k)
+            if (fila & (1u << k))
+                verdaderas |= 1u << bits[k];
+        bool todas = true;
+        for (const formula& g : desde)
+            todas = todas && g.valor(verdaderas);
+        if (todas && !f.valor(verdaderas))
+            return false;
+    }
+    return true;
+}
+
+void revisar(const demostracion& d) {
+    const revision_demostracion r = revisar_demostracion(d, internos);
+    exigir(r.lineas.size() == d.lineas.size(), "una revision por linea");
+    for (std::size_t i = 0; i < r.lineas.size(); ++i) {
+        const revision_linea& x = r.lineas[i];
+        exigir(x.correcta == x.mensaje.empty(), "correcta y mensaje no cuadran");
+        if (!x.correcta)
+            continue;
+        exigir(x.arbol.has_value() && x.regla.has_value(), "linea correcta sin sentencia");
+        std::vector<formula> desde;
+        for (std::size_t j = 0; j <= i; ++j)
+            if (r.lineas[j].regla == regla_deduccion::premisa && r.lineas[j].correcta)
+                desde.push_back(*r.lineas[j].arbol);
+        // An assumption that does not read stays open around the lines after it, but no
+        // correct line can stand on it: it cannot be cited.
+        for (int s : x.supuestos)
+            if (const std::optional<formula>& a = r.lineas[static_cast<std::size_t>(s - 1)].arbol)
+                desde.push_back(*a);
+        exigir(se_sigue(desde, *x.arbol), "linea aceptada que no se sigue");
+    }
+    if (r.completa) {
+        exigir(r.primera_incorrecta() == 0, "completa con una linea mala");
+        exigir(!r.lineas.empty() && r.lineas.back().supuestos.empty(), "completa sin cerrar");
+        exigir(r.conclusion && *r.lineas.back().arbol == *r.conclusion, "completa sin llegar");
+    }
+    const std::size_t medio = d.lineas.size() / 2;
+    const revision_demostracion otra = revisar_demostracion(d, internos, &r, medio);
+    for (std::size_t i = 0; i < r.lineas.size(); ++i)
+        exigir(otra.lineas[i].mensaje == r.lineas[i].mensaje, "revisar desde el medio cambia");
+    exigir(otra.estado == r.estado, "el estado cambia al revisar desde el medio");
+    exigir(!latex_demostracion(d, r).empty(), "latex vacio");
+    texto_demostracion(d, r, internos);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t tam) {
+    const std::string bytes(reinterpret_cast<const char*>(datos), tam);
+    const lectura_demostracion l = leer_demostracion(bytes);
+    if (!l.ok) {
+        exigir(!l.mensaje.empty(), "rechazo sin mensaje");
+        exigir(l.prueba.lineas.empty() && l.prueba.conclusion.empty(), "rechazo con demostracion");
+        return 0;
+    }
+    exigir(l.mensaje.empty(), "lectura buena con mensaje");
+    const lectura_demostracion otra = ida_y_vuelta(l.prueba);
+    exigir(otra.ok, "lo escrito no se lee");
+    exigir(iguales(otra.prueba, normalizada(l.prueba)), "ida y vuelta cambia");
+    const lectura_demostracion tercera = ida_y_vuelta(otra.prueba);
+    exigir(tercera.ok && iguales(tercera.prueba, otra.prueba), "segunda vuelta cambia");
+    revisar(l.prueba);
+    return 0;
+}

@@ -1,0 +1,493 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The truth tree window through the real main window: opened from "Herramientas" on the
+// sentence of the field (both questions) and from the arguments window; stepping, zoom and
+// fitting, the keys over the lines; the exports and the copy; the student's own tree, its
+// refusals and its verdict; the worker for long sets; the window's size.
+#include <set>
+#include <string>
+#include <vector>
+
+#include <wx/clipbrd.h>
+#include <wx/dataobj.h>
+#include <wx/utils.h>
+
+#include "tests/gui_main/ventana_principal.h"
+#include "tests/support/ventanas.h"
+#include "ui/arboles/ventana_arbol.h"
+#include "ui/comun/texto_gui.h"
+#include "ui/razonamientos/ventana_razonamientos.h"
+
+namespace {
+
+template <class F> void esperar_a(F listo) {
+    while (!listo()) {
+        wxYield();
+        wxMilliSleep(1);
+    }
+}
+
+template <class T> std::set<T*> hijas_de(wxWindow* padre) {
+    std::set<T*> r;
+    for (wxWindow* w : padre->GetChildren())
+        if (auto* f = dynamic_cast<T*>(w))
+            r.insert(f);
+    return r;
+}
+
+// The one window of type T that `accion` opened as a child of `padre`, or nullptr.
+template <class T, class F> T* abierta_por(wxWindow* padre, F accion) {
+    const std::set<T*> antes = hijas_de<T>(padre);
+    accion();
+    T* nueva = nullptr;
+    for (T* w : hijas_de<T>(padre))
+        if (!antes.count(w))
+            nueva = w;
+    return nueva;
+}
+
+// A key as the window's keyboard hook sees it, wherever the focus is.
+void tecla_en_ventana(wxWindow* ventana, int codigo, int modificadores) {
+    wxKeyEvent ev(wxEVT_CHAR_HOOK);
+    ev.m_keyCode = codigo;
+    ev.SetControlDown(modificadores & wxMOD_CONTROL);
+    ev.SetShiftDown(modificadores & wxMOD_SHIFT);
+    ev.SetEventObject(ventana);
+    ventana->ProcessWindowEvent(ev);
+}
+
+std::vector<std::string> marcas_de(const ventana_arbol* w) {
+    std::vector<std::string> r;
+    for (const marca_dibujo& m : w->lienzo->dibujo().marcas)
+        r.push_back(m.texto);
+    return r;
+}
+
+wxString estado(wxFrame* w) {
+    return w->GetStatusBar()->GetStatusText();
+}
+
+} // namespace
+
+class arboles : public ventana_principal {
+protected:
+    ventana_arbol* abrir_con(const char* sentencia) {
+        ventana->campo_sentencia->ChangeValue(sentencia);
+        return abierta_por<ventana_arbol>(
+            ventana, [this] { elegir_menu(ventana, ventana->item_arbol_semantico); });
+    }
+    // The arguments window with this argument typed, and the tree its button opens.
+    ventana_arbol* desde_razonamientos(const std::vector<const char*>& premisas,
+                                       const char* conclusion) {
+        razonamientos_ = abierta_por<ventana_razonamientos>(
+            ventana, [this] { elegir_menu(ventana, ventana->item_razonamientos); });
+        EXPECT_NE(razonamientos_, nullptr);
+        if (!razonamientos_)
+            return nullptr;
+        razonamiento r;
+        for (const char* p : premisas)
+            r.premisas.push_back(p);
+        r.conclusion = conclusion;
+        razonamientos_->poner_argumento(r);
+        return abierta_por<ventana_arbol>(razonamientos_,
+                                          [this] { pulsar(razonamientos_->boton_arbol); });
+    }
+    ventana_razonamientos* razonamientos_ = nullptr;
+};
+
+TEST_F(arboles, desde_herramientas_una_tautologia_y_una_contingencia) {
+    ventana_arbol* w = abrir_con("p | -p");
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->GetTitle(), "VeritabulA::Arbol semantico");
+    EXPECT_TRUE(w->IsShown());
+    EXPECT_TRUE(w->HasFlag(wxRESIZE_BORDER));
+    EXPECT_TRUE(ventana->IsEnabled()); // not modal
+    esperar_a_la_vista(w);
+    EXPECT_TRUE(tiene_el_foco(w->lienzo)); // the keys walk the tree at once
+    ASSERT_TRUE(w->arbol().has_value());
+    EXPECT_TRUE(w->arbol()->cerrado());
+    EXPECT_EQ(w->eleccion_pregunta->GetStringSelection(), wxString::FromUTF8("¿Es tautologia?"));
+    EXPECT_EQ(w->texto_conclusion->GetValue(),
+              "Todas las ramas se cierran: la sentencia es una tautologia.");
+    // The denied sentence at the root, its lines drawn numbered with their justifications.
+    const dibujo_arbol& d = w->lienzo->dibujo();
+    ASSERT_EQ(d.elementos.size(), w->arbol()->nodos.size());
+    EXPECT_EQ(d.elementos[0].texto, "1. -(p|-p)  (sentencia negada)");
+    EXPECT_EQ(d.elementos[1].texto, "2. -p  (1, disjuncion negada)");
+    EXPECT_EQ(marcas_de(w), std::vector<std::string>{"X 2, 3"});
+    w->Destroy();
+
+    w = abrir_con("p>q");
+    ASSERT_NE(w, nullptr);
+    EXPECT_FALSE(w->arbol()->cerrado());
+    EXPECT_EQ(w->texto_conclusion->GetValue(),
+              "Hay una rama abierta: la sentencia no es una tautologia; la hace falsa: p=V, q=F.");
+    EXPECT_EQ(marcas_de(w), std::vector<std::string>{"O p=V, q=F"});
+    // The other question: the sentence itself, as a set.
+    elegir(w->eleccion_pregunta, 1);
+    EXPECT_EQ(w->arbol()->clase, clase_arbol::conjunto);
+    EXPECT_EQ(w->lienzo->dibujo().elementos[0].texto, "1. p>q  (sentencia 1)");
+    EXPECT_EQ(marcas_de(w),
+              (std::vector<std::string>{"O p=F; q puede ser V o F", "O q=V; p puede ser V o F"}));
+    EXPECT_EQ(w->texto_conclusion->GetValue().BeforeFirst(';'),
+              "Hay una rama abierta: el conjunto es consistente");
+}
+
+// The lines and the valuations are written as the student writes: the symbols and the values
+// "simbologia" holds when the window opens.
+TEST_F(arboles, en_los_simbolos_del_alumno) {
+    std::ofstream("simbologia") << "&\n#\n|\n?\n@\n->\n%\n~\n1\n";
+    ventana_arbol* w = abrir_con("p -> q");
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->lienzo->dibujo().elementos[0].texto, "1. ~(p->q)  (sentencia negada)");
+    EXPECT_EQ(marcas_de(w), std::vector<std::string>{"O p=1, q=0"});
+    // The student types in them too.
+    w->hacer_yo_el_arbol(true);
+    w->campo_izquierda->ChangeValue("p, ~q");
+    pulsar(w->boton_desarrollar);
+    EXPECT_EQ(w->area_mensajes->GetValue(), "Linea 1: condicional negado");
+}
+
+TEST_F(arboles, una_sentencia_que_no_se_lee_da_los_mensajes_de_la_ventana_principal) {
+    EXPECT_EQ(abrir_con("p>"), nullptr);
+    EXPECT_TRUE(ventana->barra_estado->GetStatusText().StartsWith("Errores"));
+    EXPECT_TRUE(ventana->vista_html->IsShown());
+    wxTEST_DIALOG(EXPECT_EQ(abrir_con(""), nullptr), esperar_mensaje());
+}
+
+TEST_F(arboles, desde_razonamientos) {
+    struct caso {
+        std::vector<const char*> premisas;
+        const char* conclusion;
+        bool cerrado;
+        const char* conclusion_arbol;
+        std::vector<std::string> marcas;
+    };
+    const caso casos[] = {
+        // Modus ponens.
+        {{"p>q", "p"},
+         "q",
+         true,
+         "Todas las ramas se cierran: el razonamiento es valido.",
+         {"X 2, 4", "X 3, 5"}},
+        // Affirming the consequent: p false, q true.
+        {{"p>q", "q"},
+         "p",
+         false,
+         "Hay una rama abierta: el razonamiento no es valido; contraejemplo: p=F, q=V.",
+         {"O p=F, q=V", "O p=F, q=V"}},
+        // No conclusion: the premises as a set.
+        {{"p|q", "-p"}, "", false, nullptr, {"X 2, 3", "O p=F, q=V"}},
+    };
+    for (const caso& c : casos) {
+        SCOPED_TRACE(std::string(c.premisas[0]) + " / " + c.conclusion);
+        ventana_arbol* w = desde_razonamientos(c.premisas, c.conclusion);
+        ASSERT_NE(w, nullptr);
+        ASSERT_TRUE(w->arbol().has_value());
+        EXPECT_FALSE(w->eleccion_pregunta->IsShown());
+        EXPECT_EQ(w->arbol()->cerrado(), c.cerrado);
+        if (c.conclusion_arbol) {
+            EXPECT_EQ(w->texto_conclusion->GetValue(), c.conclusion_arbol);
+        }
+        EXPECT_EQ(marcas_de(w), c.marcas);
+        w->Destroy();
+        razonamientos_->Destroy();
+        dejar_correr_eventos();
+    }
+    // An argument that does not read gets its messages in the arguments window, no tree.
+    ventana_arbol* w = desde_razonamientos({"p>", "q"}, "p");
+    EXPECT_EQ(w, nullptr);
+    EXPECT_TRUE(razonamientos_->area_resultado->GetValue().StartsWith("Premisa 1:"));
+}
+
+TEST_F(arboles, paso_a_paso) {
+    ventana_arbol* w = desde_razonamientos({"p|q", "q>r"}, "p");
+    ASSERT_NE(w, nullptr);
+    const int total = static_cast<int>(w->arbol()->pasos.size());
+    ASSERT_EQ(total, 2);
+    EXPECT_EQ(w->etiqueta_paso->GetLabel(), "2 pasos");
+    EXPECT_FALSE(w->boton_siguiente->IsEnabled());
+    const std::size_t todos = w->lienzo->dibujo().elementos.size();
+
+    pulsar(w->boton_paso_a_paso);
+    EXPECT_EQ(w->pasos_dados(), 0);
+    EXPECT_EQ(w->etiqueta_paso->GetLabel(), "Paso 0 de 2");
+    EXPECT_EQ(w->lienzo->dibujo().elementos.size(), 3u); // the roots
+    EXPECT_TRUE(w->lienzo->dibujo().marcas.empty());
+    EXPECT_FALSE(w->boton_anterior->IsEnabled());
+
+    pulsar(w->boton_siguiente);
+    EXPECT_EQ(w->etiqueta_paso->GetLabel(), "Paso 1 de 2");
+    const dibujo_arbol& d = w->lienzo->dibujo();
+    ASSERT_EQ(d.elementos.size(), 5u);
+    EXPECT_EQ(d.elementos[0].resaltado, 1); // line 1 developed
+    EXPECT_EQ(d.elementos[3].resaltado, 2); // and what it wrote
+    EXPECT_EQ(d.elementos[4].resaltado, 2);
+    EXPECT_EQ(w->texto_conclusion->GetValue(), "Paso 1: se desarrolla la linea 1 (disjuncion)");
+
+    pulsar(w->boton_siguiente);
+    EXPECT_EQ(w->etiqueta_paso->GetLabel(), "Paso 2 de 2");
+    EXPECT_EQ(w->lienzo->dibujo().elementos.size(), todos);
+    EXPECT_EQ(w->lienzo->dibujo().elementos[1].resaltado, 1);
+    EXPECT_FALSE(w->boton_siguiente->IsEnabled());
+    EXPECT_EQ(w->texto_conclusion->GetValue().BeforeFirst(':'), "Hay una rama abierta");
+
+    pulsar(w->boton_anterior);
+    EXPECT_EQ(w->lienzo->dibujo().elementos.size(), 5u);
+    pulsar(w->boton_completo);
+    EXPECT_EQ(w->pasos_dados(), -1);
+    EXPECT_EQ(w->lienzo->dibujo().elementos.size(), todos);
+    for (const elemento_dibujo& e : w->lienzo->dibujo().elementos)
+        EXPECT_EQ(e.resaltado, 0);
+    // "Anterior" from the whole tree: the last step but one.
+    pulsar(w->boton_anterior);
+    EXPECT_EQ(w->pasos_dados(), 1);
+}
+
+TEST_F(arboles, zoom_ajustar_y_teclado) {
+    ventana_arbol* w = abrir_con("(p|q)>((r|s)>(t.u))");
+    ASSERT_NE(w, nullptr);
+    w->SetSize(700, 500);
+    esperar_a_la_vista(w);
+    lienzo_arbol* l = w->lienzo;
+    EXPECT_DOUBLE_EQ(l->escala(), 1.0);
+    pulsar(w->boton_acercar);
+    EXPECT_GT(l->escala(), 1.0);
+    EXPECT_GT(l->GetVirtualSize().x, l->dibujo().ancho);
+    tecla_en_ventana(w, '0', wxMOD_CONTROL);
+    EXPECT_DOUBLE_EQ(l->escala(), 1.0);
+    tecla_en_ventana(w, '-', wxMOD_CONTROL);
+    EXPECT_LT(l->escala(), 1.0);
+    tecla_en_ventana(w, '+', wxMOD_CONTROL | wxMOD_SHIFT);
+    EXPECT_DOUBLE_EQ(l->escala(), 1.0);
+    pulsar(w->boton_alejar);
+    EXPECT_LT(l->escala(), 1.0);
+    // Fitted, the whole tree is in sight.
+    pulsar(w->boton_ajustar);
+    EXPECT_LT(l->escala(), 1.0);
+    EXPECT_LE(l->dibujo().ancho * l->escala(), l->GetClientSize().x + 1);
+    EXPECT_LE(l->dibujo().alto * l->escala(), l->GetClientSize().y + 1);
+
+    // The keys move the selection, which the line under the canvas reads out.
+    const arbol_semantico& a = *w->arbol();
+    EXPECT_EQ(l->seleccionado(), 0);
+    EXPECT_EQ(w->texto_linea->GetValue(), desde_texto_motor(a.texto_de_linea(0)));
+    pulsar_tecla(l, WXK_DOWN);
+    EXPECT_EQ(l->seleccionado(), 1);
+    EXPECT_EQ(w->texto_linea->GetValue(), "2. p|q  (1, condicional negado)");
+    // Down the roots and the first lines developed, to the first branch.
+    for (int k = 0; k < 4; ++k)
+        pulsar_tecla(l, WXK_DOWN);
+    const int hijo = l->seleccionado();
+    ASSERT_GT(hijo, 2);
+    const int padre = a.nodos[static_cast<std::size_t>(hijo)].padre;
+    pulsar_tecla(l, WXK_RIGHT);
+    const int vecino = l->seleccionado();
+    EXPECT_NE(vecino, hijo);
+    EXPECT_EQ(l->dibujo().elementos[static_cast<std::size_t>(vecino)].caja.y,
+              l->dibujo().elementos[static_cast<std::size_t>(hijo)].caja.y);
+    pulsar_tecla(l, WXK_LEFT);
+    EXPECT_EQ(l->seleccionado(), hijo);
+    pulsar_tecla(l, WXK_UP);
+    EXPECT_EQ(l->seleccionado(), padre);
+    pulsar_tecla(l, WXK_HOME);
+    EXPECT_EQ(l->seleccionado(), 0);
+    EXPECT_EQ(w->texto_linea->GetValue(), desde_texto_motor(a.texto_de_linea(0)));
+
+    // At a large scale the selected line is scrolled into sight.
+    l->poner_escala(escala_maxima);
+    dejar_correr(50);
+    const int ultimo = static_cast<int>(l->dibujo().elementos.size()) - 1;
+    l->seleccionar(ultimo);
+    const wxRect r = l->rectangulo(ultimo);
+    EXPECT_TRUE(wxRect(l->GetClientSize()).Contains(r) || r.width > l->GetClientSize().x)
+        << r.x << "," << r.y << " " << r.width << "x" << r.height;
+    // A click selects the line under it.
+    l->poner_escala(1.0);
+    const wxRect segunda = l->rectangulo(1);
+    wxMouseEvent clic(wxEVT_LEFT_DOWN);
+    clic.SetPosition(segunda.GetTopLeft() + wxPoint(2, 2));
+    clic.SetEventObject(l);
+    l->ProcessWindowEvent(clic);
+    EXPECT_EQ(l->seleccionado(), 1);
+}
+
+TEST_F(arboles, exportar_y_copiar_como_imagen) {
+    ventana_arbol* w = desde_razonamientos({"p>q", "q"}, "p");
+    ASSERT_NE(w, nullptr);
+    struct caso {
+        const char* archivo;
+        std::string comienzo; // what the file starts with, or holds
+        bool al_principio;
+    };
+    const caso casos[] = {
+        {"arbol.png", "\x89PNG\r\n\x1a\n", true},
+        {"arbol.svg", "<svg", false},
+        {"arbol.pdf", "%PDF-", true},
+        {"arbol.tex", "\\begin{forest}", false},
+    };
+    for (const caso& c : casos) {
+        SCOPED_TRACE(c.archivo);
+        const wxString ruta = carpeta.archivo(c.archivo);
+        wxTEST_DIALOG(pulsar(w->boton_exportar), esperar_archivo(ruta));
+        const std::string bytes = leer_archivo(ruta);
+        if (c.al_principio)
+            EXPECT_EQ(bytes.substr(0, c.comienzo.size()), c.comienzo);
+        else
+            EXPECT_NE(bytes.find(c.comienzo), std::string::npos);
+        EXPECT_EQ(estado(w), "Arbol exportado: " + ruta);
+    }
+    EXPECT_NE(leer_archivo(carpeta.archivo("arbol.svg")).find("O p=F, q=V"), std::string::npos);
+    // The PDF is one page whose texts are glyphs of an embedded font.
+    const std::string pdf = leer_archivo(carpeta.archivo("arbol.pdf"));
+    EXPECT_NE(pdf.find("/Type /Page"), std::string::npos);
+    EXPECT_NE(pdf.find("/FontFile"), std::string::npos);
+    // Without an extension the filter's format is taken, and its extension added.
+    wxTEST_DIALOG(pulsar(w->boton_exportar), esperar_archivo(carpeta.archivo("sin_extension")));
+    EXPECT_EQ(leer_archivo(carpeta.archivo("sin_extension.png")).substr(1, 3), "PNG");
+
+    // A file that cannot be written: said in a box and in the status bar, nothing left behind.
+    const wxString imposible = carpeta.archivo("una_carpeta.svg");
+    wxMkdir(imposible);
+    mensaje_visto visto;
+    wxTEST_DIALOG(pulsar(w->boton_exportar), esperar_archivo(imposible), esperar_mensaje(&visto));
+    EXPECT_TRUE(visto.mensaje.StartsWith("No se pudo escribir el archivo"));
+    EXPECT_TRUE(estado(w).StartsWith("No se pudo escribir el archivo"));
+
+    // The picture on the clipboard is the drawing at natural size.
+    pulsar(w->boton_copiar);
+    EXPECT_EQ(estado(w), "Arbol copiado como imagen");
+    ASSERT_TRUE(wxTheClipboard->Open());
+    EXPECT_TRUE(wxTheClipboard->IsSupported(wxDF_BITMAP));
+    wxBitmapDataObject imagen;
+    EXPECT_TRUE(wxTheClipboard->GetData(imagen));
+    wxTheClipboard->Close();
+    ASSERT_TRUE(imagen.GetBitmap().IsOk());
+    EXPECT_EQ(imagen.GetBitmap().GetWidth(),
+              static_cast<int>(std::ceil(w->lienzo->dibujo().ancho)));
+}
+
+TEST_F(arboles, el_arbol_del_alumno) {
+    ventana_arbol* w = desde_razonamientos({"p>q", "q>r"}, "p>r");
+    ASSERT_NE(w, nullptr);
+    w->casilla_alumno->SetValue(true);
+    wxCommandEvent marcar(wxEVT_CHECKBOX, w->casilla_alumno->GetId());
+    marcar.SetInt(1);
+    marcar.SetEventObject(w->casilla_alumno);
+    w->casilla_alumno->ProcessWindowEvent(marcar);
+    ASSERT_NE(w->alumno(), nullptr);
+    EXPECT_TRUE(w->panel_alumno->IsShown());
+    EXPECT_FALSE(w->boton_siguiente->IsShown());
+    EXPECT_FALSE(w->texto_conclusion->IsShown()); // the answer stays hidden
+    EXPECT_EQ(w->lienzo->dibujo().elementos.size(), 3u);
+
+    lienzo_arbol* l = w->lienzo;
+    const auto desarrollar = [&](int linea, const char* izquierda, const char* derecha) {
+        l->seleccionar(linea - 1);
+        w->campo_izquierda->ChangeValue(izquierda);
+        w->campo_derecha->ChangeValue(derecha);
+        pulsar(w->boton_desarrollar);
+        return w->area_mensajes->GetValue();
+    };
+    const auto cerrar = [&](int hoja, int a, int b) {
+        l->seleccionar(hoja - 1);
+        w->linea_a->SetValue(a);
+        w->linea_b->SetValue(b);
+        pulsar(w->boton_cerrar_rama);
+        return w->area_mensajes->GetValue();
+    };
+
+    // Wrong moves: refused with their reasons, nothing written, the typing kept to mend.
+    EXPECT_TRUE(desarrollar(1, "p", "").StartsWith("eso no es lo que da la regla de la linea 1"));
+    EXPECT_EQ(w->campo_izquierda->GetValue(), "p");
+    EXPECT_TRUE(desarrollar(3, "p, r>", "").StartsWith("\"r>\" no es una sentencia: "));
+    EXPECT_TRUE(cerrar(3, 1, 2).StartsWith("p>q y q>r no son contradictorias"));
+    l->seleccionar(2);
+    pulsar(w->boton_rama_abierta);
+    EXPECT_TRUE(w->area_mensajes->GetValue().StartsWith("en esa rama falta desarrollar la linea"));
+    EXPECT_EQ(w->lienzo->dibujo().elementos.size(), 3u);
+    pulsar(w->boton_siguiente_paso); // shown, not made
+    EXPECT_EQ(w->area_mensajes->GetValue(), "Desarrollar la linea 3 (condicional negado): p, -r");
+    EXPECT_EQ(w->lienzo->dibujo().elementos.size(), 3u);
+
+    // The right moves: the rule is named once the move is accepted.
+    EXPECT_EQ(desarrollar(3, "p, -r", ""), "Linea 3: condicional negado");
+    EXPECT_EQ(w->campo_izquierda->GetValue(), "");
+    EXPECT_EQ(w->texto_linea->GetValue(), "3. -(p>r)  (conclusion negada)");
+    l->seleccionar(3);
+    EXPECT_EQ(w->texto_linea->GetValue(), "4. p  (3, condicional negado)");
+    EXPECT_EQ(desarrollar(1, "q", "-p"), "Linea 1: condicional"); // the sides in any order
+    // Lines 6 (q) and 7 (-p) under 5, as the student wrote them.
+    EXPECT_TRUE(cerrar(6, 4, 6).StartsWith("p y q no son contradictorias"));
+    cerrar(7, 4, 7);
+    pulsar(w->boton_terminar);
+    EXPECT_EQ(w->area_mensajes->GetValue(),
+              "El arbol no esta completo: la rama de la linea 6 no esta cerrada ni marcada "
+              "abierta.");
+    EXPECT_EQ(desarrollar(2, "-q", "r"), "Linea 2: condicional");
+    cerrar(8, 6, 8);
+    cerrar(9, 5, 9);
+    EXPECT_EQ(marcas_de(w), (std::vector<std::string>{"X 4, 7", "X 6, 8", "X 5, 9"}));
+    pulsar(w->boton_terminar);
+    EXPECT_EQ(w->area_mensajes->GetValue(),
+              "El arbol esta completo. Todas las ramas se cierran: el razonamiento es valido.");
+    pulsar(w->boton_siguiente_paso);
+    EXPECT_EQ(w->area_mensajes->GetValue(), "No queda nada por hacer: pulse \"Terminar\"");
+
+    // Back to the program's tree.
+    w->hacer_yo_el_arbol(false);
+    EXPECT_EQ(w->alumno(), nullptr);
+    EXPECT_TRUE(w->texto_conclusion->IsShown());
+    EXPECT_EQ(w->lienzo->dibujo().elementos.size(), w->arbol()->nodos.size());
+}
+
+TEST_F(arboles, conjuntos_largos_en_otro_hilo_y_el_limite) {
+    // Fourteen disjunctions: the branches double at each, past the budget.
+    std::vector<const char*> disyunciones = {"a|b", "c|d", "e|f", "g|h", "i|j", "k|l", "m|n",
+                                             "o|p", "q|r", "s|t", "u|v", "w|x", "y|z", "a|c"};
+    ventana_arbol* w = desde_razonamientos(disyunciones, "");
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->calculando() || w->arbol().has_value());
+    esperar_a([w] { return !w->calculando(); });
+    EXPECT_FALSE(w->boton_cancelar->IsEnabled());
+    ASSERT_TRUE(w->arbol().has_value());
+    EXPECT_EQ(w->arbol()->estado, estado_arbol::sin_lineas);
+    EXPECT_TRUE(w->texto_conclusion->GetValue().StartsWith("El arbol se detuvo sin terminar"));
+    EXPECT_LE(w->arbol()->nodos.size(), ventana_arbol::max_lineas);
+    EXPECT_EQ(estado(w), "Arbol sin terminar: no caben mas de 5000 lineas");
+    // Its picture is wider than a bitmap can be: scaled down to fit.
+    ASSERT_GT(w->lienzo->dibujo().ancho, lienzo_arbol::lado_maximo_imagen);
+    const wxBitmap imagen = w->lienzo->imagen();
+    ASSERT_TRUE(imagen.IsOk());
+    EXPECT_NEAR(imagen.GetWidth(), lienzo_arbol::lado_maximo_imagen, 1);
+    // "Cancelar" raises the engine's flag: the window ends up idle, stopped one way or the other.
+    std::vector<formula> formulas;
+    for (int k = 0; k < 14; ++k)
+        formulas.push_back(w->arbol()->nodos[static_cast<std::size_t>(k)].sentencia);
+    w->mostrar_raices(clase_arbol::conjunto, raices_de_conjunto(formulas));
+    ASSERT_TRUE(w->calculando());
+    EXPECT_EQ(w->texto_conclusion->GetValue(), "Calculando...");
+    pulsar(w->boton_cancelar);
+    EXPECT_FALSE(w->boton_cancelar->IsEnabled());
+    esperar_a([w] { return !w->calculando(); });
+    ASSERT_TRUE(w->arbol().has_value());
+    EXPECT_NE(w->arbol()->estado, estado_arbol::completo);
+    // Closing the window while it works stops the worker.
+    w->mostrar_raices(clase_arbol::conjunto, raices_de_conjunto(formulas));
+    w->Destroy();
+    dejar_correr_eventos();
+}
+
+TEST_F(arboles, cabe_en_una_pantalla_de_1024_por_600) {
+    ventana_arbol* w = desde_razonamientos({"p>q", "q|r", "-r"}, "p");
+    ASSERT_NE(w, nullptr);
+    for (bool alumno : {false, true}) {
+        w->hacer_yo_el_arbol(alumno);
+        w->SetSize(1024, 600);
+        esperar_a_la_vista(w);
+        EXPECT_LE(w->GetSize().x, 1024);
+        EXPECT_LE(w->GetSize().y, 600);
+        comprobar_entera(w);
+        EXPECT_GT(w->lienzo->GetClientSize().y, 100);
+        comprobar_orden_de_tabulacion(w);
+    }
+}

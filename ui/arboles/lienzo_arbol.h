@@ -1,0 +1,81 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The scrolled canvas a truth tree is painted on, from its geometry (engine/arboles/
+// dibujo_arbol.h) measured in the canvas's own font: the lines with their numbers and
+// justifications, the strokes between them, the closure and open-branch marks under the leaves,
+// the lines of the current step tinted.
+//
+// One line is the selected one: a click or the keys choose it (arrows up and down along its
+// branch, left and right along its row, Home to the first root), and it is drawn inside a
+// frame, in the system's selection colour while the canvas has the keyboard, grey otherwise.
+// It is always scrolled into sight. A drawing narrower than the canvas is centred in it.
+//
+// The zoom scales the whole drawing; the geometry stays in the drawing's own units, so a
+// click, the selection and the exports do not depend on it.
+#include <functional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include <wx/bitmap.h>
+#include <wx/dc.h>
+#include <wx/scrolwin.h>
+
+#include "engine/arboles/dibujo_arbol.h"
+
+class lienzo_arbol : public wxScrolledWindow {
+public:
+    explicit lienzo_arbol(wxWindow* padre);
+
+    // The layout options for this canvas's font: the texts measured as they will be painted.
+    opciones_dibujo opciones();
+    // Shows a drawing of these nodes. The selection stays on its line while that line is shown
+    // (stepping through a tree), and goes to the first root otherwise.
+    void mostrar(dibujo_arbol dibujo, const std::vector<nodo_arbol>& nodos);
+    void vaciar();
+    const dibujo_arbol& dibujo() const { return dibujo_; }
+
+    double escala() const { return escala_; }
+    void poner_escala(double escala);
+    void acercar();
+    void alejar();
+    void ajustar(); // the whole drawing in the canvas, never past natural size
+
+    // The selected line (its index in the nodes), -1 with nothing shown.
+    int seleccionado() const { return seleccionado_; }
+    void seleccionar(int nodo);
+    void mover(direccion_arbol direccion);
+    // Told each time the selected line changes.
+    std::function<void(int)> al_cambiar_seleccion;
+
+    // Where a line is drawn in client coordinates (scaled and scrolled).
+    wxRect rectangulo(int nodo) const;
+
+    // Paints the drawing on `dc`, in drawing units (the caller scales the DC), only what meets
+    // `area` (drawing units; an empty area paints everything). `seleccionado` is framed,
+    // strongly when `con_foco`.
+    static void pintar(wxDC& dc, const dibujo_arbol& dibujo, const wxFont& letra, int seleccionado,
+                       bool con_foco, const wxRect& area = wxRect());
+    // The whole drawing at natural size on white, as the exports and the clipboard take it; no
+    // side longer than lado_maximo_imagen (a larger drawing is scaled down).
+    wxBitmap imagen() const;
+    static constexpr double lado_maximo_imagen = 16000;
+
+private:
+    static void pintar_seleccion(wxDC& dc, const dibujo_arbol& dibujo, int seleccionado,
+                                 bool con_foco);
+    void al_pintar(wxPaintEvent& ev);
+    void al_pulsar_tecla(wxKeyEvent& ev);
+    void al_pulsar_raton(wxMouseEvent& ev);
+    void ajustar_tamano_virtual();
+    // A drawing narrower than the canvas stands in its middle: the pixels it is moved right.
+    int desvio_x() const;
+    void hacer_visible(int nodo);
+    double medir(const std::string& texto);
+
+    dibujo_arbol dibujo_;
+    std::vector<nodo_arbol> nodos_;
+    int seleccionado_ = -1;
+    double escala_ = 1.0;
+    std::unordered_map<std::string, double> medidas_; // texts measured in this font
+};

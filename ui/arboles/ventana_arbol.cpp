@@ -1,0 +1,579 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/arboles/ventana_arbol.h"
+
+#include <cairo-pdf.h>
+#include <cairo.h>
+
+#include <wx/app.h>
+#include <wx/clipbrd.h>
+#include <wx/dataobj.h>
+#include <wx/dcgraph.h>
+#include <wx/filedlg.h>
+#include <wx/filename.h>
+#include <wx/graphics.h>
+#include <wx/image.h>
+#include <wx/mstream.h>
+#include <wx/sizer.h>
+#include <wx/statusbr.h>
+
+#include "engine/arboles/exportacion_arbol.h"
+#include "ui/comun/aviso_escritura.h"
+#include "ui/comun/tamano.h"
+#include "ui/comun/texto_gui.h"
+
+const char* const ventana_arbol::filtro_exportar =
+    "Imagen PNG (*.png)|*.png|Imagen SVG (*.svg)|*.svg|Documento PDF (*.pdf)|*.pdf|"
+    "LaTeX con forest (*.tex)|*.tex";
+
+namespace {
+
+const char* const extensiones[] = {".png", ".svg", ".pdf", ".tex"};
+
+cairo_status_t al_escribir_pdf(void* destino, const unsigned char* datos, unsigned int largo) {
+    static_cast<std::string*>(destino)->append(reinterpret_cast<const char*>(datos), largo);
+    return CAIRO_STATUS_SUCCESS;
+}
+
+// A PDF page of the drawing's size, painted as the canvas paints it, through cairo.
+std::string pdf_de(const dibujo_arbol& dibujo, const wxFont& letra) {
+    std::string bytes;
+    cairo_surface_t* superficie = cairo_pdf_surface_create_for_stream(
+        al_escribir_pdf, &bytes, std::max(1.0, dibujo.ancho), std::max(1.0, dibujo.alto));
+    cairo_t* cr = cairo_create(superficie);
+    {
+        wxGraphicsContext* gc =
+            wxGraphicsRenderer::GetCairoRenderer()->CreateContextFromNativeContext(cr);
+        wxGCDC dc(gc);
+        lienzo_arbol::pintar(dc, dibujo, letra, -1, false);
+    }
+    cairo_show_page(cr);
+    cairo_destroy(cr);
+    cairo_surface_finish(superficie);
+    const bool bien = cairo_surface_status(superficie) == CAIRO_STATUS_SUCCESS;
+    cairo_surface_destroy(superficie);
+    return bien ? bytes : std::string();
+}
+
+std::string png_de(const wxBitmap& imagen) {
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+        wxImage::AddHandler(new wxPNGHandler);
+    wxMemoryOutputStream flujo;
+    if (!imagen.ConvertToImage().SaveFile(flujo, wxBITMAP_TYPE_PNG))
+        return {};
+    std::string bytes(flujo.GetSize(), '\0');
+    flujo.CopyTo(bytes.data(), bytes.size());
+    return bytes;
+}
+
+} // namespace
+
+ventana_arbol::ventana_arbol(wxWindow* padre)
+    : wxFrame(padre, wxID_ANY, "VeritabulA::Arbol semantico", wxDefaultPosition, wxSize(900, 620)),
+      enlace_(std::make_shared<enlace>()) {
+    enlace_->ventana = this;
+
+    auto* menu_archivo = new wxMenu();
+    item_exportar = menu_archivo->Append(wxID_ANY, "Exportar...\tCtrl+E");
+    item_copiar = menu_archivo->Append(wxID_ANY, "Copiar como imagen");
+    menu_archivo->AppendSeparator();
+    item_cerrar = menu_archivo->Append(wxID_ANY, "Cerrar\tCtrl+W");
+    auto* barra_menu = new wxMenuBar();
+    barra_menu->Append(menu_archivo, "Archivo");
+    SetMenuBar(barra_menu);
+    CreateStatusBar();
+
+    auto* fondo = new wxPanel(this);
+    auto* columna = new wxBoxSizer(wxVERTICAL);
+
+    // Two short rows of controls: the window stays narrow enough for a small screen.
+    auto* fila1 = new wxBoxSizer(wxHORIZONTAL);
+    const wxString preguntas[] = {wxString::FromUTF8("¿Es tautologia?"),
+                                  wxString::FromUTF8("¿Es satisfacible?")};
+    eleccion_pregunta =
+        new wxChoice(fondo, wxID_ANY, wxDefaultPosition, wxDefaultSize, 2, preguntas);
+    eleccion_pregunta->SetSelection(0);
+    eleccion_pregunta->SetName("Pregunta");
+    fila1->Add(eleccion_pregunta, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 8);
+    boton_alejar = new wxButton(fondo, wxID_ANY, "-", wxDefaultPosition, wxSize(FromDIP(34), -1),
+                                wxBU_EXACTFIT);
+    boton_alejar->SetToolTip("Alejar (Ctrl+-)");
+    boton_acercar = new wxButton(fondo, wxID_ANY, "+", wxDefaultPosition, wxSize(FromDIP(34), -1),
+                                 wxBU_EXACTFIT);
+    boton_acercar->SetToolTip("Acercar (Ctrl++); Ctrl+0: tamano normal");
+    boton_ajustar = new wxButton(fondo, wxID_ANY, "Ajustar");
+    boton_ajustar->SetToolTip("Todo el arbol en la ventana");
+    fila1->Add(boton_alejar, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 2);
+    fila1->Add(boton_acercar, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 2);
+    fila1->Add(boton_ajustar, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 8);
+    boton_exportar = new wxButton(fondo, wxID_ANY, "Exportar...");
+    boton_copiar = new wxButton(fondo, wxID_ANY, "Copiar como imagen");
+    boton_cancelar = new wxButton(fondo, wxID_ANY, "Cancelar");
+    boton_cancelar->Enable(false);
+    fila1->Add(boton_exportar, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 2);
+    fila1->Add(boton_copiar, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 8);
+    fila1->Add(boton_cancelar, 0, wxALIGN_CENTER_VERTICAL);
+    columna->Add(fila1, 0, wxLEFT | wxRIGHT | wxTOP, 5);
+
+    auto* fila2 = new wxBoxSizer(wxHORIZONTAL);
+    boton_paso_a_paso = new wxButton(fondo, wxID_ANY, "Paso a paso");
+    boton_paso_a_paso->SetToolTip("Vuelve a las raices, para ver el arbol regla a regla");
+    boton_anterior = new wxButton(fondo, wxID_ANY, "Anterior");
+    boton_siguiente = new wxButton(fondo, wxID_ANY, "Siguiente");
+    boton_completo = new wxButton(fondo, wxID_ANY, "Arbol completo");
+    etiqueta_paso = new wxStaticText(fondo, wxID_ANY, wxEmptyString);
+    casilla_alumno = new wxCheckBox(fondo, wxID_ANY, "Hacer yo el arbol");
+    for (wxButton* b : {boton_paso_a_paso, boton_anterior, boton_siguiente, boton_completo})
+        fila2->Add(b, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 2);
+    fila2->Add(etiqueta_paso, 0, wxALIGN_CENTER_VERTICAL | wxLEFT | wxRIGHT, 6);
+    fila2->AddStretchSpacer();
+    fila2->Add(casilla_alumno, 0, wxALIGN_CENTER_VERTICAL);
+    columna->Add(fila2, 0, wxEXPAND | wxALL, 5);
+
+    lienzo = new lienzo_arbol(fondo);
+    lienzo->SetName("Arbol");
+    lienzo->SetMinSize(wxSize(200, 120));
+    columna->Add(lienzo, 1, wxEXPAND | wxLEFT | wxRIGHT, 5);
+
+    texto_linea = new wxTextCtrl(fondo, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
+                                 wxTE_READONLY);
+    texto_linea->SetName("Linea seleccionada");
+    columna->Add(texto_linea, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 5);
+    texto_conclusion =
+        new wxTextCtrl(fondo, wxID_ANY, wxEmptyString, wxDefaultPosition, wxSize(-1, 46),
+                       wxTE_MULTILINE | wxTE_READONLY | wxTE_WORDWRAP | wxTE_NO_VSCROLL);
+    texto_conclusion->SetName("Lo que muestra el arbol");
+    columna->Add(texto_conclusion, 0, wxEXPAND | wxALL, 5);
+
+    // The student's moves, shown in place of the conclusion while the student makes the tree.
+    panel_alumno = new wxPanel(fondo);
+    auto* en_alumno = new wxBoxSizer(wxVERTICAL);
+    auto* filaA = new wxBoxSizer(wxHORIZONTAL);
+    filaA->Add(new wxStaticText(panel_alumno, wxID_ANY, "Resultado:"), 0,
+               wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
+    campo_izquierda = new wxTextCtrl(panel_alumno, wxID_ANY, wxEmptyString, wxDefaultPosition,
+                                     wxSize(160, -1), wxTE_PROCESS_ENTER);
+    campo_izquierda->SetName("Resultado");
+    campo_izquierda->SetToolTip("Las sentencias que da la regla, separadas por comas");
+    filaA->Add(campo_izquierda, 1, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
+    filaA->Add(new wxStaticText(panel_alumno, wxID_ANY, "Otra rama:"), 0,
+               wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
+    campo_derecha = new wxTextCtrl(panel_alumno, wxID_ANY, wxEmptyString, wxDefaultPosition,
+                                   wxSize(160, -1), wxTE_PROCESS_ENTER);
+    campo_derecha->SetName("Otra rama");
+    campo_derecha->SetToolTip("Solo si la regla abre dos ramas");
+    filaA->Add(campo_derecha, 1, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
+    boton_desarrollar = new wxButton(panel_alumno, wxID_ANY, "Desarrollar");
+    boton_desarrollar->SetToolTip("Desarrolla la linea seleccionada");
+    filaA->Add(boton_desarrollar, 0, wxALIGN_CENTER_VERTICAL);
+    en_alumno->Add(filaA, 0, wxEXPAND | wxBOTTOM, 4);
+    auto* filaB = new wxBoxSizer(wxHORIZONTAL);
+    filaB->Add(new wxStaticText(panel_alumno, wxID_ANY, "Lineas que chocan:"), 0,
+               wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
+    linea_a = new wxSpinCtrl(panel_alumno, wxID_ANY, wxEmptyString, wxDefaultPosition,
+                             wxDefaultSize, wxSP_ARROW_KEYS, 1, 100000, 1);
+    linea_a->SetName("Primera linea que choca");
+    linea_b = new wxSpinCtrl(panel_alumno, wxID_ANY, wxEmptyString, wxDefaultPosition,
+                             wxDefaultSize, wxSP_ARROW_KEYS, 1, 100000, 1);
+    linea_b->SetName("Segunda linea que choca");
+    filaB->Add(linea_a, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
+    filaB->Add(linea_b, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
+    boton_cerrar_rama = new wxButton(panel_alumno, wxID_ANY, "Cerrar rama");
+    boton_cerrar_rama->SetToolTip("Cierra la rama que acaba en la linea seleccionada");
+    boton_rama_abierta = new wxButton(panel_alumno, wxID_ANY, "Rama abierta");
+    boton_rama_abierta->SetToolTip("Marca abierta la rama que acaba en la linea seleccionada");
+    filaB->Add(boton_cerrar_rama, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 2);
+    filaB->Add(boton_rama_abierta, 0, wxALIGN_CENTER_VERTICAL);
+    en_alumno->Add(filaB, 0, wxBOTTOM, 4);
+    auto* filaC = new wxBoxSizer(wxHORIZONTAL);
+    boton_terminar = new wxButton(panel_alumno, wxID_ANY, "Terminar");
+    boton_siguiente_paso = new wxButton(panel_alumno, wxID_ANY, "Mostrar el siguiente paso");
+    filaC->Add(boton_terminar, 0, wxRIGHT, 2);
+    filaC->Add(boton_siguiente_paso, 0);
+    en_alumno->Add(filaC, 0, wxBOTTOM, 4);
+    area_mensajes = new wxTextCtrl(panel_alumno, wxID_ANY, wxEmptyString, wxDefaultPosition,
+                                   wxSize(-1, 46), wxTE_MULTILINE | wxTE_READONLY | wxTE_WORDWRAP);
+    area_mensajes->SetName("Mensajes");
+    en_alumno->Add(area_mensajes, 0, wxEXPAND);
+    panel_alumno->SetSizer(en_alumno);
+    panel_alumno->Hide();
+    columna->Add(panel_alumno, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 5);
+
+    fondo->SetSizer(columna);
+    auto* marco = new wxBoxSizer(wxVERTICAL);
+    marco->Add(fondo, 1, wxEXPAND);
+    SetSizer(marco);
+    SetMinClientSize(wxSize(560, 420));
+    caber_en_la_pantalla(this);
+
+    lienzo->al_cambiar_seleccion = [this](int nodo) { mostrar_linea(nodo); };
+    eleccion_pregunta->Bind(wxEVT_CHOICE, &ventana_arbol::al_elegir_pregunta, this);
+    boton_alejar->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { lienzo->alejar(); });
+    boton_acercar->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { lienzo->acercar(); });
+    boton_ajustar->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { lienzo->ajustar(); });
+    boton_paso_a_paso->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ir_al_paso(0); });
+    boton_anterior->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
+        ir_al_paso(pasos_ < 0 && arbol_ ? static_cast<int>(arbol_->pasos.size()) - 1 : pasos_ - 1);
+    });
+    boton_siguiente->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
+        if (pasos_ >= 0)
+            ir_al_paso(pasos_ + 1);
+    });
+    boton_completo->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ir_al_paso(-1); });
+    boton_exportar->Bind(wxEVT_BUTTON, &ventana_arbol::al_exportar, this);
+    boton_copiar->Bind(wxEVT_BUTTON, &ventana_arbol::al_copiar, this);
+    boton_cancelar->Bind(wxEVT_BUTTON, &ventana_arbol::al_cancelar, this);
+    casilla_alumno->Bind(wxEVT_CHECKBOX, &ventana_arbol::al_cambiar_modo, this);
+    boton_desarrollar->Bind(wxEVT_BUTTON, &ventana_arbol::al_desarrollar, this);
+    campo_izquierda->Bind(wxEVT_TEXT_ENTER, &ventana_arbol::al_desarrollar, this);
+    campo_derecha->Bind(wxEVT_TEXT_ENTER, &ventana_arbol::al_desarrollar, this);
+    boton_cerrar_rama->Bind(wxEVT_BUTTON, &ventana_arbol::al_cerrar_rama, this);
+    boton_rama_abierta->Bind(wxEVT_BUTTON, &ventana_arbol::al_marcar_abierta, this);
+    boton_terminar->Bind(wxEVT_BUTTON, &ventana_arbol::al_terminar, this);
+    boton_siguiente_paso->Bind(wxEVT_BUTTON, &ventana_arbol::al_mostrar_siguiente, this);
+    Bind(wxEVT_MENU, &ventana_arbol::al_exportar, this, item_exportar->GetId());
+    Bind(wxEVT_MENU, &ventana_arbol::al_copiar, this, item_copiar->GetId());
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { Close(); }, item_cerrar->GetId());
+    Bind(wxEVT_CHAR_HOOK, &ventana_arbol::al_pulsar_tecla, this);
+    redibujar();
+}
+
+ventana_arbol::~ventana_arbol() {
+    enlace_->ventana = nullptr;
+    detener();
+}
+
+void ventana_arbol::poner_simbolos(const simbolos_usuario& simbolos, bool ceros_y_unos) {
+    simbolos_ = simbolos;
+    ceros_y_unos_ = ceros_y_unos;
+}
+
+void ventana_arbol::mostrar_sentencia(const formula& sentencia) {
+    sentencia_ = sentencia;
+    eleccion_pregunta->Show();
+    const bool tautologia = eleccion_pregunta->GetSelection() != 1;
+    construir(tautologia ? clase_arbol::tautologia : clase_arbol::conjunto,
+              tautologia ? raices_de_tautologia(sentencia) : raices_de_conjunto({sentencia}));
+}
+
+void ventana_arbol::mostrar_raices(clase_arbol clase, std::vector<raiz_arbol> raices) {
+    sentencia_.reset();
+    eleccion_pregunta->Hide();
+    construir(clase, std::move(raices));
+}
+
+void ventana_arbol::construir(clase_arbol clase, std::vector<raiz_arbol> raices) {
+    detener();
+    clase_ = clase;
+    raices_ = std::move(raices);
+    arbol_.reset();
+    pasos_ = -1;
+    if (alumno_)
+        alumno_.emplace(clase_, raices_, simbolos_, ceros_y_unos_);
+    opciones_arbol o;
+    o.max_lineas = max_lineas;
+    o.ceros_y_unos = ceros_y_unos_;
+    std::size_t tamano = 0;
+    for (const raiz_arbol& r : raices_)
+        tamano += r.sentencia.tamano();
+    if (tamano <= max_tamano_sin_hilo) {
+        arbol_ = construir_arbol(clase_, raices_, simbolos_, o);
+        redibujar();
+        SetStatusText(arbol_->estado == estado_arbol::sin_lineas ? aviso_limite() : wxString());
+        Layout();
+        return;
+    }
+    // A long set may branch for a while: the worker owns copies of all it reads.
+    auto bandera = std::make_shared<std::atomic<bool>>(false);
+    cancelar_ = bandera;
+    boton_cancelar->Enable(true);
+    redibujar();
+    texto_conclusion->ChangeValue("Calculando...");
+    SetStatusText("Calculando: puede cancelarlo con \"Cancelar\"");
+    hilo_ = std::thread(
+        [enlace = enlace_, bandera, c = clase_, r = raices_, s = simbolos_, o]() mutable {
+            o.cancelar = bandera.get();
+            auto hecho = std::make_shared<arbol_semantico>(construir_arbol(c, r, s, o));
+            wxTheApp->CallAfter([enlace, bandera, hecho] {
+                if (enlace->ventana && enlace->ventana->cancelar_ == bandera)
+                    enlace->ventana->recibir(hecho);
+            });
+        });
+}
+
+void ventana_arbol::recibir(std::shared_ptr<arbol_semantico> a) {
+    if (hilo_.joinable())
+        hilo_.join();
+    cancelar_.reset();
+    boton_cancelar->Enable(false);
+    arbol_ = std::move(*a);
+    pasos_ = -1;
+    redibujar();
+    SetStatusText(arbol_->estado == estado_arbol::cancelado    ? "Calculo cancelado"
+                  : arbol_->estado == estado_arbol::sin_lineas ? aviso_limite()
+                                                               : wxString("Hecho"));
+}
+
+wxString ventana_arbol::aviso_limite() {
+    return wxString::Format("Arbol sin terminar: no caben mas de %zu lineas", max_lineas);
+}
+
+void ventana_arbol::detener() {
+    if (cancelar_)
+        *cancelar_ = true;
+    if (hilo_.joinable())
+        hilo_.join();
+    cancelar_.reset();
+    boton_cancelar->Enable(false);
+}
+
+void ventana_arbol::ir_al_paso(int pasos) {
+    if (!arbol_)
+        return;
+    const int total = static_cast<int>(arbol_->pasos.size());
+    pasos_ = pasos < 0 ? -1 : std::min(pasos, total);
+    redibujar();
+}
+
+// The canvas, the step controls and the texts under the canvas, for what is shown now.
+void ventana_arbol::redibujar() {
+    const bool de_alumno = alumno_.has_value();
+    const int total = arbol_ ? static_cast<int>(arbol_->pasos.size()) : 0;
+    if (de_alumno)
+        lienzo->mostrar(dibujar_alumno(*alumno_, lienzo->opciones()), alumno_->nodos());
+    else if (arbol_)
+        lienzo->mostrar(dibujar_arbol(*arbol_, lienzo->opciones(), pasos_), arbol_->nodos);
+    else
+        lienzo->vaciar();
+
+    boton_paso_a_paso->Enable(!de_alumno && total > 0 && pasos_ != 0);
+    boton_anterior->Enable(!de_alumno && total > 0 && pasos_ != 0);
+    boton_siguiente->Enable(!de_alumno && pasos_ >= 0 && pasos_ < total);
+    boton_completo->Enable(!de_alumno && pasos_ >= 0);
+    if (de_alumno || !arbol_)
+        etiqueta_paso->SetLabel(wxEmptyString);
+    else if (pasos_ < 0)
+        etiqueta_paso->SetLabel(wxString::Format("%d pasos", total));
+    else
+        etiqueta_paso->SetLabel(wxString::Format("Paso %d de %d", pasos_, total));
+
+    if (!arbol_) {
+        texto_conclusion->ChangeValue(wxEmptyString);
+    } else if (pasos_ < 0 || pasos_ == total) {
+        texto_conclusion->ChangeValue(desde_texto_motor(arbol_->conclusion()));
+    } else if (pasos_ == 0) {
+        texto_conclusion->ChangeValue("Las raices. \"Siguiente\" aplica la primera regla.");
+    } else {
+        const paso_arbol& p = arbol_->pasos[static_cast<std::size_t>(pasos_ - 1)];
+        texto_conclusion->ChangeValue(
+            wxString::Format("Paso %d: se desarrolla la linea %d (%s)", pasos_,
+                             arbol_->nodos[static_cast<std::size_t>(p.nodo)].linea,
+                             desde_texto_motor(nombre_de_regla(p.regla))));
+    }
+    mostrar_linea(lienzo->seleccionado());
+    etiqueta_paso->GetParent()->Layout();
+}
+
+void ventana_arbol::mostrar_linea(int nodo) {
+    wxString texto;
+    if (nodo >= 0 && alumno_) {
+        const nodo_arbol& n = alumno_->nodos()[static_cast<std::size_t>(nodo)];
+        texto = desde_texto_motor(std::to_string(n.linea) + ". " + n.texto + "  " +
+                                  alumno_->justificacion(n.linea));
+    } else if (nodo >= 0 && arbol_) {
+        texto = desde_texto_motor(arbol_->texto_de_linea(nodo));
+    }
+    texto_linea->ChangeValue(texto);
+}
+
+void ventana_arbol::al_elegir_pregunta(wxCommandEvent&) {
+    if (sentencia_)
+        mostrar_sentencia(*sentencia_);
+}
+
+void ventana_arbol::al_cancelar(wxCommandEvent&) {
+    if (cancelar_)
+        *cancelar_ = true;
+    boton_cancelar->Enable(false);
+    SetStatusText("Cancelando...");
+}
+
+void ventana_arbol::hacer_yo_el_arbol(bool si) {
+    casilla_alumno->SetValue(si);
+    if (si)
+        alumno_.emplace(clase_, raices_, simbolos_, ceros_y_unos_);
+    else
+        alumno_.reset();
+    area_mensajes->ChangeValue(si ? "Elija una linea del arbol y escriba lo que da su regla, o "
+                                    "cierre o marque abierta una rama."
+                                  : "");
+    panel_alumno->Show(si);
+    texto_conclusion->Show(!si);
+    for (wxWindow* w :
+         {static_cast<wxWindow*>(boton_paso_a_paso), static_cast<wxWindow*>(boton_anterior),
+          static_cast<wxWindow*>(boton_siguiente), static_cast<wxWindow*>(boton_completo),
+          static_cast<wxWindow*>(etiqueta_paso)})
+        w->Show(!si);
+    redibujar();
+}
+
+void ventana_arbol::al_cambiar_modo(wxCommandEvent&) {
+    hacer_yo_el_arbol(casilla_alumno->IsChecked());
+}
+
+// Every answer goes to the message area, accepted or refused: a refusal leaves the fields as
+// they were, for the student to mend.
+void ventana_arbol::decir(const respuesta_alumno& r) {
+    area_mensajes->ChangeValue(desde_texto_motor(r.mensaje));
+    if (r.aceptada)
+        redibujar();
+}
+
+void ventana_arbol::al_desarrollar(wxCommandEvent&) {
+    if (!alumno_)
+        return;
+    std::vector<std::vector<std::string>> lados;
+    for (wxTextCtrl* campo : {campo_izquierda, campo_derecha}) {
+        std::vector<std::string> lado = sentencias_de_lado(a_texto_motor(campo->GetValue()));
+        if (!lado.empty())
+            lados.push_back(std::move(lado));
+    }
+    if (lados.empty()) {
+        area_mensajes->ChangeValue(
+            wxString::Format("Escriba en \"Resultado\" lo que da la regla de la linea %d",
+                             lienzo->seleccionado() + 1));
+        return;
+    }
+    const respuesta_alumno r = alumno_->desarrollar_texto(lienzo->seleccionado() + 1, lados);
+    if (r.aceptada) {
+        campo_izquierda->ChangeValue(wxEmptyString);
+        campo_derecha->ChangeValue(wxEmptyString);
+    }
+    decir(r);
+}
+
+void ventana_arbol::al_cerrar_rama(wxCommandEvent&) {
+    if (alumno_)
+        decir(
+            alumno_->cerrar(lienzo->seleccionado() + 1, linea_a->GetValue(), linea_b->GetValue()));
+}
+
+void ventana_arbol::al_marcar_abierta(wxCommandEvent&) {
+    if (alumno_)
+        decir(alumno_->marcar_abierta(lienzo->seleccionado() + 1));
+}
+
+void ventana_arbol::al_terminar(wxCommandEvent&) {
+    if (alumno_)
+        area_mensajes->ChangeValue(desde_texto_motor(alumno_->terminar().mensaje));
+}
+
+void ventana_arbol::al_mostrar_siguiente(wxCommandEvent&) {
+    if (!alumno_)
+        return;
+    const movimiento_arbol m = alumno_->siguiente_paso();
+    area_mensajes->ChangeValue(m.clase == clase_movimiento::ninguno || m.texto.empty()
+                                   ? wxString("No queda nada por hacer: pulse \"Terminar\"")
+                                   : desde_texto_motor(m.texto));
+}
+
+resultado_escritura ventana_arbol::exportar(const std::string& ruta, formato f) {
+    std::string bytes;
+    switch (f) {
+    case formato::png:
+        bytes = png_de(lienzo->imagen());
+        break;
+    case formato::svg:
+        bytes = dibujo_a_svg(lienzo->dibujo());
+        break;
+    case formato::pdf:
+        bytes = pdf_de(lienzo->dibujo(), lienzo->GetFont());
+        break;
+    case formato::latex:
+        if (arbol_)
+            bytes = arbol_a_latex(*arbol_);
+        break;
+    }
+    if (bytes.empty())
+        return {fallo_escritura::otro, 0};
+    return escribir_entero(ruta, bytes);
+}
+
+void ventana_arbol::al_exportar(wxCommandEvent&) {
+    if (lienzo->dibujo().elementos.empty()) {
+        SetStatusText("No hay arbol que exportar");
+        return;
+    }
+    wxFileDialog dialogo(this, "Exportar el arbol", wxEmptyString, "arbol.png", filtro_exportar,
+                         wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+    if (dialogo.ShowModal() != wxID_OK)
+        return;
+    wxString ruta = dialogo.GetPath();
+    // The name's extension says the format; without a known one, the filter chosen does.
+    int elegido = -1;
+    const wxString extension = "." + wxFileName(ruta).GetExt().Lower();
+    for (int k = 0; k < 4; ++k)
+        if (extension == extensiones[k])
+            elegido = k;
+    if (elegido < 0) {
+        elegido = std::clamp(dialogo.GetFilterIndex(), 0, 3);
+        ruta += extensiones[elegido];
+    }
+    const formato f = static_cast<formato>(elegido);
+    if (f == formato::latex && alumno_) {
+        SetStatusText("El arbol del alumno se exporta como PNG, SVG o PDF, no como LaTeX");
+        return;
+    }
+    const std::string destino = a_ruta(ruta);
+    const resultado_escritura r = exportar(destino, f);
+    if (!r.ok()) {
+        SetStatusText(texto_fallo_escritura(destino, r));
+        avisar_fallo_escritura(destino, r);
+        return;
+    }
+    SetStatusText("Arbol exportado: " + ruta);
+}
+
+void ventana_arbol::al_copiar(wxCommandEvent&) {
+    if (lienzo->dibujo().elementos.empty()) {
+        SetStatusText("No hay arbol que copiar");
+        return;
+    }
+    wxClipboardLocker abierto;
+    if (!abierto) {
+        SetStatusText("No se pudo abrir el portapapeles");
+        return;
+    }
+    wxTheClipboard->SetData(new wxBitmapDataObject(lienzo->imagen()));
+    SetStatusText("Arbol copiado como imagen");
+}
+
+void ventana_arbol::al_pulsar_tecla(wxKeyEvent& ev) {
+    const int tecla = ev.GetKeyCode();
+    if (tecla == WXK_ESCAPE && !ev.HasAnyModifiers()) {
+        Close();
+        return;
+    }
+    if (ev.GetModifiers() == wxMOD_CONTROL || ev.GetModifiers() == (wxMOD_CONTROL | wxMOD_SHIFT)) {
+        switch (tecla) {
+        case '+':
+        case '=':
+        case WXK_ADD:
+        case WXK_NUMPAD_ADD:
+            lienzo->acercar();
+            return;
+        case '-':
+        case WXK_SUBTRACT:
+        case WXK_NUMPAD_SUBTRACT:
+            lienzo->alejar();
+            return;
+        case '0':
+        case WXK_NUMPAD0:
+            lienzo->poner_escala(1.0);
+            return;
+        default:
+            break;
+        }
+    }
+    ev.Skip();
+}
