@@ -9,6 +9,8 @@ set -eu
 cd "$(dirname "$0")/.."
 raiz=$(pwd)
 dir=${1:-build-windows}
+mkdir -p "$dir"
+dir=$(cd "$dir" && pwd) # makensis reads paths from the script's folder
 sh tools/windows/paquetes.sh
 prefijo=$(sh tools/windows/bibliotecas.sh | tail -1)
 

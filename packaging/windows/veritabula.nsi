@@ -2,7 +2,8 @@
 ; The Windows installer: the program, its licence, a Start menu entry and an uninstaller, for the
 ; current user only, so that a student installs it without an administrator. tools/windows.sh
 ; gives the definitions: VERSION, PROGRAMA, LICENCIA, ICONO, SALIDA.
-Unicode true
+; A 64-bit installer for a 64-bit program (Debian builds NSIS with its amd64 stubs).
+Target amd64-unicode
 SetCompressor /SOLID lzma
 RequestExecutionLevel user
 

@@ -22,9 +22,7 @@ protected:
     void SetUp() override { carpeta = nueva_carpeta_temporal("veritabula_escritura_"); }
     void TearDown() override { fs::remove_all(carpeta); }
     // UTF-8, as the windows give paths to the engine.
-    std::string ruta(const std::string& nombre) const {
-        return carpeta.u8string() + "\\" + nombre;
-    }
+    std::string ruta(const std::string& nombre) const { return carpeta.u8string() + "\\" + nombre; }
     std::string leer(const std::string& r) const {
         std::ifstream f(ruta_del_sistema(r), std::ios::binary);
         std::stringstream b;

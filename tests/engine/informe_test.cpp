@@ -21,9 +21,20 @@ namespace fs = std::filesystem;
 
 namespace {
 
+std::string texto_de_archivo_con_lf(std::string bytes) {
+    std::string r;
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+        if (!(bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n'))
+            r += bytes[i];
+    return r;
+}
+
+// The file's text as written on Linux: the expected texts end their lines in LF, and a file
+// written on Windows ends them in CR LF (which the program's own tests there check).
 std::string leer(const fs::path& ruta) {
     std::ifstream f(ruta, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+    return texto_de_archivo_con_lf(
+        std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()));
 }
 
 std::string golden(const char* nombre) {

@@ -23,7 +23,8 @@ namespace {
         ++lineas;
     }
     if (lineas == 0)
-        return ::testing::AssertionFailure() << "no line end at all in " << bytes.size() << " bytes";
+        return ::testing::AssertionFailure()
+               << "no line end at all in " << bytes.size() << " bytes";
     return ::testing::AssertionSuccess() << lineas << " lines";
 }
 

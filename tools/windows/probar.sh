@@ -42,7 +42,8 @@ usuario=$(wine cmd /c echo %USERNAME% 2>/dev/null | tr -d '\r')
 local_app="$WINEPREFIX/drive_c/users/$usuario/AppData/Local"
 inicio_menu="$WINEPREFIX/drive_c/users/$usuario/AppData/Roaming/Microsoft/Windows/Start Menu/Programs"
 
-for programa in engine_tests sudoku_tests formas_tests razonamientos_tests arboles_tests humo_windows_tests; do
+for programa in engine_tests sudoku_tests formas_tests razonamientos_tests arboles_tests deduccion_tests \
+    humo_windows_tests; do
     exe="$dir/tests/"*"/$programa.exe"
     # shellcheck disable=SC2086 # the one file the pattern names
     set -- $exe
@@ -51,7 +52,7 @@ for programa in engine_tests sudoku_tests formas_tests razonamientos_tests arbol
         continue
     fi
     if wine "$1" --gtest_brief=1 >"$dir/$programa.wine.log" 2>&1; then
-        echo "ok: $programa under Wine ($(grep -c '^\[       OK \]' "$dir/$programa.wine.log" || true) passed)"
+        echo "ok: $programa under Wine: $(grep '^\[  PASSED  \]' "$dir/$programa.wine.log" | cut -c14-)"
     else
         tail -40 "$dir/$programa.wine.log"
         falla "$programa under Wine"
