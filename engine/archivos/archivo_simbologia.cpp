@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/archivos/archivo_simbologia.h"
+#include "engine/archivos/ruta_archivo.h"
 
 #include <cstring>
 #include <fstream>
@@ -16,7 +17,7 @@ const char* const caracteres_de_simbolo = "!$%=/&?*`^\\;,.-_:[]{@|}#~>";
 bool cargar_tokens_simbologia(const std::string& ruta, simbolos_usuario& simbolos,
                               std::string& opcion) {
     opcion = "1";
-    std::ifstream archivo(ruta);
+    std::ifstream archivo(ruta_del_sistema(ruta), std::ios::binary);
     if (!archivo)
         return false;
     cargar_tokens_simbologia(archivo, simbolos, opcion);
@@ -51,7 +52,7 @@ void cargar_tokens_simbologia(std::istream& entrada, simbolos_usuario& simbolos,
 }
 
 std::array<std::string, 9> leer_para_selector(const std::string& ruta) {
-    std::ifstream archivo(ruta);
+    std::ifstream archivo(ruta_del_sistema(ruta), std::ios::binary);
     if (!archivo)
         return {};
     return leer_para_selector(archivo);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/archivos/archivo_vpl.h"
+#include "engine/archivos/ruta_archivo.h"
 
 #include <algorithm>
 #include <fstream>
@@ -76,7 +77,7 @@ resultado_escritura escribir_registros_vpl(const std::vector<std::string>& texto
 }
 
 bool existe_archivo(const std::string& ruta) {
-    return std::ifstream(ruta).is_open();
+    return std::ifstream(ruta_del_sistema(ruta)).is_open();
 }
 
 resultado_escritura escribir_vpl(const std::string& texto, const std::string& ruta) {
@@ -85,7 +86,7 @@ resultado_escritura escribir_vpl(const std::string& texto, const std::string& ru
 
 resultado_escritura anadir_vpl(const std::string& texto, const std::string& ruta) {
     const std::string nuevo = registro(texto);
-    std::ifstream archivo(ruta, std::ios::binary);
+    std::ifstream archivo(ruta_del_sistema(ruta), std::ios::binary);
     std::ostringstream copia; // a read error leaves it empty, and the append says why it fails
     if (archivo)
         copia << archivo.rdbuf();
@@ -93,9 +94,9 @@ resultado_escritura anadir_vpl(const std::string& texto, const std::string& ruta
     if (antes.empty())
         return anadir_al_final(ruta, bytes_para_archivo(nuevo));
     if (empieza_con_marca_utf8(antes))
-        return anadir_al_final(ruta, utf8::normalizado(nuevo));
+        return anadir_al_final(ruta, utf8::normalizado(con_fin_de_linea(nuevo)));
     if (utf8::cabe_en_latin1(nuevo))
-        return anadir_al_final(ruta, utf8::a_latin1(nuevo));
+        return anadir_al_final(ruta, utf8::a_latin1(con_fin_de_linea(nuevo)));
     // A Latin-1 file cannot hold the new record: the whole file is written anew in UTF-8, its
     // earlier records unchanged in meaning.
     return escribir_entero(ruta, marca_utf8 + utf8::desde_latin1(antes) + utf8::normalizado(nuevo));

@@ -10,13 +10,22 @@
 
 extern const char marca_utf8[]; // "\xEF\xBB\xBF"
 
+// The line ending of text files on this platform: "\r\n" on Windows, "\n" elsewhere. Engine
+// text ends its lines with "\n"; the files get the platform's ending, and the readers take
+// either, whichever platform wrote the file.
+extern const char* const fin_de_linea;
+
+// The text with every "\n" written as `fin` (nothing changes when `fin` is "\n").
+std::string con_fin_de_linea(std::string_view texto, std::string_view fin = fin_de_linea);
+
 bool empieza_con_marca_utf8(std::string_view bytes);
 
 // The bytes of a file as engine text: after the mark, UTF-8 as it stands; without it, Latin-1.
+// Lines ending in "\r\n" end in "\n".
 std::string texto_de_archivo(std::string_view bytes);
 
 // Engine text as the bytes of a file: Latin-1 when every character fits, or else the mark and
-// the UTF-8 text.
+// the UTF-8 text; lines end with the platform's ending.
 std::string bytes_para_archivo(std::string_view texto);
 
 // The same for an HTML page, which says its character set instead of carrying the mark: the

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/deduccion/archivo_demostracion.h"
+#include "engine/archivos/ruta_archivo.h"
 
 #include <filesystem>
 #include <fstream>
@@ -230,12 +231,12 @@ lectura_demostracion leer_demostracion(const std::string& bytes) {
 lectura_demostracion leer_archivo_demostracion(const std::string& ruta) {
     const std::string no_se_lee = "No se pudo leer el archivo \"" + ruta + "\"";
     std::error_code error;
-    if (std::filesystem::is_directory(ruta, error))
+    if (std::filesystem::is_directory(ruta_del_sistema(ruta), error))
         return rechazo(no_se_lee + ": es una carpeta");
-    const auto tamano = std::filesystem::file_size(ruta, error);
+    const auto tamano = std::filesystem::file_size(ruta_del_sistema(ruta), error);
     if (!error && tamano > max_bytes_archivo_demostracion)
         return rechazo(demasiado_grande());
-    std::ifstream archivo(ruta, std::ios::binary);
+    std::ifstream archivo(ruta_del_sistema(ruta), std::ios::binary);
     if (!archivo)
         return rechazo(no_se_lee);
     std::ostringstream contenido;

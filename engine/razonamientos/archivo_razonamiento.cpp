@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/razonamientos/archivo_razonamiento.h"
+#include "engine/archivos/ruta_archivo.h"
 
 #include <filesystem>
 #include <fstream>
@@ -157,12 +158,12 @@ lectura_razonamiento leer_razonamiento(const std::string& bytes) {
 lectura_razonamiento leer_archivo_razonamiento(const std::string& ruta) {
     const std::string no_se_lee = "No se pudo leer el archivo \"" + ruta + "\"";
     std::error_code error;
-    if (std::filesystem::is_directory(ruta, error))
+    if (std::filesystem::is_directory(ruta_del_sistema(ruta), error))
         return rechazo(no_se_lee + ": es una carpeta");
-    const auto tamano = std::filesystem::file_size(ruta, error);
+    const auto tamano = std::filesystem::file_size(ruta_del_sistema(ruta), error);
     if (!error && tamano > max_bytes_archivo_razonamiento)
         return rechazo(demasiado_grande());
-    std::ifstream archivo(ruta, std::ios::binary);
+    std::ifstream archivo(ruta_del_sistema(ruta), std::ios::binary);
     if (!archivo)
         return rechazo(no_se_lee);
     std::ostringstream contenido;

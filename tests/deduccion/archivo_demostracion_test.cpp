@@ -5,10 +5,10 @@
 #include <cstdio>
 #include <fstream>
 #include <sstream>
-#include <unistd.h>
 
 #include "engine/archivos/codificacion_archivo.h"
 #include "engine/deduccion/exportacion_demostracion.h"
+#include "tests/carpeta_temporal.h"
 #include "tests/deduccion/apoyo_deduccion.h"
 
 namespace {
@@ -18,10 +18,7 @@ bool iguales(const demostracion& a, const demostracion& b) {
 }
 
 std::string carpeta_temporal() {
-    char plantilla[] = "/tmp/veritabula-deduccion-XXXXXX";
-    const char* c = mkdtemp(plantilla);
-    EXPECT_NE(c, nullptr);
-    return c ? c : "/tmp";
+    return nueva_carpeta_temporal("veritabula-deduccion-").string();
 }
 
 std::string contenido(const std::string& ruta) {

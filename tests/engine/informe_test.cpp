@@ -7,22 +7,34 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/carpeta_temporal.h"
+
 #include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace fs = std::filesystem;
 
 namespace {
 
+std::string texto_de_archivo_con_lf(std::string bytes) {
+    std::string r;
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+        if (!(bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n'))
+            r += bytes[i];
+    return r;
+}
+
+// The file's text as written on Linux: the expected texts end their lines in LF, and a file
+// written on Windows ends them in CR LF (which the program's own tests there check).
 std::string leer(const fs::path& ruta) {
     std::ifstream f(ruta, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+    return texto_de_archivo_con_lf(
+        std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()));
 }
 
 std::string golden(const char* nombre) {
@@ -76,11 +88,9 @@ const simbolos_usuario y_tilde = simbolos_con({{0, "&"}, {7, "~"}});
 class informe : public ::testing::Test {
 protected:
     void SetUp() override {
-        carpeta = fs::temp_directory_path() /
-                  ("veritabula_informe_" + std::to_string(::getpid()) + "_" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(carpeta);
-        fs::create_directories(carpeta);
+        carpeta = nueva_carpeta_temporal(
+            std::string("veritabula_informe_") +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name() + "_");
     }
     void TearDown() override { fs::remove_all(carpeta); }
 
@@ -315,8 +325,10 @@ TEST_F(informe, archivo_que_no_se_puede_escribir) {
         EXPECT_EQ(e.escribir(carpeta.string()).fallo, fallo_escritura::es_carpeta);
         EXPECT_TRUE(fs::is_directory(carpeta));
         EXPECT_FALSE(e.escribir("").ok());
+#ifndef _WIN32
         // The file opens but the data does not fit: that is a failure too, not a success.
         EXPECT_EQ(e.escribir("/dev/full").fallo, e.en_un_dispositivo);
+#endif
     }
     EXPECT_TRUE(fs::is_empty(carpeta));
 }

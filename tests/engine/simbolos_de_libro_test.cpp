@@ -10,6 +10,7 @@
 
 #include <map>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -169,13 +170,36 @@ TEST(codificacion_archivo, latin1_cuando_cabe_y_utf8_con_marca_cuando_no) {
     std::string todos;
     for (int b = 1; b < 256; ++b)
         todos.push_back(static_cast<char>(b));
-    EXPECT_EQ(bytes_para_archivo(texto_de_archivo(todos)), todos);
+    EXPECT_EQ(bytes_para_archivo(texto_de_archivo(todos)), con_fin_de_linea(todos));
 
     EXPECT_EQ(bytes_para_html("<html><head><title></title></head><body>\xC2\xAC</body></html>"),
               "<html><head><title></title></head><body>\xAC</body></html>");
     EXPECT_EQ(bytes_para_html("<html><head><title></title></head><body>\xE2\x88\xA7</body></html>"),
               "<html><head><meta charset=\"utf-8\"><title></title></head><body>\xE2\x88\xA7"
               "</body></html>");
+}
+
+TEST(codificacion_archivo, fin_de_linea_del_sistema_al_escribir_y_cualquiera_al_leer) {
+    EXPECT_EQ(con_fin_de_linea("{p}\n{q}\n", "\r\n"), "{p}\r\n{q}\r\n");
+    EXPECT_EQ(con_fin_de_linea("{p}\n", "\n"), "{p}\n");
+    EXPECT_EQ(bytes_para_archivo("a\nb\n"), con_fin_de_linea("a\nb\n"));
+    EXPECT_EQ(bytes_para_archivo("\xE2\x88\xA7\n"),
+              std::string(marca_utf8) + con_fin_de_linea("\xE2\x88\xA7\n"));
+
+    // Whichever platform wrote it, a file reads the same: "\r\n" is a line end, a lone "\r"
+    // is text.
+    EXPECT_EQ(texto_de_archivo("a\r\nb\r\n"), "a\nb\n");
+    EXPECT_EQ(texto_de_archivo("\xEF\xBB\xBF\xE2\x88\xA7\r\n"), "\xE2\x88\xA7\n");
+    EXPECT_EQ(texto_de_archivo("a\rb\r"), "a\rb\r");
+    for (const char* fin : {"\n", "\r\n"}) {
+        SCOPED_TRACE(fin == std::string("\n") ? "LF" : "CR LF");
+        std::istringstream simbologia(con_fin_de_linea("&\n$\n^\n!\n=\n/\n*\n~\n0\n", fin));
+        simbolos_usuario leidos;
+        std::string opcion;
+        cargar_tokens_simbologia(simbologia, leidos, opcion);
+        EXPECT_EQ(leidos, de_teclado);
+        EXPECT_EQ(opcion, "0");
+    }
 }
 
 TEST(ranura_ambigua, un_simbolo_hecho_solo_de_otros_se_rechaza_al_elegir) {

@@ -6,11 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/carpeta_temporal.h"
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -30,11 +31,7 @@ void poner(const fs::path& p, const std::string& bytes) {
 
 class archivo_razonamiento : public ::testing::Test {
 protected:
-    void SetUp() override {
-        char plantilla[] = "/tmp/veritabula_razonamiento_XXXXXX";
-        ASSERT_NE(mkdtemp(plantilla), nullptr);
-        carpeta = plantilla;
-    }
+    void SetUp() override { carpeta = nueva_carpeta_temporal("veritabula_razonamiento_"); }
     void TearDown() override { fs::remove_all(carpeta); }
     std::string ruta(const char* nombre) const { return (carpeta / nombre).string(); }
     fs::path carpeta;
@@ -56,10 +53,12 @@ TEST_F(archivo_razonamiento, lo_que_se_escribe) {
 
     // Latin-1 while every character fits, byte for byte; the textbook's symbols need UTF-8.
     ASSERT_TRUE(guardar_razonamiento({{"p\xC2\xB7q"}, "p"}, ruta("latin1.vrz")).ok());
-    EXPECT_EQ(leer(ruta("latin1.vrz")), cabecera + "Premisa: p\xB7q\nConclusion: p\n");
+    EXPECT_EQ(leer(ruta("latin1.vrz")),
+              con_fin_de_linea(cabecera + "Premisa: p\xB7q\nConclusion: p\n"));
     ASSERT_TRUE(guardar_razonamiento({{"p\xE2\x86\x92q", "p"}, "q"}, ruta("utf8.vrz")).ok());
     EXPECT_EQ(leer(ruta("utf8.vrz")),
-              marca_utf8 + cabecera + "Premisa: p\xE2\x86\x92q\nPremisa: p\nConclusion: q\n");
+              marca_utf8 + con_fin_de_linea(
+                               cabecera + "Premisa: p\xE2\x86\x92q\nPremisa: p\nConclusion: q\n"));
 }
 
 TEST_F(archivo_razonamiento, ida_y_vuelta) {

@@ -6,12 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/carpeta_temporal.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
@@ -109,9 +110,7 @@ TEST(exportacion_razonamiento, la_pagina_escapa_lo_del_usuario) {
 }
 
 TEST(exportacion_razonamiento, archivos_en_su_codificacion) {
-    char plantilla[] = "/tmp/veritabula_exportacion_XXXXXX";
-    ASSERT_NE(mkdtemp(plantilla), nullptr);
-    const std::filesystem::path carpeta = plantilla;
+    const std::filesystem::path carpeta = nueva_carpeta_temporal("veritabula_exportacion_");
     auto leer = [](const std::filesystem::path& p) {
         std::ifstream f(p, std::ios::binary);
         std::stringstream b;
@@ -126,12 +125,12 @@ TEST(exportacion_razonamiento, archivos_en_su_codificacion) {
     ASSERT_TRUE(exportar_csv_razonamiento((carpeta / "a.csv").string(), t).ok());
     EXPECT_EQ(leer(carpeta / "a.html"), bytes_para_html(texto_html_razonamiento(t, v)));
     EXPECT_NE(leer(carpeta / "a.html").find("<head><meta charset=\"utf-8\">"), std::string::npos);
-    EXPECT_EQ(leer(carpeta / "a.csv"), marca_utf8 + texto_csv_razonamiento(t));
+    EXPECT_EQ(leer(carpeta / "a.csv"), marca_utf8 + con_fin_de_linea(texto_csv_razonamiento(t)));
 
     // Keyboard symbols stay Latin-1, byte for byte.
     const tabla_razonamiento k = tabla_de(afirmar_consecuente, flechas);
     ASSERT_TRUE(exportar_csv_razonamiento((carpeta / "k.csv").string(), k).ok());
-    EXPECT_EQ(leer(carpeta / "k.csv"), texto_csv_razonamiento(k));
+    EXPECT_EQ(leer(carpeta / "k.csv"), con_fin_de_linea(texto_csv_razonamiento(k)));
     EXPECT_FALSE(exportar_csv_razonamiento((carpeta / "no" / "k.csv").string(), k).ok());
     std::filesystem::remove_all(carpeta);
 }

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/arboles/ventana_arbol.h"
 
+#ifdef __WXGTK__
 #include <cairo-pdf.h>
 #include <cairo.h>
+#endif
 
 #include <wx/app.h>
 #include <wx/clipbrd.h>
@@ -22,14 +24,20 @@
 #include "ui/comun/tamano.h"
 #include "ui/comun/texto_gui.h"
 
+// PDF is cairo's, which only GTK brings; elsewhere the filter leaves it out.
 const char* const ventana_arbol::filtro_exportar =
+#ifdef __WXGTK__
     "Imagen PNG (*.png)|*.png|Imagen SVG (*.svg)|*.svg|Documento PDF (*.pdf)|*.pdf|"
     "LaTeX con forest (*.tex)|*.tex";
+#else
+    "Imagen PNG (*.png)|*.png|Imagen SVG (*.svg)|*.svg|LaTeX con forest (*.tex)|*.tex";
+#endif
 
 namespace {
 
 const char* const extensiones[] = {".png", ".svg", ".pdf", ".tex"};
 
+#ifdef __WXGTK__
 cairo_status_t al_escribir_pdf(void* destino, const unsigned char* datos, unsigned int largo) {
     static_cast<std::string*>(destino)->append(reinterpret_cast<const char*>(datos), largo);
     return CAIRO_STATUS_SUCCESS;
@@ -54,6 +62,11 @@ std::string pdf_de(const dibujo_arbol& dibujo, const wxFont& letra) {
     cairo_surface_destroy(superficie);
     return bien ? bytes : std::string();
 }
+#else
+std::string pdf_de(const dibujo_arbol&, const wxFont&) {
+    return {};
+}
+#endif
 
 std::string png_de(const wxBitmap& imagen) {
     if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
@@ -529,6 +542,10 @@ void ventana_arbol::al_exportar(wxCommandEvent&) {
             elegido = k;
     if (elegido < 0) {
         elegido = std::clamp(dialogo.GetFilterIndex(), 0, 3);
+#ifndef __WXGTK__
+        if (elegido >= 2) // no PDF entry in the filter
+            elegido = 3;
+#endif
         ruta += extensiones[elegido];
     }
     const formato f = static_cast<formato>(elegido);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/comun/archivo_completo.h"
+#include "engine/archivos/ruta_archivo.h"
 
 #include <filesystem>
 #include <fstream>
@@ -9,9 +10,9 @@
 bool leer_archivo_completo(const std::string& ruta, std::string& bytes) {
     bytes.clear();
     std::error_code error;
-    if (std::filesystem::is_directory(ruta, error))
+    if (std::filesystem::is_directory(ruta_del_sistema(ruta), error))
         return false;
-    std::ifstream archivo(ruta, std::ios::binary);
+    std::ifstream archivo(ruta_del_sistema(ruta), std::ios::binary);
     if (!archivo)
         return false;
     std::ostringstream contenido;

@@ -1,0 +1,82 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The program as a student first meets it on Windows, through the real window: the first start
+// asks for symbols, a sentence is analysed, the report and the files land with Windows' line
+// ending, a ".vpl" is written and read back, the analysis exported, the window closed.
+#include <wx/app.h>
+
+#include "tests/support/dialogos.h"
+#include "tests/support/gui.h"
+#include "ui/main/confirmar_bin.h"
+#include "ui/main/eventos.h"
+#include "ui/symbols/eventos_selector.h"
+
+namespace {
+
+// Every line of a text file ends in CR LF, and there is at least one.
+::testing::AssertionResult con_fin_de_windows(const std::string& bytes) {
+    std::size_t lineas = 0;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] != '\n')
+            continue;
+        if (i == 0 || bytes[i - 1] != '\r')
+            return ::testing::AssertionFailure() << "a line ends in LF alone at byte " << i;
+        ++lineas;
+    }
+    if (lineas == 0)
+        return ::testing::AssertionFailure()
+               << "no line end at all in " << bytes.size() << " bytes";
+    return ::testing::AssertionSuccess() << lineas << " lines";
+}
+
+} // namespace
+
+TEST(programa_en_windows, primer_arranque_analisis_archivos_y_cierre) {
+    carpeta_temporal carpeta;
+
+    dialogo_en_vivo<eventos_selector> selector([](eventos_selector* d) {
+        const char* simbolos[8] = {"&", "#", "|", "?", "@", ">", "%", "~"};
+        for (int k = 0; k < 8; ++k)
+            d->campos()[k]->ChangeValue(simbolos[k]);
+        pulsar(d->boton_listo);
+    });
+    eventos* ventana = new eventos();
+    ASSERT_TRUE(selector.usado) << "the first start asks for the symbols";
+    EXPECT_EQ(ventana->boton_conjuncion->GetLabelText(), "Conjuncion (&)");
+    const std::string simbologia = leer_archivo("simbologia");
+    EXPECT_TRUE(con_fin_de_windows(simbologia));
+    EXPECT_EQ(simbologia.substr(0, 6), "&\r\n#\r\n");
+
+    ventana->campo_sentencia->SetValue("(p>q)&p>q");
+    pulsar(ventana->boton_hacer);
+    EXPECT_TRUE(ventana->sentencia_actual.analizada);
+    const std::string informe = leer_archivo("anafile.html");
+    EXPECT_NE(informe.find("tautologia"), std::string::npos) << informe;
+    EXPECT_TRUE(con_fin_de_windows(informe));
+
+    // A ".vpl" written, another sentence appended, both read back.
+    wxTEST_DIALOG(elegir_menu(ventana, ventana->item_exportar_binario),
+                  esperar_archivo(carpeta.archivo("clase")));
+    ventana->campo_sentencia->ChangeValue("p|~p");
+    wxTEST_DIALOG(elegir_menu(ventana, ventana->item_exportar_binario),
+                  esperar_archivo(carpeta.archivo("clase.vpl")),
+                  esperar_dialogo<eventos_confirmar_bin>(
+                      [](eventos_confirmar_bin*) { return respuesta_anadir; }));
+    EXPECT_EQ(leer_archivo(carpeta.archivo("clase.vpl")), "{(p>q)&p>q}{p|~p}");
+    wxTEST_DIALOG(elegir_menu(ventana, ventana->item_importar_binario),
+                  esperar_archivo(carpeta.archivo("clase.vpl")));
+    ASSERT_EQ(ventana->lista_importadas->GetCount(), 2u);
+    EXPECT_EQ(ventana->lista_importadas->GetString(0), "(p>q)&p>q");
+    EXPECT_EQ(ventana->lista_importadas->GetString(1), "p|~p");
+
+    ventana->campo_sentencia->SetValue("(p>q)&p>q");
+    pulsar(ventana->boton_hacer);
+    wxTEST_DIALOG(elegir_menu(ventana, ventana->item_exportar_web),
+                  esperar_archivo(carpeta.archivo("modus_ponens")));
+    const std::string exportado = leer_archivo(carpeta.archivo("modus_ponens.html"));
+    EXPECT_NE(exportado.find("tautologia"), std::string::npos);
+    EXPECT_TRUE(con_fin_de_windows(exportado));
+
+    elegir_menu(ventana, ventana->item_salir);
+    dejar_correr_eventos();
+    EXPECT_TRUE(wxTopLevelWindows.empty()) << "\"Salir\" closes the window";
+}

@@ -1,0 +1,104 @@
+#!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The Windows program tested as it runs there, under Wine on a virtual screen, in a Wine prefix
+# of its own made for the run: the engine's tests and the window's smoke test as Windows
+# programs; then the installer installed silently, the program started from where it landed,
+# and the uninstaller, after which nothing of the program is left.
+# Usage: probar.sh [build folder]   (after sh tools/windows.sh, which builds it all)
+set -eu
+cd "$(dirname "$0")/../.."
+dir=$(cd "${1:-build-windows}" && pwd)
+inicio=$(date +%s)
+
+prefijo_wine=$(mktemp -d /tmp/veritabula-wine.XXXXXX)
+export WINEPREFIX="$prefijo_wine" WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+pantalla=""
+terminar() {
+    wineserver -k 2>/dev/null || true
+    [ -z "$pantalla" ] || kill "$pantalla" 2>/dev/null || true
+    rm -rf "$prefijo_wine"
+}
+trap terminar EXIT
+fallos=0
+falla() {
+    echo "FAIL: $*"
+    fallos=$((fallos + 1))
+}
+
+# A screen of its own: a number no other run of the tests takes.
+numero=$((200 + $$ % 300))
+while [ -e "/tmp/.X$numero-lock" ]; do numero=$((numero + 1)); done
+Xvfb ":$numero" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+pantalla=$!
+export DISPLAY=":$numero"
+sleep 1
+
+wineboot -i >/dev/null 2>&1
+wineserver -w
+echo "Wine prefix ready ($(($(date +%s) - inicio)) s)"
+
+# Windows' own paths in this prefix.
+usuario=$(wine cmd /c echo %USERNAME% 2>/dev/null | tr -d '\r')
+local_app="$WINEPREFIX/drive_c/users/$usuario/AppData/Local"
+inicio_menu="$WINEPREFIX/drive_c/users/$usuario/AppData/Roaming/Microsoft/Windows/Start Menu/Programs"
+
+for programa in engine_tests sudoku_tests formas_tests razonamientos_tests arboles_tests deduccion_tests \
+    humo_windows_tests; do
+    exe="$dir/tests/"*"/$programa.exe"
+    # shellcheck disable=SC2086 # the one file the pattern names
+    set -- $exe
+    if [ ! -f "$1" ]; then
+        falla "$programa.exe was not built"
+        continue
+    fi
+    if wine "$1" --gtest_brief=1 >"$dir/$programa.wine.log" 2>&1; then
+        echo "ok: $programa under Wine: $(grep '^\[  PASSED  \]' "$dir/$programa.wine.log" | cut -c14-)"
+    else
+        tail -40 "$dir/$programa.wine.log"
+        falla "$programa under Wine"
+    fi
+done
+
+set -- "$dir"/VeritabulA-*-instalador.exe
+instalador=$1
+[ -f "$instalador" ] || { falla "no installer in $dir"; exit 1; }
+wine "$instalador" /S
+wineserver -w
+instalado="$local_app/Programs/VeritabulA"
+for f in veritabula.exe LICENCIA.txt desinstalar.exe; do
+    [ -f "$instalado/$f" ] || falla "the installer did not put $f in $instalado"
+done
+[ -f "$inicio_menu/VeritabulA.lnk" ] || falla "no Start menu entry"
+wine reg query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\VeritabulA' /v UninstallString \
+    >/dev/null 2>&1 || falla "the uninstaller is not registered"
+
+# Started from a console in a working folder of its own: the first start asks for the symbols,
+# in a window of the program's own.
+trabajo=$(mktemp -d "$WINEPREFIX/drive_c/trabajo.XXXXXX")
+(cd "$trabajo" && exec wine "$instalado/veritabula.exe") >/dev/null 2>&1 &
+arrancado=""
+for _ in $(seq 1 60); do
+    if xwininfo -root -tree 2>/dev/null | grep -q '"VeritabulA'; then
+        arrancado=1
+        break
+    fi
+    sleep 1
+done
+[ -n "$arrancado" ] || falla "the installed program showed no window within a minute"
+xwininfo -root -tree 2>/dev/null | grep '"VeritabulA' | sed 's/^ */window: /' | head -3
+wineserver -k
+wineserver -w 2>/dev/null || true
+
+wine "$instalado/desinstalar.exe" /S
+wineserver -w
+sleep 2
+wineserver -w
+[ ! -e "$instalado" ] || falla "the uninstaller left $(ls -A "$instalado" | tr '\n' ' ')in $instalado"
+[ ! -e "$inicio_menu/VeritabulA.lnk" ] || falla "the Start menu entry is still there"
+if wine reg query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\VeritabulA' >/dev/null 2>&1 ||
+    wine reg query 'HKCU\Software\VeritabulA' >/dev/null 2>&1; then
+    falla "the registry still holds the program's keys"
+fi
+
+echo "Windows tests: $fallos failures, $(($(date +%s) - inicio)) s"
+[ "$fallos" -eq 0 ]
