@@ -69,6 +69,14 @@ for f in veritabula.exe LICENCIA.txt desinstalar.exe; do
     [ -f "$instalado/$f" ] || falla "the installer did not put $f in $instalado"
 done
 [ -f "$inicio_menu/VeritabulA.lnk" ] || falla "no Start menu entry"
+# The entry starts the program in the documents folder, where it keeps its files: the link's
+# working folder, as the link holds it (UTF-16).
+documentos=$(wine cmd /c echo %USERPROFILE%\\Documents 2>/dev/null | tr -d '\r')
+python3 - "$inicio_menu/VeritabulA.lnk" "$documentos" <<'FIN' || falla "the Start menu entry does not start in $documentos"
+import sys
+enlace = open(sys.argv[1], "rb").read()
+sys.exit(0 if sys.argv[2].encode("utf-16-le") in enlace else 1)
+FIN
 wine reg query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\VeritabulA' /v UninstallString \
     >/dev/null 2>&1 || falla "the uninstaller is not registered"
 
