@@ -62,6 +62,9 @@ bool cabe_en_vpl(const std::string& texto) {
 
 namespace {
 
+// Records follow one another with no line between them: nothing to give the platform's ending.
+const char* const sin_lineas = "\n";
+
 std::string registro(const std::string& texto) {
     return "{" + texto + "}";
 }
@@ -73,7 +76,7 @@ resultado_escritura escribir_registros_vpl(const std::vector<std::string>& texto
     std::string todo;
     for (const std::string& t : textos)
         todo += registro(t);
-    return escribir_entero(ruta, bytes_para_archivo(todo));
+    return escribir_entero(ruta, bytes_para_archivo(todo, sin_lineas));
 }
 
 bool existe_archivo(const std::string& ruta) {
@@ -81,7 +84,7 @@ bool existe_archivo(const std::string& ruta) {
 }
 
 resultado_escritura escribir_vpl(const std::string& texto, const std::string& ruta) {
-    return escribir_entero(ruta, bytes_para_archivo(registro(texto)));
+    return escribir_entero(ruta, bytes_para_archivo(registro(texto), sin_lineas));
 }
 
 resultado_escritura anadir_vpl(const std::string& texto, const std::string& ruta) {
@@ -92,11 +95,11 @@ resultado_escritura anadir_vpl(const std::string& texto, const std::string& ruta
         copia << archivo.rdbuf();
     const std::string antes = copia.str();
     if (antes.empty())
-        return anadir_al_final(ruta, bytes_para_archivo(nuevo));
+        return anadir_al_final(ruta, bytes_para_archivo(nuevo, sin_lineas));
     if (empieza_con_marca_utf8(antes))
-        return anadir_al_final(ruta, utf8::normalizado(con_fin_de_linea(nuevo)));
+        return anadir_al_final(ruta, utf8::normalizado(nuevo));
     if (utf8::cabe_en_latin1(nuevo))
-        return anadir_al_final(ruta, utf8::a_latin1(con_fin_de_linea(nuevo)));
+        return anadir_al_final(ruta, utf8::a_latin1(nuevo));
     // A Latin-1 file cannot hold the new record: the whole file is written anew in UTF-8, its
     // earlier records unchanged in meaning.
     return escribir_entero(ruta, marca_utf8 + utf8::desde_latin1(antes) + utf8::normalizado(nuevo));

@@ -25,34 +25,18 @@ std::string con_fin_de_linea(std::string_view texto, std::string_view fin) {
     return r;
 }
 
-namespace {
-
-// "\r\n" as "\n"; a carriage return alone stays, it is part of the text.
-std::string sin_retornos(std::string texto) {
-    if (texto.find('\r') == std::string::npos)
-        return texto;
-    std::string r;
-    r.reserve(texto.size());
-    for (std::size_t i = 0; i < texto.size(); ++i)
-        if (!(texto[i] == '\r' && i + 1 < texto.size() && texto[i + 1] == '\n'))
-            r += texto[i];
-    return r;
-}
-
-} // namespace
-
 bool empieza_con_marca_utf8(std::string_view bytes) {
     return bytes.substr(0, 3) == std::string_view(marca_utf8, 3);
 }
 
 std::string texto_de_archivo(std::string_view bytes) {
     if (empieza_con_marca_utf8(bytes))
-        return sin_retornos(std::string(bytes.substr(3)));
-    return sin_retornos(utf8::desde_latin1(bytes));
+        return std::string(bytes.substr(3));
+    return utf8::desde_latin1(bytes);
 }
 
-std::string bytes_para_archivo(std::string_view texto_en_lineas) {
-    const std::string texto = con_fin_de_linea(texto_en_lineas);
+std::string bytes_para_archivo(std::string_view texto_en_lineas, std::string_view fin) {
+    const std::string texto = con_fin_de_linea(texto_en_lineas, fin);
     if (utf8::cabe_en_latin1(texto)) {
         // A text that starts with "ï»¿" would read back as the mark: it goes in UTF-8 instead.
         std::string latin1 = utf8::a_latin1(texto);

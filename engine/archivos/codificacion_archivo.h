@@ -11,7 +11,8 @@
 extern const char marca_utf8[]; // "\xEF\xBB\xBF"
 
 // The line ending of text files on this platform: "\r\n" on Windows, "\n" elsewhere. Engine
-// text ends its lines with "\n"; the files get the platform's ending, and the readers take
+// text ends its lines with "\n"; the files get the platform's ending, and the readers of
+// line-based files ("simbologia" by blank-separated tokens, ".vrz" and ".vdn" by lines) take
 // either, whichever platform wrote the file.
 extern const char* const fin_de_linea;
 
@@ -21,12 +22,15 @@ std::string con_fin_de_linea(std::string_view texto, std::string_view fin = fin_
 bool empieza_con_marca_utf8(std::string_view bytes);
 
 // The bytes of a file as engine text: after the mark, UTF-8 as it stands; without it, Latin-1.
-// Lines ending in "\r\n" end in "\n".
+// Its bytes are kept as they are, carriage returns too: the readers of line-based files take
+// either ending themselves, and a ".vpl" record keeps every byte it holds.
 std::string texto_de_archivo(std::string_view bytes);
 
 // Engine text as the bytes of a file: Latin-1 when every character fits, or else the mark and
 // the UTF-8 text; lines end with the platform's ending.
-std::string bytes_para_archivo(std::string_view texto);
+// A file without lines (".vpl": records one after another) passes "\n" as `fin`, which keeps
+// every byte of its text.
+std::string bytes_para_archivo(std::string_view texto, std::string_view fin = fin_de_linea);
 
 // The same for an HTML page, which says its character set instead of carrying the mark: the
 // declaration goes right after "<head>".

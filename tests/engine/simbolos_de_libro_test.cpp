@@ -2,6 +2,7 @@
 // Symbols beyond Latin-1 (the textbook's ¬ ∧ ∨ → ↔ ⊕ ↑ ↓) behave exactly as one-byte symbols do:
 // the same outcome, the same messages naming the same characters, the same table.
 #include "engine/archivos/archivo_simbologia.h"
+#include "engine/archivos/archivo_vpl.h"
 #include "engine/archivos/codificacion_archivo.h"
 #include "engine/logica/resultado_analisis.h"
 #include "engine/logica/texto_utf8.h"
@@ -186,11 +187,8 @@ TEST(codificacion_archivo, fin_de_linea_del_sistema_al_escribir_y_cualquiera_al_
     EXPECT_EQ(bytes_para_archivo("\xE2\x88\xA7\n"),
               std::string(marca_utf8) + con_fin_de_linea("\xE2\x88\xA7\n"));
 
-    // Whichever platform wrote it, a file reads the same: "\r\n" is a line end, a lone "\r"
-    // is text.
-    EXPECT_EQ(texto_de_archivo("a\r\nb\r\n"), "a\nb\n");
-    EXPECT_EQ(texto_de_archivo("\xEF\xBB\xBF\xE2\x88\xA7\r\n"), "\xE2\x88\xA7\n");
-    EXPECT_EQ(texto_de_archivo("a\rb\r"), "a\rb\r");
+    // Whichever platform wrote it, "simbologia" reads the same; a ".vpl" record keeps its bytes.
+    EXPECT_EQ(leer_vpl("{a\r\nb}").registros, std::vector<std::string>{"a\r\nb"});
     for (const char* fin : {"\n", "\r\n"}) {
         SCOPED_TRACE(fin == std::string("\n") ? "LF" : "CR LF");
         std::istringstream simbologia(con_fin_de_linea("&\n$\n^\n!\n=\n/\n*\n~\n0\n", fin));
