@@ -93,6 +93,7 @@ dibujo_arbol dibujar_nodos(const std::vector<nodo_arbol>& nodos, int visibles,
             const std::size_t k = static_cast<std::size_t>(marca_de[i]);
             marca_dibujo m;
             m.rama = static_cast<int>(k);
+            m.nodo = static_cast<int>(i);
             m.cerrada = marcas_cerradas[k];
             m.texto = textos_marcas[k];
             m.caja = {izquierda[i] + (banda[i] - ancho_marca[k]) / 2, e.caja.y + paso_y,
@@ -245,4 +246,39 @@ double escala_para_ajustar(const dibujo_arbol& d, double ancho, double alto) {
     if (d.ancho <= 0 || d.alto <= 0 || ancho <= 0 || alto <= 0)
         return 1.0;
     return std::clamp(std::min(ancho / d.ancho, alto / d.alto), escala_minima, 1.0);
+}
+
+std::vector<std::string> lectura_arbol(const dibujo_arbol& dibujo,
+                                       const std::vector<nodo_arbol>& nodos) {
+    std::vector<std::string> lineas;
+    for (const elemento_dibujo& e : dibujo.elementos) {
+        std::string l = e.texto;
+        const nodo_arbol& n = nodos[static_cast<std::size_t>(e.nodo)];
+        if (n.padre >= 0) {
+            const nodo_arbol& p = nodos[static_cast<std::size_t>(n.padre)];
+            const std::string bajo = "bajo la linea " + std::to_string(p.linea);
+            if (p.hijos.size() == 2)
+                l += (p.hijos[0] == e.nodo ? ", a la izquierda " : ", a la derecha ") + bajo;
+            else if (p.hijos.size() > 2)
+                l += ", rama " +
+                     std::to_string(std::find(p.hijos.begin(), p.hijos.end(), e.nodo) -
+                                    p.hijos.begin() + 1) +
+                     " de " + std::to_string(p.hijos.size()) + " " + bajo;
+            else if (n.padre != e.nodo - 1)
+                l += ", " + bajo;
+        }
+        lineas.push_back(l);
+    }
+    for (const marca_dibujo& m : dibujo.marcas) {
+        if (m.nodo < 0 || m.nodo >= static_cast<int>(lineas.size()))
+            continue;
+        const nodo_arbol& h = nodos[static_cast<std::size_t>(m.nodo)];
+        std::string& l = lineas[static_cast<std::size_t>(m.nodo)];
+        if (m.cerrada)
+            l += "; rama cerrada por las lineas " + std::to_string(h.cierre_a) + " y " +
+                 std::to_string(h.cierre_b);
+        else
+            l += "; rama abierta" + (m.texto.size() > 2 ? ": " + m.texto.substr(2) : std::string());
+    }
+    return lineas;
 }

@@ -32,6 +32,7 @@ struct elemento_dibujo {
 // Under a branch's last line: "X 2, 5" for a closed branch, "O p=V, q=F" for an open one.
 struct marca_dibujo {
     int rama = -1;
+    int nodo = -1; // the leaf it is under
     bool cerrada = false;
     std::string texto;
     caja_arbol caja;
@@ -74,6 +75,12 @@ dibujo_arbol dibujar_nodos(const std::vector<nodo_arbol>& nodos, int visibles,
                            const std::vector<std::string>& textos_marcas,
                            const std::vector<bool>& marcas_cerradas,
                            const opciones_dibujo& opciones);
+
+// The drawing as a screen reader reads it: one line of text per line of the tree, in line order,
+// each saying where it hangs when that is not right under the line before it ("a la izquierda
+// bajo la linea 3"), and the mark under a leaf in words ("rama cerrada por las lineas 2 y 5").
+std::vector<std::string> lectura_arbol(const dibujo_arbol& dibujo,
+                                       const std::vector<nodo_arbol>& nodos);
 
 // Moving over the drawing with the keyboard, from the line at `actual` (an index in
 // elementos, which is the node's index): up to the line above it on its branch, down to the

@@ -93,6 +93,34 @@ TEST(DibujoArbol, MarcasYResaltado) {
     EXPECT_EQ(dibujar_arbol(a, {}, 2).elementos[1].resaltado, 1);
 }
 
+// What a screen reader reads: every line in order, where it hangs when a branch splits, and
+// each leaf's mark in words.
+TEST(DibujoArbol, LecturaPorLineas) {
+    const simbolos_usuario s = simbolos_internos();
+    const arbol_semantico a = construir_arbol(
+        clase_arbol::razonamiento,
+        raices_de_razonamiento({*formula_de_interna("p|q"), *formula_de_interna("q>r")},
+                               *formula_de_interna("p")),
+        s, {});
+    const dibujo_arbol d = dibujar_arbol(a, {});
+    const std::vector<std::string> l = lectura_arbol(d, a.nodos);
+    ASSERT_EQ(l.size(), 7u);
+    for (int k : {0, 1, 2})
+        EXPECT_EQ(l[k], d.elementos[k].texto);
+    EXPECT_EQ(l[3], d.elementos[3].texto +
+                        ", a la izquierda bajo la linea 3; rama cerrada por las lineas 3 y 4");
+    EXPECT_EQ(l[4], d.elementos[4].texto + ", a la derecha bajo la linea 3");
+    EXPECT_EQ(l[5], d.elementos[5].texto +
+                        ", a la izquierda bajo la linea 5; rama cerrada por las lineas 5 y 6");
+    EXPECT_EQ(l[6],
+              d.elementos[6].texto + ", a la derecha bajo la linea 5; rama abierta: p=F, q=V, r=V");
+    // Halfway, only the lines shown are read, and a branch not yet finished has no mark.
+    const dibujo_arbol primero = dibujar_arbol(a, {}, 1);
+    const std::vector<std::string> m = lectura_arbol(primero, a.nodos);
+    ASSERT_EQ(m.size(), 5u);
+    EXPECT_EQ(m[4], primero.elementos[4].texto + ", a la derecha bajo la linea 3");
+}
+
 // The keys move over the drawing as it stands: up the branch, down to the first line under,
 // sideways along the row across branches; a move that leads nowhere stays.
 TEST(DibujoArbol, TecladoSobreElDibujo) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Karnaugh maps: the layout is a Gray code on every axis and across maps, and the groups of a
 // form cover exactly the cells of their terms.
+#include "engine/formas/lectura_karnaugh.h"
 #include "engine/formas/mapa_karnaugh.h"
 #include "tests/engine/analisis_prueba.h"
 #include "tests/engine/utiles_prueba.h"
@@ -164,4 +165,40 @@ TEST(mapa_karnaugh, grupos_que_dan_la_vuelta) {
     const forma_normal otra =
         forma_minima_disyuntiva(*funcion_de_sentencia(analizar_interna("a.c")));
     EXPECT_TRUE(construir_mapa_karnaugh(esquinas, &otra)->grupos.empty());
+}
+
+// What a screen reader reads of the map: every cell of every row with its column, its value and
+// its groups, a group that wraps round the corners included, then the groups' terms.
+TEST(mapa_karnaugh, lectura_por_lineas) {
+    const funcion_booleana esquinas = *funcion_de_sentencia(analizar_interna("a.b.c.d.-a|-b.-d"));
+    const forma_normal forma = forma_minima_disyuntiva(esquinas);
+    const auto k = construir_mapa_karnaugh(esquinas, &forma);
+    EXPECT_EQ(lectura_karnaugh(*k, "V", "F", {"-b.-d"}),
+              "Mapa de Karnaugh de a, b, c y d: filas por ab, columnas por cd.\n"
+              "ab = FF: cd = FF, V, grupo 1; cd = FV, F; cd = VV, F; cd = VF, V, grupo 1.\n"
+              "ab = FV: cd = FF, F; cd = FV, F; cd = VV, F; cd = VF, F.\n"
+              "ab = VV: cd = FF, F; cd = FV, F; cd = VV, F; cd = VF, F.\n"
+              "ab = VF: cd = FF, V, grupo 1; cd = FV, F; cd = VV, F; cd = VF, V, grupo 1.\n"
+              "Grupo 1: -b.-d.\n");
+
+    // Five variables: a line per map before its rows; a cell in two groups names both; the
+    // groups of a conjunctive form are said to be of false cells.
+    const funcion_booleana cinco = *funcion_de_sentencia(analizar_interna("a.b.c.d.e.-e|b.c|d"));
+    const forma_normal fnc = forma_minima_conjuntiva(cinco);
+    const auto k5 = construir_mapa_karnaugh(cinco, &fnc);
+    ASSERT_TRUE(k5.has_value());
+    const std::string lectura = lectura_karnaugh(*k5, "1", "0", {});
+    EXPECT_EQ(lectura.substr(0, lectura.find('\n')),
+              "Mapa de Karnaugh de a, b, c, d y e: un mapa por cada valor de a, filas por bc, "
+              "columnas por de.");
+    EXPECT_NE(lectura.find("\nMapa a = 0.\nbc = 00: de = 00, "), std::string::npos);
+    EXPECT_NE(lectura.find("\nMapa a = 1.\n"), std::string::npos);
+    if (!k5->grupos.empty()) {
+        EXPECT_NE(lectura.find("Los grupos son de celdas 0.\n"), std::string::npos);
+        EXPECT_NE(lectura.find("\nGrupo 1: .\n"), std::string::npos);
+    }
+    std::size_t lineas = 0;
+    for (char c : lectura)
+        lineas += c == '\n';
+    EXPECT_EQ(lineas, 1 + 2 * (1 + 4) + (k5->grupos.empty() ? 0 : 1) + k5->grupos.size());
 }

@@ -89,6 +89,13 @@ VENTANAS = {
         ("spin button", "Primera linea que choca", "Lineas que chocan:"),
         ("spin button", "Segunda linea que choca", "Lineas que chocan:"),
     ],
+    "VeritabulA::Deduccion natural": [
+        ("text", "Conclusion", "Conclusion:"),
+        ("text", "Validez", None),
+        ("text", "Sentencia de la linea 1", None),
+        ("combo box", "Regla de la linea 1", None),
+        ("text", "Citas de la linea 1", None),
+    ],
     "VeritabulA::Guia de sintaxis": [
         ("text", "Guia de sintaxis", None),
         ("push button", "Cerrar", None),
@@ -165,7 +172,12 @@ def bus_de_accesibilidad_listo():
 
 
 def recorrer(o, profundidad=0):
+    """The object and its descendants; a table's cells, which it makes only when asked for
+    (65,536 rows of them at 16 variables), are not walked."""
+    import pyatspi
     yield o, profundidad
+    if o.getState().contains(pyatspi.STATE_MANAGES_DESCENDANTS):
+        return
     for i in range(o.childCount):
         hijo = o.getChildAtIndex(i)
         if hijo is not None:
@@ -249,9 +261,7 @@ def leer(programa, muestra, volcar):
                            % (linea, inicio, fin))
     for sentencia, vista, se_lee in (("p..q", "Errores", "Error"), ("p.q", "Informe", "p.q"),
                                      ("(p", "Errores", "parentesis")):
-        muestra.stdin.write(sentencia.encode() + b"\n")
-        muestra.stdin.flush()
-        esperar_listo(muestra, "el analisis de " + sentencia)
+        analizar(muestra, sentencia)
 
         def leida():
             o = buscar(principal, "text", vista)
@@ -260,6 +270,20 @@ def leer(programa, muestra, volcar):
         o = esperar(leida, 10, "%r leido en %s" % (sentencia, vista))
         if volcar:
             print(sentencia, "->", vista, repr(texto(o)))
+    errores += leer_tablas(principal, muestra, pyatspi, volcar)
+    # The drawn Karnaugh map and truth tree are read as text, line by line.
+    for titulo, nombre, empieza in (("VeritabulA::Formas normales", "Mapa de Karnaugh",
+                                     "Mapa de Karnaugh de p y q: filas por p, columnas por q.\n"),
+                                    ("VeritabulA::Arbol semantico", "Arbol", "1. ")):
+        ventana = [app.getChildAtIndex(k) for k in range(app.childCount)
+                   if app.getChildAtIndex(k).name == titulo][0]
+
+        def leido():
+            o = buscar(ventana, "text", nombre)
+            return o is not None and texto(o).startswith(empieza) and o
+        o = esperar(leido, 10, "%s leido como texto" % nombre)
+        if volcar:
+            print(nombre, "->", repr(texto(o)))
     # Each comparison's verdict, in its drawn result area, is read as text too.
     for k in range(app.childCount):
         ventana = app.getChildAtIndex(k)
@@ -272,6 +296,78 @@ def leer(programa, muestra, volcar):
             if volcar:
                 print(ventana.name, "->", repr(texto(resultado)))
     return errores
+
+
+def leer_tablas(principal, muestra, pyatspi, volcar):
+    """The truth table through the Table interface, at 1, 3 and 16 variables: its rows, its
+    column headers and its cells; then the cell the keyboard lands on, as a reader hears it."""
+    from gi.repository import GLib
+    errores = []
+    letras = "abcdefghijklmnop"
+    for sentencia, variables in (("p", "p"), ("(p>q).r", "pqr"), (".".join(letras), letras)):
+        analizar(muestra, sentencia)
+
+        def mostrada():
+            o = buscar(principal, "table", "Tabla de verdad")
+            return o is not None and o.getState().contains(pyatspi.STATE_SHOWING) and \
+                o.queryTable().nRows == 2 ** len(variables) and o
+        tabla = esperar(mostrada, 10, "la tabla de %r con %d filas"
+                        % (sentencia, 2 ** len(variables))).queryTable()
+        cabeceras = [tabla.getColumnHeader(c).name for c in range(tabla.nColumns)]
+        if volcar:
+            print(sentencia, "->", tabla.nRows, "filas", cabeceras)
+        if sorted(cabeceras[:len(variables)]) != sorted(variables):
+            errores.append("%r: las cabeceras de las variables son %r" % (sentencia, cabeceras))
+        if len(variables) > 1 and cabeceras[-1] != sentencia:
+            errores.append("%r: la ultima cabecera es %r" % (sentencia, cabeceras[-1]))
+        # The first row gives every variable true, the last every one false.
+        for fila, valor in ((0, "V"), (tabla.nRows - 1, "F")):
+            leidos = {tabla.getAccessibleAt(fila, c).name for c in range(len(variables))}
+            if leidos != {valor}:
+                errores.append("%r: fila %d de las variables: %r" % (sentencia, fila, leidos))
+        if tabla.getRowDescription(tabla.nRows - 1) != "fila %d" % tabla.nRows:
+            errores.append("%r: la ultima fila se llama %r"
+                           % (sentencia, tabla.getRowDescription(tabla.nRows - 1)))
+
+    # Down and Right from the first cell: the reader is told of each cell the keyboard reaches.
+    anunciadas = []
+
+    def oir(evento):
+        anunciadas.append(evento.any_data)
+    pyatspi.Registry.registerEventListener(oir, "object:active-descendant-changed")
+    muestra.stdin.write(b"!tabla\n")
+    muestra.stdin.flush()
+    limite = time.monotonic() + 20
+    contexto = GLib.MainContext.default()
+    while time.monotonic() < limite and not (anunciadas and posicion(anunciadas[-1]) == (1, 1)):
+        contexto.iteration(False)
+        time.sleep(0.02)
+    pyatspi.Registry.deregisterEventListener(oir, "object:active-descendant-changed")
+    esperar_listo(muestra, "las teclas en la tabla")
+    if not anunciadas or posicion(anunciadas[-1]) != (1, 1):
+        errores.append("tras Abajo y Derecha no se anuncia la celda (1, 1): %r"
+                       % [posicion(c) for c in anunciadas])
+    else:
+        celda = anunciadas[-1]
+        cabecera = celda.parent.queryTable().getColumnHeader(1).name
+        if volcar:
+            print("anunciada:", cabecera, repr(celda.name))
+        if celda.name not in ("V", "F") or cabecera != "b" or \
+                not celda.getState().contains(pyatspi.STATE_FOCUSED):
+            errores.append("celda anunciada: %r bajo %r" % (celda.name, cabecera))
+    return errores
+
+
+def posicion(celda):
+    tabla = celda.parent.queryTable()
+    i = celda.getIndexInParent()
+    return tabla.getRowAtIndex(i), tabla.getColumnAtIndex(i)
+
+
+def analizar(muestra, sentencia):
+    muestra.stdin.write(sentencia.encode() + b"\n")
+    muestra.stdin.flush()
+    esperar_listo(muestra, "el analisis de " + sentencia)
 
 
 def en_el_bus(programa, volcar):

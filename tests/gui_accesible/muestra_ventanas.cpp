@@ -5,7 +5,9 @@
 //
 // Usage: muestra_ventanas FOLDER — the main window's "simbologia" is written in FOLDER.
 // Then each line read on standard input is a sentence that the main window analyses, as typed
-// in its field and " Hacer "; "listo" again says that it has been shown.
+// in its field and " Hacer ", or else, when it starts with "!", an order: "!tabla" puts the
+// keyboard in the analysis table and presses Down and Right there, as a student would. "listo"
+// again says that it is done.
 #include <poll.h>
 #include <unistd.h>
 
@@ -14,12 +16,16 @@
 
 #include <wx/app.h>
 #include <wx/log.h>
+#include <wx/stopwatch.h>
 #include <wx/timer.h>
+#include <wx/uiaction.h>
+#include <wx/utils.h>
 
 #include "tests/support/ventana_principal.h"
 #include "ui/compare/eventos_equiva.h"
 #include "ui/compare/eventos_negacion.h"
 #include "ui/main/eventos.h"
+#include "ui/report/panel_analisis.h"
 #include "ui/sudoku/eventos_sudoku.h"
 #include "ui/symbols/eventos_selector.h"
 
@@ -28,6 +34,33 @@ namespace {
 void menu(eventos* ventana, wxMenuItem* item) {
     wxCommandEvent ev(wxEVT_MENU, item->GetId());
     ventana->ProcessWindowEvent(ev);
+}
+
+void dejar_correr(int milisegundos) {
+    wxStopWatch reloj;
+    while (reloj.Time() < milisegundos) {
+        wxTheApp->Yield(true);
+        wxMilliSleep(10);
+    }
+}
+
+// Real keys through the X server into the analysis table. Without a window manager the
+// keyboard goes to the window under the pointer: the main window comes on top and the pointer
+// over the table.
+void teclas_en_la_tabla(eventos* principal) {
+    wxWindow* tabla = principal->vista_analisis->tabla;
+    principal->Raise();
+    dejar_correr(100);
+    wxUIActionSimulator simulador;
+    const wxRect r = tabla->GetScreenRect();
+    simulador.MouseMove(r.GetLeft() + r.GetWidth() / 2, r.GetTop() + r.GetHeight() / 2);
+    dejar_correr(100);
+    tabla->SetFocus();
+    dejar_correr(200);
+    for (int tecla : {WXK_DOWN, WXK_RIGHT}) {
+        simulador.Char(tecla);
+        dejar_correr(150);
+    }
 }
 
 // Reads the sentences for the main window as they come, without stopping its event loop.
@@ -47,9 +80,15 @@ public:
                 linea_ += c;
                 continue;
             }
-            principal_->campo_sentencia->SetValue(wxString::FromUTF8(linea_));
+            if (linea_ == "!tabla") {
+                Stop(); // the keys run the event loop: no order is read meanwhile
+                teclas_en_la_tabla(principal_);
+                Start(50);
+            } else {
+                principal_->campo_sentencia->SetValue(wxString::FromUTF8(linea_));
+                principal_->ejecutar_hacer();
+            }
             linea_.clear();
-            principal_->ejecutar_hacer();
             std::printf("listo\n");
             std::fflush(stdout);
         }
@@ -89,6 +128,7 @@ public:
         menu(principal, principal->item_formas_normales);
         menu(principal, principal->item_razonamientos);
         menu(principal, principal->item_arbol_semantico);
+        menu(principal, principal->item_deduccion_natural);
         menu(principal, principal->item_guia_sintaxis);
         (new eventos_sudoku(principal))->Show();
         lector_ = new lector_de_ordenes(principal);

@@ -148,7 +148,7 @@ TEST_F(razonamientos, veredictos_y_filas_que_deciden) {
         EXPECT_TRUE(lineas.back().StartsWith(texto_por_tabla)) << lineas.back();
         EXPECT_EQ(marcadas(w->vista), c.marcadas);
         EXPECT_EQ(w->vista->filas(), 4);
-        EXPECT_EQ(w->boton_siguiente->GetLabel(), c.boton);
+        EXPECT_EQ(w->boton_siguiente->GetLabelText(), c.boton);
         EXPECT_EQ(w->boton_siguiente->IsEnabled(), !c.marcadas.empty());
     }
     // Inconsistent premises say so, beside the verdict.

@@ -8,6 +8,7 @@
 #include <wx/dcmemory.h>
 #include <wx/settings.h>
 
+#include "ui/comun/accesible.h"
 #include "ui/comun/texto_gui.h"
 #include "ui/report/tinta_cairo.h"
 
@@ -77,6 +78,10 @@ opciones_dibujo lienzo_arbol::opciones() {
 void lienzo_arbol::mostrar(dibujo_arbol dibujo, const std::vector<nodo_arbol>& nodos) {
     dibujo_ = std::move(dibujo);
     nodos_ = nodos;
+    wxString lectura;
+    for (const std::string& linea : lectura_arbol(dibujo_, nodos_))
+        lectura += desde_texto_motor(linea) + "\n";
+    dar_texto(this, lectura);
     const int antes = seleccionado_;
     seleccionado_ = -1;
     ajustar_tamano_virtual();
@@ -90,6 +95,7 @@ void lienzo_arbol::vaciar() {
     seleccionado_ = -1;
     ajustar_tamano_virtual();
     Refresh();
+    dar_texto(this, wxString());
     if (al_cambiar_seleccion)
         al_cambiar_seleccion(-1);
 }
@@ -133,6 +139,7 @@ void lienzo_arbol::seleccionar(int nodo) {
     seleccionado_ = nodo;
     hacer_visible(nodo);
     Refresh();
+    leer_linea(this, nodo);
     if (cambia && al_cambiar_seleccion)
         al_cambiar_seleccion(nodo);
 }

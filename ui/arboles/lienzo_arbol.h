@@ -10,6 +10,9 @@
 // frame, in the system's selection colour while the canvas has the keyboard, grey otherwise.
 // It is always scrolled into sight. A drawing narrower than the canvas is centred in it.
 //
+// A screen reader reads the tree as text, one line per line of the tree with its branch and
+// its mark (lectura_arbol), and hears the selected line as the keys move the selection.
+//
 // The zoom scales the whole drawing; the geometry stays in the drawing's own units, so a
 // click, the selection and the exports do not depend on it.
 #include <functional>

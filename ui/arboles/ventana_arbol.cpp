@@ -117,14 +117,14 @@ ventana_arbol::ventana_arbol(wxWindow* padre)
                                  wxBU_EXACTFIT);
     boton_acercar->SetToolTip("Acercar (Ctrl++); Ctrl+0: tamano normal");
     nombrar(boton_acercar, "Acercar");
-    boton_ajustar = new wxButton(fondo, wxID_ANY, "Ajustar");
+    boton_ajustar = new wxButton(fondo, wxID_ANY, "A&justar");
     boton_ajustar->SetToolTip("Todo el arbol en la ventana");
     fila1->Add(boton_alejar, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 2);
     fila1->Add(boton_acercar, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 2);
     fila1->Add(boton_ajustar, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 8);
-    boton_exportar = new wxButton(fondo, wxID_ANY, "Exportar...");
-    boton_copiar = new wxButton(fondo, wxID_ANY, "Copiar como imagen");
-    boton_cancelar = new wxButton(fondo, wxID_ANY, "Cancelar");
+    boton_exportar = new wxButton(fondo, wxID_ANY, "E&xportar...");
+    boton_copiar = new wxButton(fondo, wxID_ANY, "Copiar como &imagen");
+    boton_cancelar = new wxButton(fondo, wxID_ANY, "Ca&ncelar");
     boton_cancelar->Enable(false);
     fila1->Add(boton_exportar, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 2);
     fila1->Add(boton_copiar, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 8);
@@ -132,13 +132,13 @@ ventana_arbol::ventana_arbol(wxWindow* padre)
     columna->Add(fila1, 0, wxLEFT | wxRIGHT | wxTOP, 5);
 
     auto* fila2 = new wxBoxSizer(wxHORIZONTAL);
-    boton_paso_a_paso = new wxButton(fondo, wxID_ANY, "Paso a paso");
+    boton_paso_a_paso = new wxButton(fondo, wxID_ANY, "&Paso a paso");
     boton_paso_a_paso->SetToolTip("Vuelve a las raices, para ver el arbol regla a regla");
-    boton_anterior = new wxButton(fondo, wxID_ANY, "Anterior");
-    boton_siguiente = new wxButton(fondo, wxID_ANY, "Siguiente");
-    boton_completo = new wxButton(fondo, wxID_ANY, "Arbol completo");
+    boton_anterior = new wxButton(fondo, wxID_ANY, "Ante&rior");
+    boton_siguiente = new wxButton(fondo, wxID_ANY, "&Siguiente");
+    boton_completo = new wxButton(fondo, wxID_ANY, "Arbol c&ompleto");
     etiqueta_paso = new wxStaticText(fondo, wxID_ANY, wxEmptyString);
-    casilla_alumno = new wxCheckBox(fondo, wxID_ANY, "Hacer yo el arbol");
+    casilla_alumno = new wxCheckBox(fondo, wxID_ANY, "&Hacer yo el arbol");
     for (wxButton* b : {boton_paso_a_paso, boton_anterior, boton_siguiente, boton_completo})
         fila2->Add(b, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 2);
     fila2->Add(etiqueta_paso, 0, wxALIGN_CENTER_VERTICAL | wxLEFT | wxRIGHT, 6);
@@ -184,7 +184,7 @@ ventana_arbol::ventana_arbol(wxWindow* padre)
     etiquetar(campo_derecha, etiqueta_derecha, "Otra rama");
     campo_derecha->SetToolTip("Solo si la regla abre dos ramas");
     filaA->Add(campo_derecha, 1, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
-    boton_desarrollar = new wxButton(panel_alumno, wxID_ANY, "Desarrollar");
+    boton_desarrollar = new wxButton(panel_alumno, wxID_ANY, "&Desarrollar");
     boton_desarrollar->SetToolTip("Desarrolla la linea seleccionada");
     filaA->Add(boton_desarrollar, 0, wxALIGN_CENTER_VERTICAL);
     en_alumno->Add(filaA, 0, wxEXPAND | wxBOTTOM, 4);
@@ -201,16 +201,16 @@ ventana_arbol::ventana_arbol(wxWindow* padre)
     etiquetar(linea_b, etiqueta_choque, "Segunda linea que choca");
     filaB->Add(linea_a, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
     filaB->Add(linea_b, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
-    boton_cerrar_rama = new wxButton(panel_alumno, wxID_ANY, "Cerrar rama");
+    boton_cerrar_rama = new wxButton(panel_alumno, wxID_ANY, "&Cerrar rama");
     boton_cerrar_rama->SetToolTip("Cierra la rama que acaba en la linea seleccionada");
-    boton_rama_abierta = new wxButton(panel_alumno, wxID_ANY, "Rama abierta");
+    boton_rama_abierta = new wxButton(panel_alumno, wxID_ANY, "Rama a&bierta");
     boton_rama_abierta->SetToolTip("Marca abierta la rama que acaba en la linea seleccionada");
     filaB->Add(boton_cerrar_rama, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 2);
     filaB->Add(boton_rama_abierta, 0, wxALIGN_CENTER_VERTICAL);
     en_alumno->Add(filaB, 0, wxBOTTOM, 4);
     auto* filaC = new wxBoxSizer(wxHORIZONTAL);
-    boton_terminar = new wxButton(panel_alumno, wxID_ANY, "Terminar");
-    boton_siguiente_paso = new wxButton(panel_alumno, wxID_ANY, "Mostrar el siguiente paso");
+    boton_terminar = new wxButton(panel_alumno, wxID_ANY, "&Terminar");
+    boton_siguiente_paso = new wxButton(panel_alumno, wxID_ANY, "&Mostrar el siguiente paso");
     filaC->Add(boton_terminar, 0, wxRIGHT, 2);
     filaC->Add(boton_siguiente_paso, 0);
     en_alumno->Add(filaC, 0, wxBOTTOM, 4);

@@ -2,7 +2,7 @@
 #include "ui/comun/accesible.h"
 
 #ifdef __WXGTK__
-#include <gtk/gtk.h>
+#include "ui/comun/accesible_gtk.h"
 
 namespace {
 
@@ -17,13 +17,8 @@ AtkObject* objeto_accesible(wxWindow* ventana) {
     return widget == nullptr ? nullptr : gtk_widget_get_accessible(widget);
 }
 
-// A drawn view's accessible object is GTK's own for wxWidgets' drawing widget, which offers no
-// text. The views given a text get instead an object of a subtype of that same type that adds
-// ATK's text interface, reading the text kept on the object. GTK asks the widget's class for the
-// accessible object; that class answers with the subtype's object for those views only.
-
+// The text a view given one reads, kept on its own accessible object.
 constexpr const char* clave_texto = "veritabula-texto";
-constexpr const char* clave_objeto = "veritabula-objeto-con-texto";
 
 const char* texto_de(AtkText* objeto) {
     const auto* t = static_cast<const char*>(g_object_get_data(G_OBJECT(objeto), clave_texto));
@@ -56,8 +51,12 @@ gint cuantos_caracteres(AtkText* objeto) {
     return caracteres(texto_de(objeto));
 }
 
-gint punto_de_insercion(AtkText*) {
-    return 0;
+// Where the reading point stands, in characters: a view that moves a selection over its lines
+// puts it at the start of the selected one.
+constexpr const char* clave_punto = "veritabula-punto";
+
+gint punto_de_insercion(AtkText* objeto) {
+    return GPOINTER_TO_INT(g_object_get_data(G_OBJECT(objeto), clave_punto));
 }
 
 gunichar caracter_en(AtkText* objeto, gint posicion) {
@@ -128,42 +127,15 @@ GType tipo_con_texto(GType base) {
     return tipo;
 }
 
-AtkObject* (*accesible_original)(GtkWidget*) = nullptr;
-
-AtkObject* accesible_con_texto(GtkWidget* widget) {
-    if (auto* o = static_cast<AtkObject*>(g_object_get_data(G_OBJECT(widget), clave_objeto)))
-        return o;
-    return accesible_original(widget);
-}
-
 } // namespace
 
 void dar_texto(wxWindow* vista, const wxString& texto) {
-    GtkWidget* widget = vista == nullptr ? nullptr : vista->GetConnectWidget();
-    if (widget == nullptr)
+    AtkObject* objeto = objeto_propio(vista, tipo_con_texto, ATK_ROLE_TEXT);
+    if (objeto == nullptr || !ATK_IS_TEXT(objeto))
         return;
-    auto* objeto = static_cast<AtkObject*>(g_object_get_data(G_OBJECT(widget), clave_objeto));
-    if (objeto == nullptr) {
-        AtkObject* propio = gtk_widget_get_accessible(widget);
-        GtkWidgetClass* clase = GTK_WIDGET_GET_CLASS(widget);
-        if (accesible_original == nullptr) {
-            accesible_original = clase->get_accessible;
-            clase->get_accessible = accesible_con_texto;
-        } else if (clase->get_accessible != accesible_con_texto) {
-            return; // another kind of widget: it keeps what GTK gives it
-        }
-        objeto = ATK_OBJECT(
-            g_object_new(tipo_con_texto(G_OBJECT_TYPE(propio)), "widget", widget, nullptr));
-        atk_object_initialize(objeto, widget);
-        atk_object_set_role(objeto, ATK_ROLE_TEXT);
-        if (const char* nombre = atk_object_get_name(propio))
-            atk_object_set_name(objeto, nombre);
-        if (AtkObject* padre = atk_object_get_parent(propio))
-            atk_object_set_parent(objeto, padre);
-        g_object_set_data_full(G_OBJECT(widget), clave_objeto, objeto, g_object_unref);
-    }
     const gint antes = atk_text_get_character_count(ATK_TEXT(objeto));
     g_object_set_data_full(G_OBJECT(objeto), clave_texto, g_strdup(texto.utf8_str()), g_free);
+    g_object_set_data(G_OBJECT(objeto), clave_punto, GINT_TO_POINTER(0));
     // A screen reader reading the view hears the new text, not the old one it remembers.
     g_signal_emit_by_name(objeto, "text-changed::delete", 0, antes);
     g_signal_emit_by_name(objeto, "text-changed::insert", 0,
@@ -173,6 +145,31 @@ void dar_texto(wxWindow* vista, const wxString& texto) {
 void nombrar(wxWindow* control, const wxString& nombre) {
     if (AtkObject* objeto = objeto_accesible(control))
         atk_object_set_name(objeto, nombre.utf8_str());
+    // A combo box with a field takes the keys in the field, but a screen reader meets the box
+    // first: both carry the name.
+    GtkWidget* caja = control == nullptr ? nullptr : control->GetHandle();
+    if (caja != nullptr && GTK_IS_COMBO_BOX(caja) && caja != control->GetConnectWidget())
+        atk_object_set_name(gtk_widget_get_accessible(caja), nombre.utf8_str());
+}
+
+void leer_linea(wxWindow* vista, int linea) {
+    AtkObject* objeto = objeto_propio_si_hay(vista);
+    if (objeto == nullptr || !ATK_IS_TEXT(objeto) || linea < 0)
+        return;
+    const char* t = texto_de(ATK_TEXT(objeto));
+    gint punto = 0;
+    for (const char* p = t; *p != '\0' && linea > 0; p = g_utf8_next_char(p), ++punto)
+        if (*p == '\n')
+            --linea;
+    if (linea > 0)
+        return; // no such line
+    g_object_set_data(G_OBJECT(objeto), clave_punto, GINT_TO_POINTER(punto));
+    g_signal_emit_by_name(objeto, "text-caret-moved", punto);
+}
+
+void describir(wxWindow* control, const wxString& descripcion) {
+    if (AtkObject* objeto = objeto_accesible(control))
+        atk_object_set_description(objeto, descripcion.utf8_str());
 }
 
 void etiquetar(wxWindow* control, wxStaticText* etiqueta, const wxString& nombre) {
@@ -189,6 +186,10 @@ void etiquetar(wxWindow* control, wxStaticText* etiqueta, const wxString& nombre
 #else
 
 void nombrar(wxWindow*, const wxString&) {}
+
+void describir(wxWindow*, const wxString&) {}
+
+void leer_linea(wxWindow*, int) {}
 
 void etiquetar(wxWindow*, wxStaticText*, const wxString&) {}
 

@@ -11,6 +11,10 @@
 // its visible text (a button whose text leaves out what it does).
 void nombrar(wxWindow* control, const wxString& nombre);
 
+// What a screen reader says after the name, when asked or after a pause: a field's state, such
+// as whether a proof's line is correct and why not.
+void describir(wxWindow* control, const wxString& descripcion);
+
 // `etiqueta` is the visible label of `control`: the control is announced by the label's text
 // (without its mnemonic marker) and both are linked, labelled-by one way and label-for the
 // other, as a screen reader expects of a label beside its field.
@@ -24,3 +28,8 @@ void etiquetar(wxWindow* control, wxStaticText* etiqueta, const wxString& nombre
 // the text of a read-only document, line by line. The view is announced as text with the name
 // given it by nombrar. Call again whenever the view shows something else.
 void dar_texto(wxWindow* vista, const wxString& texto);
+
+// Puts the reading point of a view given a text at the start of its line `linea` (from 0), as
+// the keys move a caret: a screen reader reads the line. For a view whose keys move a selection
+// over the lines it draws.
+void leer_linea(wxWindow* vista, int linea);

@@ -13,7 +13,9 @@
 #include "engine/archivos/escritura_archivo.h"
 #include "engine/deduccion/archivo_demostracion.h"
 #include "engine/deduccion/exportacion_demostracion.h"
+#include "ui/comun/accesible.h"
 #include "ui/comun/aviso_escritura.h"
+#include "ui/comun/colores_tema.h"
 #include "ui/comun/limite_de_campo.h"
 #include "ui/comun/tamano.h"
 #include "ui/comun/texto_gui.h"
@@ -45,22 +47,22 @@ ventana_deduccion::ventana_deduccion(wxWindow* padre)
     : wxFrame(padre, wxID_ANY, "VeritabulA::Deduccion natural", wxDefaultPosition,
               wxSize(900, 560)) {
     auto* menu_archivo = new wxMenu();
-    item_abrir = menu_archivo->Append(wxID_ANY, "Abrir...\tCtrl+O");
-    item_guardar = menu_archivo->Append(wxID_ANY, "Guardar...\tCtrl+S");
+    item_abrir = menu_archivo->Append(wxID_ANY, "&Abrir...\tCtrl+O");
+    item_guardar = menu_archivo->Append(wxID_ANY, "&Guardar...\tCtrl+S");
     menu_archivo->AppendSeparator();
-    item_exportar_latex = menu_archivo->Append(wxID_ANY, "Exportar LaTeX...");
-    item_copiar_texto = menu_archivo->Append(wxID_ANY, "Copiar como texto");
+    item_exportar_latex = menu_archivo->Append(wxID_ANY, "&Exportar LaTeX...");
+    item_copiar_texto = menu_archivo->Append(wxID_ANY, "&Copiar como texto");
     menu_archivo->AppendSeparator();
-    item_cerrar = menu_archivo->Append(wxID_ANY, "Cerrar\tCtrl+W");
+    item_cerrar = menu_archivo->Append(wxID_ANY, "Ce&rrar\tCtrl+W");
 
     auto* menu_editar = new wxMenu();
-    item_deshacer = menu_editar->Append(wxID_ANY, "Deshacer\tCtrl+Z");
-    item_rehacer = menu_editar->Append(wxID_ANY, "Rehacer\tCtrl+Y");
+    item_deshacer = menu_editar->Append(wxID_ANY, "&Deshacer\tCtrl+Z");
+    item_rehacer = menu_editar->Append(wxID_ANY, "&Rehacer\tCtrl+Y");
     menu_editar->AppendSeparator();
-    item_nueva_linea = menu_editar->Append(wxID_ANY, "Nueva linea");
-    item_quitar_linea = menu_editar->Append(wxID_ANY, "Quitar la linea");
-    item_abrir_subdemostracion = menu_editar->Append(wxID_ANY, "Abrir un supuesto\tCtrl+Right");
-    item_cerrar_subdemostracion = menu_editar->Append(wxID_ANY, "Cerrar el supuesto\tCtrl+Left");
+    item_nueva_linea = menu_editar->Append(wxID_ANY, "&Nueva linea");
+    item_quitar_linea = menu_editar->Append(wxID_ANY, "&Quitar la linea");
+    item_abrir_subdemostracion = menu_editar->Append(wxID_ANY, "Abrir un &supuesto\tCtrl+Right");
+    item_cerrar_subdemostracion = menu_editar->Append(wxID_ANY, "&Cerrar el supuesto\tCtrl+Left");
 
     auto* menu_reglas = new wxMenu();
     for (int k = 0; k < num_reglas_deduccion; ++k) {
@@ -73,27 +75,29 @@ ventana_deduccion::ventana_deduccion(wxWindow* padre)
     }
 
     auto* barra_menu = new wxMenuBar();
-    barra_menu->Append(menu_archivo, "Archivo");
-    barra_menu->Append(menu_editar, "Editar");
-    barra_menu->Append(menu_reglas, "Reglas permitidas");
+    barra_menu->Append(menu_archivo, "&Archivo");
+    barra_menu->Append(menu_editar, "&Editar");
+    barra_menu->Append(menu_reglas, "&Reglas permitidas");
     SetMenuBar(barra_menu);
     CreateStatusBar();
 
     auto* fondo = new wxPanel(this);
     auto* columna = new wxBoxSizer(wxVERTICAL);
     auto* fila_conclusion = new wxBoxSizer(wxHORIZONTAL);
-    fila_conclusion->Add(new wxStaticText(fondo, wxID_ANY, "Conclusion:"), 0,
-                         wxALIGN_CENTER_VERTICAL | wxRIGHT, 5);
+    auto* etiqueta_conclusion = new wxStaticText(fondo, wxID_ANY, "Conclusion:");
+    fila_conclusion->Add(etiqueta_conclusion, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 5);
     campo_conclusion =
         new wxTextCtrl(fondo, wxID_ANY, wxEmptyString, wxDefaultPosition, wxSize(260, -1));
     campo_conclusion->SetMaxLength(max_caracteres_sentencia);
     campo_conclusion->SetName("Conclusion");
+    etiquetar(campo_conclusion, etiqueta_conclusion, "Conclusion");
     fila_conclusion->Add(campo_conclusion, 1, wxALIGN_CENTER_VERTICAL);
     columna->Add(fila_conclusion, 0, wxEXPAND | wxALL, 5);
 
     area_validez = new wxTextCtrl(fondo, wxID_ANY, wxEmptyString, wxDefaultPosition, wxSize(-1, 54),
                                   wxTE_MULTILINE | wxTE_READONLY | wxTE_WORDWRAP);
     area_validez->SetName("Validez");
+    nombrar(area_validez, "Validez");
     columna->Add(area_validez, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 5);
 
     columna->Add(new wxStaticText(fondo, wxID_ANY,
@@ -244,8 +248,28 @@ void ventana_deduccion::poner_mensaje(fila_linea& f, const wxString& mensaje) {
         return;
     }
     f.mensaje = new wxStaticText(panel_lineas, wxID_ANY, mensaje);
-    f.mensaje->SetForegroundColour(wxColour(170, 0, 0));
+    f.mensaje->SetForegroundColour(color_incorrecto(panel_lineas));
     f.bloque->Add(f.mensaje, 0, wxLEFT, 42);
+}
+
+// What a screen reader says of a row's fields: the line they belong to and, since the bars are
+// drawn, how deep it stands; then whether it is correct and, if not, why.
+void ventana_deduccion::anunciar_fila(fila_linea& f, std::size_t i, const revision_linea& r) {
+    wxString donde = wxString::Format("linea %zu", i + 1);
+    const std::size_t nivel = r.supuestos.size();
+    if (nivel == 1)
+        donde += ", dentro de un supuesto";
+    else if (nivel > 1)
+        donde += wxString::Format(", dentro de %zu supuestos", nivel);
+    nombrar(f.sentencia, "Sentencia de la " + donde);
+    nombrar(f.regla, "Regla de la " + donde);
+    nombrar(f.citas, "Citas de la " + donde);
+    wxString estado = r.correcta ? texto_correcta : texto_incorrecta;
+    if (!r.mensaje.empty())
+        estado += ": " + desde_texto_motor(r.mensaje);
+    for (wxWindow* campo : {static_cast<wxWindow*>(f.sentencia), static_cast<wxWindow*>(f.regla),
+                            static_cast<wxWindow*>(f.citas)})
+        describir(campo, estado);
 }
 
 // The rows from line `k` on show the proof and its check; the lines above keep theirs.
@@ -264,15 +288,18 @@ void ventana_deduccion::mostrar_desde(std::size_t k) {
         poner_si_cambia(f.regla, desde_texto_motor(l.regla));
         poner_si_cambia(f.citas, desde_texto_motor(l.citas));
         poner_etiqueta_si_cambia(f.marca, r.correcta ? texto_correcta : texto_incorrecta);
-        f.marca->SetForegroundColour(r.correcta ? wxColour(0, 110, 0) : wxColour(170, 0, 0));
+        f.marca->SetForegroundColour(r.correcta ? color_correcto(panel_lineas)
+                                                : color_incorrecto(panel_lineas));
         poner_mensaje(f, desde_texto_motor(r.mensaje));
         f.sentencia->SetName(wxString::Format("Linea %zu", i + 1));
         f.regla->SetName(wxString::Format("Regla de la linea %zu", i + 1));
         f.citas->SetName(wxString::Format("Citas de la linea %zu", i + 1));
+        anunciar_fila(f, i, r);
     }
     poniendo_ = false;
     texto_estado->SetLabel(desde_texto_motor(revision_.estado));
-    texto_estado->SetForegroundColour(revision_.completa ? wxColour(0, 110, 0) : wxColour(0, 0, 0));
+    texto_estado->SetForegroundColour(revision_.completa ? color_correcto(texto_estado)
+                                                         : color_de_texto(texto_estado));
     panel_lineas->FitInside();
     panel_lineas->Layout();
     Layout();

@@ -87,6 +87,7 @@ private:
     void ajustar_filas();
     void mostrar_desde(std::size_t k);
     void poner_mensaje(fila_linea& f, const wxString& mensaje);
+    void anunciar_fila(fila_linea& f, std::size_t i, const revision_linea& r);
     void mostrar_validez();
     void poner_lista_de_reglas(wxComboBox* c);
     void mostrar_reglas();

@@ -4,6 +4,8 @@
 #include <wx/dcbuffer.h>
 #include <wx/settings.h>
 
+#include "engine/formas/lectura_karnaugh.h"
+#include "ui/comun/accesible.h"
 #include "ui/comun/texto_gui.h"
 
 namespace {
@@ -62,6 +64,7 @@ void panel_karnaugh::mostrar(const mapa_karnaugh& mapa, const std::string& verda
     falso_ = falso;
     terminos_ = terminos;
     disponer();
+    dar_texto(this, desde_texto_motor(lectura_karnaugh(mapa, verdadero, falso, terminos)));
 }
 
 void panel_karnaugh::vaciar() {
@@ -69,6 +72,7 @@ void panel_karnaugh::vaciar() {
     dibujo_ = {};
     SetVirtualSize(0, 0);
     Refresh();
+    dar_texto(this, wxString());
 }
 
 medidas_karnaugh panel_karnaugh::medidas() {

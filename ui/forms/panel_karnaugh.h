@@ -2,6 +2,7 @@
 #pragma once
 // The panel that paints a Karnaugh map from its layout (dibujo_karnaugh). The cells shrink, down
 // to a readable size, when the maps side by side are wider than the panel; past that it scrolls.
+// A screen reader reads the map as lines of text, row by row (engine/formas/lectura_karnaugh.h).
 #include <optional>
 #include <string>
 #include <vector>

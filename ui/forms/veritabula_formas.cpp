@@ -53,10 +53,10 @@ void Veritabula_formas::crear_controles() {
 
     auto* fila_botones = new wxBoxSizer(wxHORIZONTAL);
     fila_botones->AddStretchSpacer(1);
-    boton_cancelar = new wxButton(fondo, wxID_ANY, "Cancelar");
+    boton_cancelar = new wxButton(fondo, wxID_ANY, "Ca&ncelar");
     boton_cancelar->Enable(false);
     fila_botones->Add(boton_cancelar, 0, wxRIGHT, 8);
-    boton_cerrar = new wxButton(fondo, wxID_ANY, "Cerrar");
+    boton_cerrar = new wxButton(fondo, wxID_ANY, "&Cerrar");
     fila_botones->Add(boton_cerrar, 0);
     principal->Add(fila_botones, 0, wxEXPAND | wxALL, 8);
 

@@ -71,7 +71,7 @@ ventana_razonamientos::ventana_razonamientos(wxWindow* padre)
     rejilla_premisas_->AddGrowableCol(1);
     panel_premisas->SetSizer(rejilla_premisas_);
     izquierda->Add(panel_premisas, 1, wxEXPAND | wxALL, 5);
-    boton_anadir = new wxButton(fondo, wxID_ANY, wxString::FromUTF8("Añadir premisa"));
+    boton_anadir = new wxButton(fondo, wxID_ANY, wxString::FromUTF8("Añadir &premisa"));
     izquierda->Add(boton_anadir, 0, wxLEFT | wxRIGHT, 5);
 
     auto* fila_conclusion = new wxBoxSizer(wxHORIZONTAL);
@@ -83,21 +83,21 @@ ventana_razonamientos::ventana_razonamientos(wxWindow* padre)
     izquierda->Add(fila_conclusion, 0, wxEXPAND | wxALL, 5);
 
     auto* botones = new wxBoxSizer(wxHORIZONTAL);
-    boton_hacer = new wxButton(fondo, wxID_ANY, " Hacer ");
-    boton_borrar = new wxButton(fondo, wxID_ANY, "Borrar");
-    boton_cancelar = new wxButton(fondo, wxID_ANY, "Cancelar");
+    boton_hacer = new wxButton(fondo, wxID_ANY, " &Hacer ");
+    boton_borrar = new wxButton(fondo, wxID_ANY, "&Borrar");
+    boton_cancelar = new wxButton(fondo, wxID_ANY, "Ca&ncelar");
     boton_cancelar->Enable(false);
     botones->Add(boton_hacer, 0, wxRIGHT, 5);
     botones->Add(boton_borrar, 0, wxRIGHT, 5);
     botones->Add(boton_cancelar, 0);
     izquierda->Add(botones, 0, wxLEFT | wxRIGHT | wxBOTTOM, 5);
-    boton_analizar = new wxButton(fondo, wxID_ANY, "Analizar en la ventana principal");
+    boton_analizar = new wxButton(fondo, wxID_ANY, "Analizar en la &ventana principal");
     boton_analizar->SetToolTip("Analiza en la ventana principal la premisa o la conclusion "
                                "en la que escribio por ultima vez");
     izquierda->Add(boton_analizar, 0, wxLEFT | wxRIGHT | wxBOTTOM, 5);
-    boton_arbol = new wxButton(fondo, wxID_ANY, "Arbol semantico");
+    boton_arbol = new wxButton(fondo, wxID_ANY, "Arbol &semantico");
     boton_arbol->SetToolTip("El arbol semantico de las premisas con la conclusion negada");
-    boton_demostrar = new wxButton(fondo, wxID_ANY, "Demostrar");
+    boton_demostrar = new wxButton(fondo, wxID_ANY, "&Demostrar");
     boton_demostrar->SetToolTip("Una demostracion por deduccion natural de este razonamiento");
     auto* otras_herramientas = new wxBoxSizer(wxHORIZONTAL);
     otras_herramientas->Add(boton_arbol, 0, wxRIGHT, 5);
@@ -118,9 +118,10 @@ ventana_razonamientos::ventana_razonamientos(wxWindow* padre)
     // Two short rows rather than one long one: the window stays narrow enough for a small screen.
     auto* mandos = new wxBoxSizer(wxVERTICAL);
     auto* casillas = new wxBoxSizer(wxHORIZONTAL);
-    casilla_solo_que_deciden = new wxCheckBox(pagina_tabla, wxID_ANY, "Solo las filas que deciden");
-    casilla_subexpresiones = new wxCheckBox(pagina_tabla, wxID_ANY, "Subexpresiones");
-    boton_siguiente = new wxButton(pagina_tabla, wxID_ANY, "Siguiente contraejemplo");
+    casilla_solo_que_deciden =
+        new wxCheckBox(pagina_tabla, wxID_ANY, "S&olo las filas que deciden");
+    casilla_subexpresiones = new wxCheckBox(pagina_tabla, wxID_ANY, "S&ubexpresiones");
+    boton_siguiente = new wxButton(pagina_tabla, wxID_ANY, "Si&guiente contraejemplo");
     boton_siguiente->Enable(false);
     casillas->Add(casilla_solo_que_deciden, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 12);
     casillas->Add(casilla_subexpresiones, 0, wxALIGN_CENTER_VERTICAL);
@@ -338,7 +339,7 @@ void ventana_razonamientos::mostrar(razonamiento_resuelto r) {
     area_resultado->ChangeValue(unir_lineas(lineas));
 
     const bool con_conclusion = r.revision.tiene_conclusion();
-    boton_siguiente->SetLabel(con_conclusion ? "Siguiente contraejemplo" : "Siguiente modelo");
+    boton_siguiente->SetLabel(con_conclusion ? "Si&guiente contraejemplo" : "Si&guiente modelo");
     if (r.tabla && r.tabla->estado == estado_tabla::hecha) {
         tabla_ = std::make_shared<const tabla_razonamiento>(r.tabla->tabla);
         vista->mostrar(std::make_shared<const modelo_razonamiento>(tabla_));

@@ -162,6 +162,11 @@ vista_tabla::vista_tabla(wxWindow* padre, wxWindowID id)
         auto ejecutar = [this, orden = orden](wxCommandEvent&) { (this->*orden)(); };
         Bind(wxEVT_MENU, ejecutar, id);
     }
+    dar_tabla(this, this);
+}
+
+vista_tabla::~vista_tabla() {
+    olvidar_tabla(this);
 }
 
 void vista_tabla::mostrar(const sentencia& s) {
@@ -201,6 +206,7 @@ void vista_tabla::mostrar(std::shared_ptr<const modelo_tabla> modelo) {
     modo_ = modo::celdas;
     ajustar_barras();
     Refresh();
+    tabla_cambiada(this);
 }
 
 void vista_tabla::vaciar() {
@@ -218,6 +224,7 @@ void vista_tabla::vaciar() {
     if (IsShownOnScreen())
         ajustar_barras();
     Refresh();
+    tabla_cambiada(this);
 }
 
 wxString vista_tabla::texto(int fila, int columna) const {
@@ -274,6 +281,7 @@ void vista_tabla::mostrar_solo_marcadas(bool solo) {
     ajustar_barras();
     hacer_visible(cursor_);
     Refresh();
+    tabla_cambiada(this);
 }
 
 int vista_tabla::ir_a_la_siguiente_marcada() {
@@ -564,6 +572,7 @@ void vista_tabla::mover_cursor(celda destino, bool extender) {
     }
     hacer_visible(cursor_);
     Refresh();
+    celda_cambiada(this);
 }
 
 void vista_tabla::empezar_seleccion(modo m, celda c, bool extender) {
@@ -576,6 +585,7 @@ void vista_tabla::empezar_seleccion(modo m, celda c, bool extender) {
     cursor_ = c;
     hacer_visible(cursor_);
     Refresh();
+    celda_cambiada(this);
 }
 
 void vista_tabla::extender_hasta(celda c) {
@@ -587,6 +597,39 @@ void vista_tabla::extender_hasta(celda c) {
         return;
     cursor_ = c;
     Refresh();
+    celda_cambiada(this);
+}
+
+wxString vista_tabla::cabecera_accesible(int columna) const {
+    return texto(0, columna);
+}
+
+wxString vista_tabla::nombre_de_fila(int fila) const {
+    const int f = fila_de(fila + 1);
+    wxString nombre = wxString::Format("fila %d", f);
+    if (marcada(f))
+        nombre += wxString(", ") + nombre_de_marca(marcas());
+    return nombre;
+}
+
+wxString vista_tabla::celda_accesible(int fila, int columna) const {
+    return texto(fila_de(fila + 1), columna);
+}
+
+bool vista_tabla::celda_seleccionada(int fila, int columna) const {
+    return seleccionada(fila + 1, columna);
+}
+
+wxRect vista_tabla::rectangulo_accesible(int fila, int columna) const {
+    return rectangulo_en(fila + 1, columna);
+}
+
+bool vista_tabla::celda_actual(int& fila, int& columna) const {
+    if (!modelo_ || columnas() == 0)
+        return false;
+    fila = cursor_.fila - 1;
+    columna = cursor_.columna;
+    return true;
 }
 
 void vista_tabla::al_pintar(wxPaintEvent&) {

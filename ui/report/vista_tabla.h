@@ -30,6 +30,9 @@
 // selection and its copies hold only those. Copies of a marked table carry the marks as a
 // column of their own (copia_tabla.h). Every row number given to or returned by the view is the
 // model's, whatever is hidden.
+//
+// A screen reader reads it as a table (ui/comun/tabla_accesible.h): the rows shown, the header
+// row as column headers, and, as the keyboard moves, the cell it lands on.
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -39,12 +42,14 @@
 
 #include "engine/informes/copia_tabla.h"
 #include "engine/informes/modelo_tabla.h"
+#include "ui/comun/tabla_accesible.h"
 
 class sentencia;
 
-class vista_tabla : public wxWindow {
+class vista_tabla : public wxWindow, private tabla_accesible {
 public:
     explicit vista_tabla(wxWindow* padre, wxWindowID id = wxID_ANY);
+    ~vista_tabla() override;
 
     // Shows a table, every row, scrolled to the top, the cursor on its first row. The model is
     // kept, and shared with what is copied from it.
@@ -113,6 +118,16 @@ public:
     static constexpr int id_copiar_como_latex = wxID_HIGHEST + 2;
 
 private:
+    // The table as a screen reader reads it: the rows shown, by position.
+    int filas_accesibles() const override { return mostradas_; }
+    int columnas_accesibles() const override { return modelo_ ? columnas() : 0; }
+    wxString cabecera_accesible(int columna) const override;
+    wxString nombre_de_fila(int fila) const override;
+    wxString celda_accesible(int fila, int columna) const override;
+    bool celda_seleccionada(int fila, int columna) const override;
+    wxRect rectangulo_accesible(int fila, int columna) const override;
+    bool celda_actual(int& fila, int& columna) const override;
+
     enum class modo { celdas, filas, columnas, todo };
     enum class zona { nada, esquina, cabecera, numero, celda };
 
