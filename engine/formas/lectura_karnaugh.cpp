@@ -71,8 +71,8 @@ std::string lectura_karnaugh(const mapa_karnaugh& mapa, const std::string& verda
                  ".\n";
         for (int f = 0; f < mapa.filas; ++f) {
             r += de_fila + " = " +
-                 codigo(mapa.valores_de_fila[static_cast<std::size_t>(f)],
-                        mapa.variables_de_fila, verdadero, falso) +
+                 codigo(mapa.valores_de_fila[static_cast<std::size_t>(f)], mapa.variables_de_fila,
+                        verdadero, falso) +
                  ": ";
             for (int c = 0; c < mapa.columnas; ++c) {
                 if (c > 0)

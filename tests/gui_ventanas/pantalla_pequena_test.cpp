@@ -3,7 +3,8 @@
 // larger than the screen's free area, and every control a student needs in sight, or, where the
 // content is longer than the window, within reach by scrolling. The program runs on an Xvfb
 // screen of that size (VERITABULA_PANTALLA says which, and the first test checks that the screen
-// is it), bare and under openbox.
+// is it), bare and under openbox; then in a dark and a high-contrast theme, and with large
+// text (GDK_SCALE=2 and a large font, VERITABULA_LETRA points), which the first test checks too.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -15,6 +16,8 @@
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
 #include <wx/display.h>
+#include <wx/frame.h>
+#include <wx/settings.h>
 #include <wx/weakref.h>
 
 #include "tests/support/dialogos.h"
@@ -142,6 +145,23 @@ TEST_F(pantalla_pequena, la_pantalla_es_la_pedida) {
     int ancho = 0, alto = 0;
     ASSERT_EQ(std::sscanf(pedida, "%dx%d", &ancho, &alto), 2) << pedida;
     EXPECT_EQ(wxDisplay(0u).GetGeometry().GetSize(), wxSize(ancho, alto));
+    // And the look asked for is the one the windows get: a dark theme, everything drawn twice
+    // as large, a large font.
+    const std::string tema = std::getenv("GTK_THEME") ? std::getenv("GTK_THEME") : "";
+    if (tema.size() > 5 && tema.substr(tema.size() - 5) == ":dark") {
+        const wxColour fondo = wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW);
+        EXPECT_LT(fondo.Red() + fondo.Green() + fondo.Blue(), 3 * 128) << "not a dark theme";
+    }
+    if (const char* escala = std::getenv("GDK_SCALE")) {
+        wxFrame marco(nullptr, wxID_ANY, "escala");
+        marco.Show();
+        dejar_correr_eventos();
+        EXPECT_EQ(marco.GetContentScaleFactor(), std::atof(escala));
+    }
+    if (const char* letra = std::getenv("VERITABULA_LETRA")) {
+        EXPECT_EQ(wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT).GetPointSize(),
+                  std::atoi(letra));
+    }
 }
 
 // The main window fits, its operator buttons wrapping onto more rows in their order, with every

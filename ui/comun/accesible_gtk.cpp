@@ -40,8 +40,7 @@ AtkObject* objeto_propio(wxWindow* vista, GType (*tipo)(GType base), AtkRole rol
     } else if (clase->get_accessible != accesible_propio) {
         return nullptr; // another kind of widget: it keeps what GTK gives it
     }
-    auto* objeto =
-        ATK_OBJECT(g_object_new(tipo(G_OBJECT_TYPE(propio)), "widget", widget, nullptr));
+    auto* objeto = ATK_OBJECT(g_object_new(tipo(G_OBJECT_TYPE(propio)), "widget", widget, nullptr));
     atk_object_initialize(objeto, widget);
     atk_object_set_role(objeto, rol);
     if (const char* nombre = atk_object_get_name(propio))
