@@ -239,6 +239,38 @@ TEST_F(ventana_sudoku, salir_cierra_y_destruye_solo_esa_ventana) {
     EXPECT_TRUE(otra->IsShown());
 }
 
+// Escape leaves as "Salir" does, unless a cell is being typed in: there it undoes the typing.
+TEST_F(ventana_sudoku, escape_sale_salvo_mientras_se_escribe_en_una_celda) {
+    wxWeakRef<eventos_sudoku> w(ventana);
+    int fila = 0, columna = 0;
+    while (ventana->rejilla_sudoku->IsReadOnly(fila, columna))
+        if (++columna == 9) {
+            columna = 0;
+            ++fila;
+        }
+    // The key reaches the window that has it: the cell's field while one is being typed in.
+    auto escape = [&] {
+        wxKeyEvent ev(wxEVT_CHAR_HOOK);
+        ev.m_keyCode = WXK_ESCAPE;
+        wxGridCellEditor* editor = ventana->rejilla_sudoku->GetCellEditor(fila, columna);
+        wxWindow* foco = ventana->rejilla_sudoku->IsCellEditControlShown()
+                             ? editor->GetWindow()
+                             : static_cast<wxWindow*>(ventana->rejilla_sudoku);
+        editor->DecRef();
+        ev.SetEventObject(foco);
+        foco->ProcessWindowEvent(ev);
+        dejar_correr_eventos();
+    };
+    ventana->rejilla_sudoku->SetGridCursor(fila, columna);
+    ventana->rejilla_sudoku->EnableCellEditControl();
+    ASSERT_TRUE(ventana->rejilla_sudoku->IsCellEditControlShown());
+    escape();
+    ASSERT_TRUE(w) << "Escape in a cell being typed in closed the window";
+    ventana->rejilla_sudoku->DisableCellEditControl();
+    escape();
+    EXPECT_FALSE(w);
+}
+
 TEST_F(ventana_sudoku, cerrar_la_ventana_principal_se_lleva_los_sudokus) {
     wxWeakRef<eventos_sudoku> una(ventana), otra(abrir());
     padre->Destroy();

@@ -12,6 +12,16 @@ eventos_sudoku::eventos_sudoku(wxWindow* parent) : sudoku_main(parent) {
     hacer_puzzle();
     sombrear_bloques();
     mostrar_fijas();
+    // Escape leaves as "Salir" does, the window having no close box; while a cell is being
+    // typed in, Escape belongs to the cell and undoes the typing.
+    Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& ev) {
+        if (ev.GetKeyCode() == WXK_ESCAPE && !ev.HasAnyModifiers() &&
+            !rejilla_sudoku->IsCellEditControlShown()) {
+            Close();
+            return;
+        }
+        ev.Skip();
+    });
 }
 
 bool eventos_sudoku::generar_solucion(int fila, int columna) {
