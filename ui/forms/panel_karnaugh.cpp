@@ -51,6 +51,11 @@ panel_karnaugh::panel_karnaugh(wxWindow* parent)
     // Larger than the controls' text: the map is what the student looks at on this page.
     SetFont(GetFont().Scaled(1.3f));
     Bind(wxEVT_PAINT, &panel_karnaugh::pintar, this);
+    for (const auto& t : {wxEVT_SET_FOCUS, wxEVT_KILL_FOCUS})
+        Bind(t, [this](wxFocusEvent& ev) {
+            Refresh();
+            ev.Skip();
+        });
     Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
         event.Skip();
         disponer();
@@ -110,8 +115,20 @@ void panel_karnaugh::pintar(wxPaintEvent&) {
     DoPrepareDC(dc);
     dc.SetBackground(*wxWHITE_BRUSH);
     dc.Clear();
-    if (!mapa_)
-        return;
+    if (mapa_)
+        pintar_mapa(dc);
+    // The keyboard is here (its arrows scroll the map, a screen reader reads it): a frame round
+    // what is in sight, in the theme's selection colour, says so.
+    if (HasFocus()) {
+        dc.SetDeviceOrigin(0, 0);
+        dc.SetPen(wxPen(wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHT), FromDIP(2)));
+        dc.SetBrush(*wxTRANSPARENT_BRUSH);
+        const wxSize t = GetClientSize();
+        dc.DrawRectangle(1, 1, t.x - 2, t.y - 2);
+    }
+}
+
+void panel_karnaugh::pintar_mapa(wxDC& dc) {
     const wxFont normal = GetFont();
     const wxFont negrita = normal.Bold();
     dc.SetTextForeground(*wxBLACK);

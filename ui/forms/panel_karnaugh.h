@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include <wx/dc.h>
 #include <wx/scrolwin.h>
 
 #include "engine/formas/dibujo_karnaugh.h"
@@ -30,6 +31,7 @@ public:
 
 private:
     void pintar(wxPaintEvent& event);
+    void pintar_mapa(wxDC& dc);
     void disponer();
     medidas_karnaugh medidas(); // of the panel's font
 
