@@ -72,9 +72,9 @@ TEST_F(idioma, el_conjunto_habla_el_idioma_del_escritorio) {
     gtk_widget_destroy(GTK_WIDGET(acerca));
 
     // The program's own words stay Spanish, and as they are, on any desktop.
-    EXPECT_EQ(ventana->boton_hacer->GetLabel(), " Hacer ");
+    EXPECT_EQ(ventana->boton_hacer->GetLabelText(), " Hacer ");
     eventos_confirmar_bin confirmar(ventana);
-    EXPECT_EQ(confirmar.boton_anadir->GetLabel(), wxString::FromUTF8("Añadir"));
+    EXPECT_EQ(confirmar.boton_anadir->GetLabelText(), wxString::FromUTF8("Añadir"));
 }
 
 TEST_F(idioma, los_numeros_siguen_escribiendose_como_en_c) {

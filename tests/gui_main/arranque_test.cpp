@@ -28,8 +28,8 @@ TEST_F(ventana_principal, muestra_su_estado_inicial) {
 TEST_F(ventana_principal, tiene_los_botones_y_menus_con_sus_textos) {
     EXPECT_EQ(ventana->boton_abre->GetLabel(), "(");
     EXPECT_EQ(ventana->boton_cierra->GetLabel(), ")");
-    EXPECT_EQ(ventana->boton_hacer->GetLabel(), " Hacer ");
-    EXPECT_EQ(ventana->boton_borrar->GetLabel(), " Borrar ");
+    EXPECT_EQ(ventana->boton_hacer->GetLabelText(), " Hacer ");
+    EXPECT_EQ(ventana->boton_borrar->GetLabelText(), " Borrar ");
     for (wxButton* b :
          {ventana->boton_abre, ventana->boton_cierra, ventana->boton_hacer, ventana->boton_borrar,
           ventana->boton_negacion, ventana->boton_conjuncion, ventana->boton_bicondicional})

@@ -168,9 +168,9 @@ TEST(confirmar_bin, cada_boton_termina_con_su_codigo) {
     for (const caso& c : casos) {
         dialogo_en_vivo<eventos_confirmar_bin> en_vivo([&](eventos_confirmar_bin* d) {
             EXPECT_EQ(d->texto_aviso->GetLabel(), "El nombre seleccionado ya existe!");
-            EXPECT_EQ(d->boton_sobreescribir->GetLabel(), "Sobreescribir");
-            EXPECT_EQ(d->boton_anadir->GetLabel(), anadir);
-            EXPECT_EQ(d->boton_cancelar->GetLabel(), "cancelar");
+            EXPECT_EQ(d->boton_sobreescribir->GetLabelText(), "Sobreescribir");
+            EXPECT_EQ(d->boton_anadir->GetLabelText(), anadir);
+            EXPECT_EQ(d->boton_cancelar->GetLabelText(), "cancelar");
             EXPECT_TRUE(d->HasFlag(wxCLOSE_BOX));
             pulsar(d->*c.boton);
         });

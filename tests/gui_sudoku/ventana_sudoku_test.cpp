@@ -60,7 +60,7 @@ TEST_F(ventana_sudoku, tiene_su_marco_su_rejilla_y_sus_botones) {
     ASSERT_EQ(columna.size(), 5u);
     for (size_t i = 0; i < 5; ++i) {
         EXPECT_EQ(columna[i]->GetWindow(), botones[i].first) << i;
-        EXPECT_EQ(botones[i].first->GetLabel(), botones[i].second);
+        EXPECT_EQ(botones[i].first->GetLabelText(), botones[i].second);
         EXPECT_EQ(botones[i].first->GetName(), "button");
     }
 }

@@ -15,7 +15,7 @@ guia_sintaxis::guia_sintaxis(wxWindow* parent, wxWindowID id, const wxString& ti
     vista_guia->SetMinSize(wxSize(320, 200));
     nombrar(vista_guia, "Guia de sintaxis");
     vertical->Add(vista_guia, 1, wxEXPAND | wxALL, 5);
-    boton_cerrar = new wxButton(this, wxID_ANY, "Cerrar");
+    boton_cerrar = new wxButton(this, wxID_ANY, "&Cerrar");
     vertical->Add(boton_cerrar, 0, wxALIGN_RIGHT | wxALL, 5);
     SetSizer(vertical);
     mantener_el_contenido(this);

@@ -17,9 +17,9 @@ confirmar_bin::confirmar_bin(wxWindow* parent, wxWindowID id, const wxString& ti
     exterior->Add(fila_aviso, 1, wxEXPAND, 5);
 
     auto* fila_botones = new wxBoxSizer(wxHORIZONTAL);
-    boton_sobreescribir = new wxButton(this, wxID_ANY, "Sobreescribir");
-    boton_anadir = new wxButton(this, wxID_ANY, wxString::FromUTF8("Añadir"));
-    boton_cancelar = new wxButton(this, wxID_ANY, "cancelar");
+    boton_sobreescribir = new wxButton(this, wxID_ANY, "&Sobreescribir");
+    boton_anadir = new wxButton(this, wxID_ANY, wxString::FromUTF8("&Añadir"));
+    boton_cancelar = new wxButton(this, wxID_ANY, "&cancelar");
     for (wxButton* b : {boton_sobreescribir, boton_anadir, boton_cancelar})
         fila_botones->Add(b, 0, wxALL, 5);
     exterior->Add(fila_botones, 1, wxEXPAND, 5);

@@ -125,10 +125,10 @@ void wxprincipal::crear_controles() {
     nombrar(lista_importadas, "Sentencias importadas");
     nombrar(campo_sentencia, "Sentencia");
     boton_hacer =
-        new wxButton(this, wxID_ANY, " Hacer ", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
+        new wxButton(this, wxID_ANY, " Ha&cer ", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
     fila_entrada->Add(boton_hacer, 0, wxALL, 5);
     boton_borrar =
-        new wxButton(this, wxID_ANY, " Borrar ", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
+        new wxButton(this, wxID_ANY, " &Borrar ", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
     fila_entrada->Add(boton_borrar, 0, wxALL, 5);
     nombrar(boton_hacer, "Hacer");
     nombrar(boton_borrar, "Borrar");

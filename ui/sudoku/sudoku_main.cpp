@@ -26,10 +26,10 @@ sudoku_main::sudoku_main(wxWindow* parent, wxWindowID id, const wxString& title,
         columna_botones->Add(b, 0, wxALL | wxALIGN_CENTER_HORIZONTAL, 5);
         return b;
     };
-    boton_limpiar = boton("Limpiar");
-    boton_comprobar = boton("Comprobar");
-    boton_nuevo = boton("Nuevo");
-    boton_salir = boton("Salir");
+    boton_limpiar = boton("&Limpiar");
+    boton_comprobar = boton("&Comprobar");
+    boton_nuevo = boton("&Nuevo");
+    boton_salir = boton("&Salir");
     boton_felicitacion = boton("...");
     exterior->Add(columna_botones, 0, wxEXPAND, 5);
 
