@@ -355,6 +355,10 @@ def leer_tablas(principal, muestra, pyatspi, volcar):
         if celda.name not in ("V", "F") or cabecera != "b" or \
                 not celda.getState().contains(pyatspi.STATE_FOCUSED):
             errores.append("celda anunciada: %r bajo %r" % (celda.name, cabecera))
+        # The selection is the cell the keys reached, and only it.
+        tabla = celda.parent.queryTable()
+        if not tabla.isSelected(1, 1) or tabla.isSelected(0, 0) or tabla.nSelectedRows != 0:
+            errores.append("la seleccion no es la celda (1, 1)")
     return errores
 
 
