@@ -24,22 +24,6 @@ constexpr trazo_linea trazos[] = {trazo_linea::continua, trazo_linea::raya_larga
                                   trazo_linea::raya_corta, trazo_linea::raya_y_punto};
 constexpr int num_trazos = 4;
 
-// The values an axis position fixes, one character per variable: "FV", "01".
-std::string codigo(std::uint32_t valores, const std::vector<int>& variables,
-                   const std::string& verdadero, const std::string& falso) {
-    std::string r;
-    for (int v : variables)
-        r += ((valores >> v) & 1u) ? verdadero : falso;
-    return r;
-}
-
-std::string letras(const std::vector<int>& variables, const std::vector<char>& nombres) {
-    std::string r;
-    for (int v : variables)
-        r += nombres[static_cast<std::size_t>(v)];
-    return r;
-}
-
 int ancho_de(const medidas_karnaugh& medidas, const std::string& t) {
     return medidas.ancho_de_texto ? medidas.ancho_de_texto(t) : 8 * static_cast<int>(t.size());
 }
@@ -51,12 +35,12 @@ int celda_pedida(const medidas_karnaugh& medidas) {
 // Wide enough for the corner text ("ab\cd") and every row's values.
 int ancho_de_cabecera(const mapa_karnaugh& mapa, const std::string& verdadero,
                       const std::string& falso, const medidas_karnaugh& medidas) {
-    const std::string esquina = letras(mapa.variables_de_fila, mapa.variables) + "\\" +
-                                letras(mapa.variables_de_columna, mapa.variables);
+    const std::string esquina = letras_karnaugh(mapa.variables_de_fila, mapa.variables) + "\\" +
+                                letras_karnaugh(mapa.variables_de_columna, mapa.variables);
     int ancho = ancho_de(medidas, esquina);
     for (std::uint32_t v : mapa.valores_de_fila)
-        ancho =
-            std::max(ancho, ancho_de(medidas, codigo(v, mapa.variables_de_fila, verdadero, falso)));
+        ancho = std::max(
+            ancho, ancho_de(medidas, codigo_karnaugh(v, mapa.variables_de_fila, verdadero, falso)));
     return ancho + 12;
 }
 
@@ -96,8 +80,8 @@ dibujo_karnaugh disponer_karnaugh(const mapa_karnaugh& mapa, const std::string& 
     d.celda = celda_pedida(medidas);
     const int celda = d.celda;
 
-    const std::string esquina = letras(mapa.variables_de_fila, mapa.variables) + "\\" +
-                                letras(mapa.variables_de_columna, mapa.variables);
+    const std::string esquina = letras_karnaugh(mapa.variables_de_fila, mapa.variables) + "\\" +
+                                letras_karnaugh(mapa.variables_de_columna, mapa.variables);
     const int ancho_cabecera = ancho_de_cabecera(mapa, verdadero, falso, medidas);
     const int alto_cabecera = h + 8;
     const int alto_titulo = mapa.num_mapas > 1 ? h + 8 : 0;
@@ -112,19 +96,22 @@ dibujo_karnaugh disponer_karnaugh(const mapa_karnaugh& mapa, const std::string& 
                                     mapa.filas * celda};
         d.rejillas.push_back(rejilla);
         if (mapa.num_mapas > 1)
-            d.titulos.push_back({{x_rejilla, medidas.margen, rejilla.ancho, alto_titulo},
-                                 letras(mapa.variables_de_mapa, mapa.variables) + " = " +
-                                     codigo(mapa.valores_de_mapa[static_cast<std::size_t>(m)],
-                                            mapa.variables_de_mapa, verdadero, falso)});
+            d.titulos.push_back(
+                {{x_rejilla, medidas.margen, rejilla.ancho, alto_titulo},
+                 letras_karnaugh(mapa.variables_de_mapa, mapa.variables) + " = " +
+                     codigo_karnaugh(mapa.valores_de_mapa[static_cast<std::size_t>(m)],
+                                     mapa.variables_de_mapa, verdadero, falso)});
         d.esquinas.push_back({{x, y_cabecera, ancho_cabecera, alto_cabecera}, esquina});
         for (int c = 0; c < mapa.columnas; ++c)
-            d.cabeceras.push_back({{x_rejilla + c * celda, y_cabecera, celda, alto_cabecera},
-                                   codigo(mapa.valores_de_columna[static_cast<std::size_t>(c)],
-                                          mapa.variables_de_columna, verdadero, falso)});
+            d.cabeceras.push_back(
+                {{x_rejilla + c * celda, y_cabecera, celda, alto_cabecera},
+                 codigo_karnaugh(mapa.valores_de_columna[static_cast<std::size_t>(c)],
+                                 mapa.variables_de_columna, verdadero, falso)});
         for (int f = 0; f < mapa.filas; ++f)
-            d.cabeceras.push_back({{x, y_rejilla + f * celda, ancho_cabecera, celda},
-                                   codigo(mapa.valores_de_fila[static_cast<std::size_t>(f)],
-                                          mapa.variables_de_fila, verdadero, falso)});
+            d.cabeceras.push_back(
+                {{x, y_rejilla + f * celda, ancho_cabecera, celda},
+                 codigo_karnaugh(mapa.valores_de_fila[static_cast<std::size_t>(f)],
+                                 mapa.variables_de_fila, verdadero, falso)});
         for (int f = 0; f < mapa.filas; ++f)
             for (int c = 0; c < mapa.columnas; ++c)
                 d.celdas.push_back({{x_rejilla + c * celda, y_rejilla + f * celda, celda, celda},
@@ -190,4 +177,19 @@ dibujo_karnaugh disponer_karnaugh(const mapa_karnaugh& mapa, const std::string& 
     }
     d.alto = std::max(abajo_de_los_mapas, y + medidas.margen);
     return d;
+}
+
+std::string codigo_karnaugh(std::uint32_t valores, const std::vector<int>& variables,
+                            const std::string& verdadero, const std::string& falso) {
+    std::string r;
+    for (int v : variables)
+        r += ((valores >> v) & 1u) ? verdadero : falso;
+    return r;
+}
+
+std::string letras_karnaugh(const std::vector<int>& variables, const std::vector<char>& nombres) {
+    std::string r;
+    for (int v : variables)
+        r += nombres[static_cast<std::size_t>(v)];
+    return r;
 }

@@ -69,6 +69,12 @@ struct medidas_karnaugh {
 int celda_que_cabe(const mapa_karnaugh& mapa, const std::string& verdadero,
                    const std::string& falso, int ancho, const medidas_karnaugh& medidas);
 
+// The values an axis position fixes, one character per variable ("FV", "01"), and the letters
+// of the axis's variables ("ab").
+std::string codigo_karnaugh(std::uint32_t valores, const std::vector<int>& variables,
+                            const std::string& verdadero, const std::string& falso);
+std::string letras_karnaugh(const std::vector<int>& variables, const std::vector<char>& nombres);
+
 struct dibujo_karnaugh {
     int ancho = 0, alto = 0;               // of everything, legend included
     int celda = 0;                         // side of a cell

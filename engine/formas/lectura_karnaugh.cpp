@@ -1,22 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/formas/lectura_karnaugh.h"
 
+#include "engine/formas/dibujo_karnaugh.h"
+
 namespace {
-
-std::string letras(const std::vector<int>& variables, const std::vector<char>& nombres) {
-    std::string r;
-    for (int v : variables)
-        r += nombres[static_cast<std::size_t>(v)];
-    return r;
-}
-
-std::string codigo(std::uint32_t valores, const std::vector<int>& variables,
-                   const std::string& verdadero, const std::string& falso) {
-    std::string r;
-    for (int v : variables)
-        r += ((valores >> v) & 1u) ? verdadero : falso;
-    return r;
-}
 
 // "a", "a y b", "a, b y c".
 std::string enumeracion(const std::vector<std::string>& partes) {
@@ -55,31 +42,32 @@ std::string lectura_karnaugh(const mapa_karnaugh& mapa, const std::string& verda
     std::vector<std::string> nombres;
     for (char v : mapa.variables)
         nombres.emplace_back(1, v);
-    const std::string de_fila = letras(mapa.variables_de_fila, mapa.variables);
-    const std::string de_columna = letras(mapa.variables_de_columna, mapa.variables);
+    const std::string de_fila = letras_karnaugh(mapa.variables_de_fila, mapa.variables);
+    const std::string de_columna = letras_karnaugh(mapa.variables_de_columna, mapa.variables);
     std::string r = "Mapa de Karnaugh de " + enumeracion(nombres);
     if (mapa.num_mapas > 1)
-        r += ": un mapa por cada valor de " + letras(mapa.variables_de_mapa, mapa.variables) + ",";
+        r += ": un mapa por cada valor de " +
+             letras_karnaugh(mapa.variables_de_mapa, mapa.variables) + ",";
     else
         r += ":";
     r += " filas por " + de_fila + ", columnas por " + de_columna + ".\n";
     for (int m = 0; m < mapa.num_mapas; ++m) {
         if (mapa.num_mapas > 1)
-            r += "Mapa " + letras(mapa.variables_de_mapa, mapa.variables) + " = " +
-                 codigo(mapa.valores_de_mapa[static_cast<std::size_t>(m)], mapa.variables_de_mapa,
-                        verdadero, falso) +
+            r += "Mapa " + letras_karnaugh(mapa.variables_de_mapa, mapa.variables) + " = " +
+                 codigo_karnaugh(mapa.valores_de_mapa[static_cast<std::size_t>(m)],
+                                 mapa.variables_de_mapa, verdadero, falso) +
                  ".\n";
         for (int f = 0; f < mapa.filas; ++f) {
             r += de_fila + " = " +
-                 codigo(mapa.valores_de_fila[static_cast<std::size_t>(f)], mapa.variables_de_fila,
-                        verdadero, falso) +
+                 codigo_karnaugh(mapa.valores_de_fila[static_cast<std::size_t>(f)],
+                                 mapa.variables_de_fila, verdadero, falso) +
                  ": ";
             for (int c = 0; c < mapa.columnas; ++c) {
                 if (c > 0)
                     r += "; ";
                 r += de_columna + " = " +
-                     codigo(mapa.valores_de_columna[static_cast<std::size_t>(c)],
-                            mapa.variables_de_columna, verdadero, falso) +
+                     codigo_karnaugh(mapa.valores_de_columna[static_cast<std::size_t>(c)],
+                                     mapa.variables_de_columna, verdadero, falso) +
                      ", " + (mapa.celda(m, f, c).valor ? verdadero : falso) +
                      grupos_de(mapa, m, f, c);
             }

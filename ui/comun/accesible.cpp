@@ -113,18 +113,9 @@ void iniciar_texto(gpointer datos, gpointer) {
     interfaz->get_text_at_offset = texto_en;
 }
 
-// The subtype of the drawing widget's own accessible type, made once.
 GType tipo_con_texto(GType base) {
-    static GType tipo = 0;
-    if (tipo == 0) {
-        GTypeQuery q;
-        g_type_query(base, &q);
-        tipo = g_type_register_static_simple(base, "VeritabulaVistaConTexto", q.class_size, nullptr,
-                                             q.instance_size, nullptr, GTypeFlags(0));
-        const GInterfaceInfo info = {iniciar_texto, nullptr, nullptr};
-        g_type_add_interface_static(tipo, ATK_TYPE_TEXT, &info);
-    }
-    return tipo;
+    return subtipo_accesible(base, "VeritabulaVistaConTexto", nullptr, ATK_TYPE_TEXT,
+                             iniciar_texto);
 }
 
 } // namespace

@@ -50,3 +50,16 @@ AtkObject* objeto_propio(wxWindow* vista, GType (*tipo)(GType base), AtkRole rol
     g_object_set_data_full(G_OBJECT(widget), clave_objeto, objeto, g_object_unref);
     return objeto;
 }
+
+GType subtipo_accesible(GType base, const char* nombre, GClassInitFunc iniciar_clase,
+                        GType interfaz, GInterfaceInitFunc iniciar_interfaz) {
+    if (const GType hecho = g_type_from_name(nombre))
+        return hecho;
+    GTypeQuery q;
+    g_type_query(base, &q);
+    const GType tipo = g_type_register_static_simple(base, nombre, q.class_size, iniciar_clase,
+                                                     q.instance_size, nullptr, GTypeFlags(0));
+    const GInterfaceInfo info = {iniciar_interfaz, nullptr, nullptr};
+    g_type_add_interface_static(tipo, interfaz, &info);
+    return tipo;
+}

@@ -17,3 +17,9 @@ AtkObject* objeto_propio(wxWindow* vista, GType (*tipo)(GType base), AtkRole rol
 
 // The same, only when it has been made.
 AtkObject* objeto_propio_si_hay(wxWindow* vista);
+
+// A subtype of the accessible type `base`, named `nombre`, made on the first call: its class set
+// up by `iniciar_clase` (or left as the base's with nullptr) and adding the ATK interface
+// `interfaz`, set up by `iniciar_interfaz`.
+GType subtipo_accesible(GType base, const char* nombre, GClassInitFunc iniciar_clase,
+                        GType interfaz, GInterfaceInitFunc iniciar_interfaz);

@@ -394,19 +394,9 @@ void iniciar_clase_tabla(gpointer clase, gpointer) {
     c->ref_state_set = estados_de_tabla;
 }
 
-// The subtype of the drawing widget's own accessible type, made once.
 GType tipo_tabla(GType base) {
-    static GType tipo = 0;
-    if (tipo == 0) {
-        GTypeQuery q;
-        g_type_query(base, &q);
-        tipo = g_type_register_static_simple(base, "VeritabulaVistaTabla", q.class_size,
-                                             iniciar_clase_tabla, q.instance_size, nullptr,
-                                             GTypeFlags(0));
-        const GInterfaceInfo info = {iniciar_tabla, nullptr, nullptr};
-        g_type_add_interface_static(tipo, ATK_TYPE_TABLE, &info);
-    }
-    return tipo;
+    return subtipo_accesible(base, "VeritabulaVistaTabla", iniciar_clase_tabla, ATK_TYPE_TABLE,
+                             iniciar_tabla);
 }
 
 estado_tabla* estado_de_vista(wxWindow* vista) {
