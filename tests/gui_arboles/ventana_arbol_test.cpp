@@ -199,6 +199,13 @@ TEST_F(arboles, desde_razonamientos) {
     EXPECT_TRUE(razonamientos_->area_resultado->GetValue().StartsWith("Premisa 1:"));
 }
 
+TEST_F(arboles, un_arbol_de_un_paso_lo_dice_en_singular) {
+    ventana_arbol* w = desde_razonamientos({"p|q"}, "p");
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(w->arbol()->pasos.size(), 1u);
+    EXPECT_EQ(w->etiqueta_paso->GetLabel(), "1 paso");
+}
+
 TEST_F(arboles, paso_a_paso) {
     ventana_arbol* w = desde_razonamientos({"p|q", "q>r"}, "p");
     ASSERT_NE(w, nullptr);

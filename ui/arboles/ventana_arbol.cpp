@@ -378,7 +378,8 @@ void ventana_arbol::redibujar() {
     if (de_alumno || !arbol_)
         etiqueta_paso->SetLabel(wxEmptyString);
     else if (pasos_ < 0)
-        etiqueta_paso->SetLabel(wxString::Format("%d pasos", total));
+        etiqueta_paso->SetLabel(total == 1 ? wxString("1 paso")
+                                           : wxString::Format("%d pasos", total));
     else
         etiqueta_paso->SetLabel(wxString::Format("Paso %d de %d", pasos_, total));
 
