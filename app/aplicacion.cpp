@@ -4,7 +4,7 @@
 
 #include "engine/archivos/escritura_archivo.h"
 #include "ui/comun/idioma.h"
-#include "ui/main/eventos.h"
+#include "ui/principal/eventos.h"
 
 class mxApplication : public wxApp {
 public:

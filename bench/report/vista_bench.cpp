@@ -28,7 +28,7 @@
 #include "engine/logica/resultado_analisis.h"
 #include "tests/support/gui.h"
 #include "tests/support/ventana_principal.h"
-#include "ui/main/eventos.h"
+#include "ui/principal/eventos.h"
 
 namespace {
 

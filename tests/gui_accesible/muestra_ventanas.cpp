@@ -22,12 +22,12 @@
 #include <wx/utils.h>
 
 #include "tests/support/ventana_principal.h"
-#include "ui/compare/eventos_equiva.h"
-#include "ui/compare/eventos_negacion.h"
-#include "ui/main/eventos.h"
-#include "ui/report/panel_analisis.h"
+#include "ui/comparacion/eventos_equiva.h"
+#include "ui/comparacion/eventos_negacion.h"
+#include "ui/principal/eventos.h"
+#include "ui/principal/panel_analisis.h"
+#include "ui/simbolos/eventos_selector.h"
 #include "ui/sudoku/eventos_sudoku.h"
-#include "ui/symbols/eventos_selector.h"
 
 namespace {
 

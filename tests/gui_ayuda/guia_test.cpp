@@ -9,7 +9,7 @@
 #include "engine/deduccion/reglas_deduccion.h"
 #include "tests/gui_main/ventana_principal.h"
 #include "tests/support/ventanas.h"
-#include "ui/help/contenido_guia.h"
+#include "ui/ayuda/contenido_guia.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 
 #include "tests/support/dialogos.h"
 #include "tests/support/gui.h"
-#include "ui/compare/eventos_equiva.h"
-#include "ui/compare/eventos_negacion.h"
+#include "ui/comparacion/eventos_equiva.h"
+#include "ui/comparacion/eventos_negacion.h"
 
 // A student's usual symbols: several of them several characters long, some holding internal
 // operator characters ("-", ">", "|"), so a translation that forgets either shows.

@@ -19,7 +19,7 @@
 #include "engine/logica/resultado_analisis.h"
 #include "tests/gui_main/ventana_principal.h"
 #include "ui/comun/texto_gui.h"
-#include "ui/forms/eventos_formas.h"
+#include "ui/formas/eventos_formas.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "tests/gui_main/ventana_principal.h"
 #include "tests/support/ventanas.h"
 #include "ui/comun/idioma.h"
-#include "ui/main/confirmar_bin.h"
+#include "ui/principal/confirmar_bin.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 
 #include "engine/logica/sentencia.h"
 #include "tests/support/dialogos.h"
-#include "ui/compare/eventos_equiva.h"
-#include "ui/compare/eventos_negacion.h"
+#include "ui/comparacion/eventos_equiva.h"
+#include "ui/comparacion/eventos_negacion.h"
 #include "ui/sudoku/eventos_sudoku.h"
 #include "ventana_principal.h"
 

@@ -8,7 +8,7 @@
 #include <sstream>
 
 #include "tests/support/dialogos.h"
-#include "ui/main/confirmar_bin.h"
+#include "ui/principal/confirmar_bin.h"
 #include "ventana_principal.h"
 
 namespace {

@@ -11,7 +11,7 @@
 
 #include "tests/support/limite_de_tamano.h"
 #include "tests/support/ventanas.h"
-#include "ui/main/confirmar_bin.h"
+#include "ui/principal/confirmar_bin.h"
 #include "ventana_principal.h"
 
 namespace fs = std::filesystem;

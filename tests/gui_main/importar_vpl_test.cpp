@@ -4,7 +4,7 @@
 
 #include "tests/support/dialogos.h"
 #include "ui/comun/archivo_completo.h"
-#include "ui/main/confirmar_bin.h"
+#include "ui/principal/confirmar_bin.h"
 #include "ventana_principal.h"
 
 class importar_vpl : public ventana_principal {

@@ -135,9 +135,9 @@ fi
 # The manual pages render without a warning and name every menu item the program has: the
 # labels are read from the menu bar's source, so a new item without a word in the manual fails.
 # Without the mnemonic marks ("&") and the accelerator after "\t", as the menu shows the label.
-sed -n 's/.*Append[A-Za-z]*([^"]*"\([^"]*\)".*/\1/p' "$fuentes/ui/main/wxprincipal.cpp" |
+sed -n 's/.*Append[A-Za-z]*([^"]*"\([^"]*\)".*/\1/p' "$fuentes/ui/principal/wxprincipal.cpp" |
     sed -e 's/\\t.*//' -e 's/&//g' >"$tmp/menus"
-[ -s "$tmp/menus" ] || falla "found no menu labels in ui/main/wxprincipal.cpp"
+[ -s "$tmp/menus" ] || falla "found no menu labels in ui/principal/wxprincipal.cpp"
 for pagina in man/man1/veritabula.1.gz man/en/man1/veritabula.1.gz; do
     ruta=$raiz/usr/share/$pagina
     if [ ! -f "$ruta" ]; then

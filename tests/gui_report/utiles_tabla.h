@@ -10,7 +10,7 @@
 #include <wx/dcmemory.h>
 
 #include "engine/informes/copia_tabla.h"
-#include "ui/report/vista_tabla.h"
+#include "ui/comun/vista_tabla.h"
 
 // Found by GoogleTest beside the type, in the global namespace.
 inline bool operator==(const rango_tabla& a, const rango_tabla& b) {

@@ -21,7 +21,7 @@
 #include "tests/support/gui.h"
 #include "tests/support/ventana_principal.h"
 #include "ui/comun/texto_gui.h"
-#include "ui/main/eventos.h"
+#include "ui/principal/eventos.h"
 
 namespace {
 

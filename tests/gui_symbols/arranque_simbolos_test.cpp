@@ -8,8 +8,8 @@
 
 #include "tests/support/dialogos.h"
 #include "tests/support/gui.h"
-#include "ui/main/eventos.h"
-#include "ui/symbols/eventos_selector.h"
+#include "ui/principal/eventos.h"
+#include "ui/simbolos/eventos_selector.h"
 
 namespace {
 

@@ -24,15 +24,15 @@
 #include "tests/support/gui.h"
 #include "tests/support/ventanas.h"
 #include "ui/arboles/ventana_arbol.h"
+#include "ui/ayuda/eventos_guia.h"
 #include "ui/comun/tamano.h"
 #include "ui/deduccion/ventana_deduccion.h"
-#include "ui/forms/eventos_formas.h"
-#include "ui/help/eventos_guia.h"
-#include "ui/main/confirmar_bin.h"
-#include "ui/main/eventos.h"
+#include "ui/formas/eventos_formas.h"
+#include "ui/principal/confirmar_bin.h"
+#include "ui/principal/eventos.h"
 #include "ui/razonamientos/ventana_razonamientos.h"
+#include "ui/simbolos/eventos_selector.h"
 #include "ui/sudoku/eventos_sudoku.h"
-#include "ui/symbols/eventos_selector.h"
 
 namespace {
 

@@ -13,11 +13,11 @@
 #include "tests/support/dialogos.h"
 #include "tests/support/gui.h"
 #include "tests/support/ventanas.h"
-#include "ui/help/eventos_guia.h"
-#include "ui/main/confirmar_bin.h"
-#include "ui/main/eventos.h"
+#include "ui/ayuda/eventos_guia.h"
+#include "ui/principal/confirmar_bin.h"
+#include "ui/principal/eventos.h"
+#include "ui/simbolos/eventos_selector.h"
 #include "ui/sudoku/eventos_sudoku.h"
-#include "ui/symbols/eventos_selector.h"
 
 namespace {
 

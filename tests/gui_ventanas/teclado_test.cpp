@@ -13,10 +13,10 @@
 #include "tests/gui_main/ventana_principal.h"
 #include "tests/support/ventanas.h"
 #include "ui/arboles/ventana_arbol.h"
-#include "ui/compare/eventos_equiva.h"
-#include "ui/compare/eventos_negacion.h"
+#include "ui/comparacion/eventos_equiva.h"
+#include "ui/comparacion/eventos_negacion.h"
 #include "ui/deduccion/ventana_deduccion.h"
-#include "ui/main/confirmar_bin.h"
+#include "ui/principal/confirmar_bin.h"
 
 namespace {
 

@@ -11,11 +11,11 @@
     the engine alone: no include of ui/ or app/ or of a toolkit header, no library but the
     engine's (or one of their own folder, itself held to the same rule) and Google Benchmark.
 
-The link lists are the build's own: the build tree's capas_del_motor.ini, written by CMake at
+The link lists are the build's own: the build tree's capas.ini, written by CMake at
 generate time (tests/herramientas/CMakeLists.txt), one section a target with its folder, its
 LINK_LIBRARIES, its INTERFACE_LINK_LIBRARIES and its SOURCES.
 
-Usage: capas_del_motor.py <source folder> <capas_del_motor.ini>
+Usage: capas_del_motor.py <source folder> <capas.ini>
 Prints one line per fault and exits 1 when there is any."""
 import configparser
 import os
@@ -262,7 +262,7 @@ class Comprobacion:
 
 def main(argumentos):
     if len(argumentos) != 2:
-        print("usage: capas_del_motor.py <source folder> <capas_del_motor.ini>", file=sys.stderr)
+        print("usage: capas_del_motor.py <source folder> <capas.ini>", file=sys.stderr)
         return 2
     fallos = Comprobacion(argumentos[0], argumentos[1]).ejecutar()
     for fallo in fallos:

@@ -34,11 +34,11 @@ ARBOL = {
     "engine/README.md": '#include "ui/no/es/codigo.h"\n',
     "fuzz/cadena_fuzzer.cpp": '#include "engine/logica/sentencia.h"\n'
     '#include "tests/engine/evaluador.h"\n',
-    "fuzz/semillas/cadena/uno": '#include "ui/main/eventos.h"\n',
+    "fuzz/semillas/cadena/uno": '#include "ui/principal/eventos.h"\n',
     "bench/engine/analisis_bench.cpp": "#include <benchmark/benchmark.h>\n"
     '#include "engine/formas/formas.h"\n',
-    "bench/report/vista_bench.cpp": '#include <wx/frame.h>\n#include "ui/main/eventos.h"\n',
-    "ui/main/eventos.h": "#pragma once\n#include <wx/frame.h>\n",
+    "bench/report/vista_bench.cpp": '#include <wx/frame.h>\n#include "ui/principal/eventos.h"\n',
+    "ui/principal/eventos.h": "#pragma once\n#include <wx/frame.h>\n",
     "ui/comun/texto.cpp": "",
     "tests/engine/evaluador.h": "#pragma once\n",
 }
@@ -227,8 +227,8 @@ CASOS = [
      "the build's link lists lack veritabula_sudoku (engine/sudoku/)"),
     # Fuzz targets and engine benchmarks.
     ("a fuzz target includes a window header",
-     anadir("fuzz/cadena_fuzzer.cpp", '#include "ui/main/eventos.h"'),
-     'fuzz/cadena_fuzzer.cpp:3: #include "ui/main/eventos.h": '
+     anadir("fuzz/cadena_fuzzer.cpp", '#include "ui/principal/eventos.h"'),
+     'fuzz/cadena_fuzzer.cpp:3: #include "ui/principal/eventos.h": '
      "fuzz targets and engine benchmarks never include the windows"),
     ("an engine benchmark includes wxWidgets",
      anadir("bench/engine/analisis_bench.cpp", "#include <wx/string.h>"),
@@ -269,14 +269,16 @@ def escribir(raiz, arbol, enlaces, ini):
 def ejecutar(script, arbol, enlaces):
     with tempfile.TemporaryDirectory() as tmp:
         raiz = os.path.join(tmp, "fuentes")
-        ini = os.path.join(tmp, "construccion", "capas_del_motor.ini")
+        ini = os.path.join(tmp, "construccion", "capas.ini")
         os.makedirs(os.path.dirname(ini))
         escribir(raiz, arbol, enlaces, ini)
         r = subprocess.run([sys.executable, script, raiz, ini], capture_output=True, text=True)
         return r.returncode, r.stdout + r.stderr
 
 
-def main(script):
+def probar(script, arbol_sano, enlaces_sanos, casos):
+    """Runs the check on the sound sketch, which must pass, and on each case's copy of it, which
+    must fail with the case's line; 0 when every case is caught."""
     fallos = 0
 
     def falla(texto):
@@ -284,12 +286,12 @@ def main(script):
         fallos += 1
         print("FAIL: " + texto)
 
-    codigo, salida = ejecutar(script, ARBOL, ENLACES)
+    codigo, salida = ejecutar(script, arbol_sano, enlaces_sanos)
     if codigo != 0:
         falla(f"the check fails on the tree that keeps the layers:\n{salida}")
 
-    for nombre, fallo, esperado in CASOS:
-        arbol, enlaces = dict(ARBOL), copy.deepcopy(ENLACES)
+    for nombre, fallo, esperado in casos:
+        arbol, enlaces = dict(arbol_sano), copy.deepcopy(enlaces_sanos)
         fallo(arbol, enlaces)
         codigo, salida = ejecutar(script, arbol, enlaces)
         if codigo != 1:
@@ -298,13 +300,13 @@ def main(script):
             falla(f"{nombre}: no line says \"{esperado}\":\n{salida}")
 
     # Without the build's link lists there is nothing to hold the sources to.
-    codigo, salida = ejecutar(script, ARBOL, None)
+    codigo, salida = ejecutar(script, arbol_sano, None)
     if codigo != 1 or "missing; configure the build first" not in salida:
         falla(f"the check ran without link lists, exit {codigo}:\n{salida}")
 
     if fallos:
         return 1
-    print(f"layer check tested on {len(CASOS) + 1} faults")
+    print(f"layer check tested on {len(casos) + 1} faults")
     return 0
 
 
@@ -312,4 +314,4 @@ if __name__ == "__main__":
     if len(sys.argv) != 2:
         print("usage: probar_capas_del_motor.py <capas_del_motor.py>", file=sys.stderr)
         sys.exit(2)
-    sys.exit(main(os.path.abspath(sys.argv[1])))
+    sys.exit(probar(os.path.abspath(sys.argv[1]), ARBOL, ENLACES, CASOS))

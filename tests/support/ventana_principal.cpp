@@ -8,7 +8,7 @@
 #include <wx/evtloop.h>
 #include <wx/modalhook.h>
 
-#include "ui/main/eventos.h"
+#include "ui/principal/eventos.h"
 
 contador_pintadas::contador_pintadas(wxWindow* ventana) : ventana_(ventana) {
     // Bound last, so called first: the count is up before the window's own painting runs, and

@@ -10,7 +10,7 @@
 
 #include "ui/comun/accesible.h"
 #include "ui/comun/texto_gui.h"
-#include "ui/report/tinta_cairo.h"
+#include "ui/comun/tinta_cairo.h"
 
 namespace {
 

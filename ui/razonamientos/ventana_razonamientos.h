@@ -29,7 +29,7 @@
 #include <wx/textctrl.h>
 
 #include "engine/razonamientos/resolucion_razonamiento.h"
-#include "ui/report/vista_tabla.h"
+#include "ui/comun/vista_tabla.h"
 
 class ventana_razonamientos : public wxFrame {
 public:

@@ -1,0 +1,156 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/comparacion/comparacion_de_sentencias.h"
+
+#include "engine/archivos/archivo_vpl.h"
+#include "ui/comparacion/veritabula_equiva.h"
+#include "ui/comparacion/veritabula_negacion.h"
+#include "ui/comun/archivo_completo.h"
+#include "ui/comun/limite_de_campo.h"
+#include "ui/comun/texto_gui.h"
+
+namespace {
+
+// A sentence cut to what its field holds is told in the area, which then says nothing else.
+void avisar_campo_insuficiente(disposicion_comparacion& d, wxTextCtrl* campo,
+                               std::size_t caracteres) {
+    d.area_resultado->Clear();
+    d.area_resultado->AppendText(aviso_campo_insuficiente(
+        caracteres, campo ? static_cast<std::size_t>(campo->GetLastPosition()) : 0));
+    d.area_resultado->Newline();
+}
+
+// A record into its field: as much of it as the field holds.
+void poner_registro(disposicion_comparacion& d, wxTextCtrl* campo, const std::string& registro) {
+    const wxString texto = desde_texto_motor(registro);
+    if (!poner_lo_que_cabe(campo, texto, max_caracteres_sentencia))
+        avisar_campo_insuficiente(d, campo, texto.length());
+}
+
+// The picker of one sentence changed: its list and records are refilled from the file and its
+// field shows the last record. An unreadable file is ignored silently.
+void cargar_archivo(disposicion_comparacion& d, wxChoice* lista, wxTextCtrl* campo,
+                    wxFilePickerCtrl* archivo, std::vector<std::string>& importadas) {
+    const std::string ruta = a_ruta(archivo->GetPath());
+    lista->Disable();
+    lista->Clear();
+    importadas.clear();
+    d.area_resultado->Clear();
+    std::string bytes;
+    if (ruta.empty() || !leer_archivo_completo(ruta, bytes))
+        return;
+
+    if (contar_aperturas(bytes) > 1)
+        lista->Enable();
+    const lectura_vpl leido = leer_vpl(bytes);
+    importadas = leido.registros;
+    wxArrayString entradas;
+    entradas.reserve(importadas.size());
+    for (const std::string& registro : importadas)
+        entradas.push_back(desde_texto_motor(registro));
+    lista->Append(entradas);
+    poner_registro(d, campo, importadas.empty() ? std::string() : importadas.back());
+    if (leido.danada) {
+        d.area_resultado->AppendText(wxString::Format(
+            "El archivo termina en una sentencia danada (\"%s\"), que no se ha importado: se "
+            "importaron sus %zu sentencias completas",
+            desde_texto_motor(leido.resto), importadas.size()));
+        d.area_resultado->Newline();
+    }
+}
+
+// An entry of one sentence's list was chosen: its record goes into the field.
+void elegir_importada(disposicion_comparacion& d, wxChoice* lista, wxTextCtrl* campo,
+                      const std::vector<std::string>& importadas) {
+    const int i = lista->GetSelection();
+    if (i < 0 || static_cast<std::size_t>(i) >= importadas.size())
+        return;
+    d.area_resultado->Clear();
+    poner_registro(d, campo, importadas[static_cast<std::size_t>(i)]);
+}
+
+// The field's text without blanks, written back; the caret stays by the same character.
+std::string tomar_campo(wxTextCtrl* campo) {
+    const wxString tecleado = campo->GetValue();
+    const long punto = campo->GetInsertionPoint();
+    const wxString sin_blancos = quitar_blancos(tecleado);
+    campo->SetValue(sin_blancos);
+    campo->SetInsertionPoint(posicion_sin_blancos(tecleado, punto));
+    return a_texto_motor(sin_blancos);
+}
+
+} // namespace
+
+template <class D>
+comparacion_de_sentencias<D>::comparacion_de_sentencias(const simbolos_usuario* simbolos,
+                                                        wxWindow* parent,
+                                                        prueba_de_comparacion prueba)
+    : D(parent), simbolos(*simbolos), prueba_(prueba) {}
+
+template <class D> wxString comparacion_de_sentencias<D>::quitar_blancos(const wxString& texto) {
+    return ::quitar_blancos(texto);
+}
+
+template <class D> void comparacion_de_sentencias<D>::agregar_linea(const std::string& texto) {
+    this->area_resultado->AppendText(desde_texto_motor(texto));
+    this->area_resultado->Newline();
+}
+
+template <class D> void comparacion_de_sentencias<D>::elegir_importada1(wxCommandEvent&) {
+    elegir_importada(*this, this->lista_importadas1, this->campo_sentencia1,
+                     sentencias_importadas1);
+}
+template <class D> void comparacion_de_sentencias<D>::elegir_importada2(wxCommandEvent&) {
+    elegir_importada(*this, this->lista_importadas2, this->campo_sentencia2,
+                     sentencias_importadas2);
+}
+template <class D> void comparacion_de_sentencias<D>::cargar_archivo1(wxFileDirPickerEvent&) {
+    cargar_archivo(*this, this->lista_importadas1, this->campo_sentencia1, this->archivo_sentencia1,
+                   sentencias_importadas1);
+}
+template <class D> void comparacion_de_sentencias<D>::cargar_archivo2(wxFileDirPickerEvent&) {
+    cargar_archivo(*this, this->lista_importadas2, this->campo_sentencia2, this->archivo_sentencia2,
+                   sentencias_importadas2);
+}
+
+template <class D> void comparacion_de_sentencias<D>::borrar(wxCommandEvent&) {
+    this->campo_sentencia1->Clear();
+    this->campo_sentencia2->Clear();
+    this->area_resultado->Clear();
+}
+
+template <class D> void comparacion_de_sentencias<D>::cerrar(wxCommandEvent&) {
+    this->EndModal(0);
+}
+
+template <class D> void comparacion_de_sentencias<D>::pegar(wxClipboardTextEvent& event) {
+    auto* campo = wxDynamicCast(event.GetEventObject(), wxTextCtrl);
+    const std::size_t total = campo ? pegar_lo_que_cabe(campo, max_caracteres_sentencia) : 0;
+    if (total == 0) {
+        event.Skip();
+        return;
+    }
+    avisar_campo_insuficiente(*this, campo, total);
+}
+
+template <class D> void comparacion_de_sentencias<D>::texto_en_el_limite(wxCommandEvent& event) {
+    avisar_campo_insuficiente(*this, wxDynamicCast(event.GetEventObject(), wxTextCtrl),
+                              static_cast<std::size_t>(max_caracteres_sentencia) + 1);
+}
+
+template <class D> std::array<std::string, 2> comparacion_de_sentencias<D>::tomar_campos() {
+    this->area_resultado->Clear();
+    return {tomar_campo(this->campo_sentencia1), tomar_campo(this->campo_sentencia2)};
+}
+
+template <class D>
+void comparacion_de_sentencias<D>::escribir_prueba(const std::array<std::string, 2>& textos) {
+    for (const std::string& linea : comparar_textos(textos[0], textos[1], simbolos, prueba_).lineas)
+        agregar_linea(linea);
+}
+
+template <class D> void comparacion_de_sentencias<D>::hacer(wxCommandEvent&) {
+    escribir_prueba(tomar_campos());
+}
+
+template class comparacion_de_sentencias<Veritabula_equiva>;
+template class comparacion_de_sentencias<Veritabula_negacion>;

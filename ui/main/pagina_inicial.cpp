@@ -1,8 +1,0 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/main/pagina_inicial.h"
-
-#include "ui/comun/version.h"
-
-const char* const pagina_inicial =
-#include "ui/main/pagina_inicial.inc"
-    ;

@@ -1,0 +1,99 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The main window's side of the operator symbols: loading them from "simbologia", labelling the
+// operator buttons, and the selector run at start-up and from "Modificar simbologia".
+#include <wx/msgdlg.h>
+
+#include "engine/archivos/archivo_simbologia.h"
+#include "ui/comun/tamano.h"
+#include "ui/comun/texto_gui.h"
+#include "ui/principal/eventos.h"
+#include "ui/simbolos/eventos_selector.h"
+
+// The file is read again at every analysis, so another instance's choice takes effect here too;
+// symbols the selector would refuse (a hand-edited file) are told once and the last good ones
+// stay in use, and the operator buttons always insert the symbols in use.
+void eventos::cargar_simbologia() {
+    simbolos_usuario simbolos = tabla_simbolos.simbolos;
+    std::string opcion = opcion_ceros_y_unos;
+    if (simbologia_de_sesion) {
+        simbolos = simbologia_de_sesion->simbolos;
+        opcion = simbologia_de_sesion->opcion;
+    } else {
+        // Without a file nothing is read: the symbols stay, the option is "1".
+        if (!cargar_tokens_simbologia(nombre_archivo_simbologia, simbolos, opcion)) {
+            opcion_ceros_y_unos = opcion;
+            return;
+        }
+        const std::string problema = problema_de_simbologia(simbolos);
+        if (!problema.empty()) {
+            if (problema != problema_avisado) {
+                problema_avisado = problema;
+                wxMessageBox("Los simbolos del archivo simbologia no se usan: " +
+                                 desde_texto_motor(problema) +
+                                 ".\nSe siguen usando los de antes; para cambiarlos, use "
+                                 "Herramientas > Modificar simbologia.",
+                             "Message", wxOK | wxCENTRE | wxICON_WARNING);
+            }
+            return;
+        }
+    }
+    problema_avisado.clear();
+    tabla_simbolos.simbolos = simbolos;
+    opcion_ceros_y_unos = opcion;
+    bool cambiadas = false;
+    for (size_t k = 0; k < tabla_simbolos.simbolos.size(); ++k) {
+        const wxString etiqueta = desde_texto_motor(tabla_simbolos.simbolos[k]);
+        cambiadas = cambiadas || etiqueta != tabla_simbolos.etiquetas[k];
+        tabla_simbolos.etiquetas[k] = etiqueta;
+    }
+    if (cambiadas && rotulados)
+        rotular_operadores();
+}
+
+void eventos::rotular_operadores() {
+    static const char* const prefijos[8] = {
+        "Conjuncion (",
+        "  Conjuncion \n Negativa (",
+        "Disjuncion (",
+        "   Dinjuncion \n Negativa (",
+        "   Dinjuncion \n Exclusiva (",
+        "Implicacion (",
+        "Bicondicional (",
+        "Negacion (",
+    };
+    wxButton* const botones[8] = {boton_conjuncion,           boton_conjuncion_negativa,
+                                  boton_disjuncion,           boton_disjuncion_negativa,
+                                  boton_disjuncion_exclusiva, boton_implicacion,
+                                  boton_bicondicional,        boton_negacion};
+    // SetLabelText, not SetLabel: GTK takes "&" in a label as a mnemonic marker and hides it,
+    // and "&" is a common conjunction symbol.
+    for (int k = 0; k < 8; ++k)
+        botones[k]->SetLabelText(prefijos[k] + tabla_simbolos.etiquetas[k] + ")");
+    nombrar_operadores(tabla_simbolos.etiquetas);
+    rotulados = true;
+    // Longer symbols make a wider row: the window's minimum follows it.
+    crecer_hasta_el_contenido(this);
+    Layout();
+}
+
+void eventos::elegir_simbologia() {
+    {
+        eventos_selector selector(this);
+        selector.hay_simbolos_validos = selector.hay_simbolos_validos ||
+                                        problema_de_simbologia(tabla_simbolos.simbolos).empty();
+        selector.ShowModal();
+        // A choice that could not be saved is this run's symbols; a saved one ends that.
+        if (selector.eleccion_sin_guardar)
+            simbologia_de_sesion = selector.eleccion_sin_guardar;
+        else if (selector.guardada)
+            simbologia_de_sesion.reset();
+    }
+    cargar_simbologia();
+    rotular_operadores();
+}
+
+void eventos::modificar_simbologia(wxCommandEvent&) {
+    elegir_simbologia();
+    if (guia)
+        guia->mostrar(tabla_simbolos.simbolos);
+}
