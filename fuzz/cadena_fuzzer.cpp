@@ -13,7 +13,7 @@
 #include "engine/logica/escritura_formula.h"
 #include "engine/logica/lectura_formula.h"
 #include "engine/logica/resultado_analisis.h"
-#include "tests/engine/evaluador_directo.h"
+#include "tests/motor/evaluador_directo.h"
 
 #include <algorithm>
 #include <array>

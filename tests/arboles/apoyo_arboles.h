@@ -15,7 +15,7 @@
 
 #include "engine/arboles/arbol_semantico.h"
 #include "engine/logica/escritura_formula.h"
-#include "tests/engine/generador_sentencias.h"
+#include "tests/motor/generador_sentencias.h"
 
 // The generator's tree as the engine's formula.
 inline formula formula_de(const nodo_sentencia& n) {

@@ -6,7 +6,7 @@
 #include "engine/arboles/exportacion_arbol.h"
 #include "engine/logica/lectura_formula.h"
 #include "tests/arboles/apoyo_arboles.h"
-#include "tests/engine/simbolos_prueba.h"
+#include "tests/motor/simbolos_prueba.h"
 
 #include <gtest/gtest.h>
 

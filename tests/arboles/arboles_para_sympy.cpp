@@ -9,7 +9,7 @@
 //   <the first open branch's valuation: letter=1 or letter=0, split by ",">
 #include "engine/arboles/arbol_semantico.h"
 #include "tests/arboles/apoyo_arboles.h"
-#include "tests/engine/simbolos_prueba.h"
+#include "tests/motor/simbolos_prueba.h"
 
 #include <cstdlib>
 #include <iostream>

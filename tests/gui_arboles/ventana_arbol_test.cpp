@@ -11,7 +11,7 @@
 #include <wx/dataobj.h>
 #include <wx/utils.h>
 
-#include "tests/gui_main/ventana_principal.h"
+#include "tests/gui_principal/ventana_principal.h"
 #include "tests/support/ventanas.h"
 #include "ui/arboles/ventana_arbol.h"
 #include "ui/comun/texto_gui.h"

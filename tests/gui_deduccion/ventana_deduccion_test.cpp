@@ -14,7 +14,7 @@
 
 #include "engine/deduccion/archivo_demostracion.h"
 #include "engine/deduccion/exportacion_demostracion.h"
-#include "tests/gui_main/ventana_principal.h"
+#include "tests/gui_principal/ventana_principal.h"
 #include "tests/support/ventanas.h"
 #include "ui/comun/texto_gui.h"
 #include "ui/deduccion/ventana_deduccion.h"

@@ -15,7 +15,7 @@
 #include <wx/stockitem.h>
 #include <wx/translation.h>
 
-#include "tests/gui_main/ventana_principal.h"
+#include "tests/gui_principal/ventana_principal.h"
 #include "tests/support/ventanas.h"
 #include "ui/comun/idioma.h"
 #include "ui/principal/confirmar_bin.h"

@@ -16,7 +16,7 @@
 
 #include "engine/razonamientos/archivo_razonamiento.h"
 #include "engine/razonamientos/exportacion_razonamiento.h"
-#include "tests/gui_main/ventana_principal.h"
+#include "tests/gui_principal/ventana_principal.h"
 #include "tests/support/ventanas.h"
 #include "ui/comun/limite_de_campo.h"
 #include "ui/comun/texto_gui.h"

@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/gui_compare/dialogo_comparacion.h"
-#include "tests/gui_main/ventana_principal.h"
+#include "tests/gui_comparacion/dialogo_comparacion.h"
+#include "tests/gui_principal/ventana_principal.h"
 #include "tests/support/ventanas.h"
 
 namespace {

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/gui_main/ventana_principal.h"
+#include "tests/gui_principal/ventana_principal.h"
 #include "tests/support/gui.h"
 #include "ui/arboles/ventana_arbol.h"
 #include "ui/razonamientos/ventana_razonamientos.h"

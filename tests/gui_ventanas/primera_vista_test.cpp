@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/gui_compare/dialogo_comparacion.h"
+#include "tests/gui_comparacion/dialogo_comparacion.h"
 #include "tests/support/dialogos.h"
 #include "tests/support/gui.h"
 #include "tests/support/ventanas.h"

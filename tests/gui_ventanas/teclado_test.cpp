@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 #include <wx/uiaction.h>
 
-#include "tests/gui_main/ventana_principal.h"
+#include "tests/gui_principal/ventana_principal.h"
 #include "tests/support/ventanas.h"
 #include "ui/arboles/ventana_arbol.h"
 #include "ui/comparacion/eventos_equiva.h"

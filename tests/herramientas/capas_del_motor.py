@@ -35,10 +35,10 @@ DEBAJO = {
     "sudoku": set(),
 }
 
-# bench/report measures the real main window (" Hacer " to the painted report) and bench/arboles
+# bench/principal measures the real main window (" Hacer " to the painted report) and bench/arboles
 # the truth tree's canvas painting a frame, so they link the windows and wxWidgets by design;
 # every other benchmark measures the engine alone.
-EXENTAS = {"bench/report", "bench/arboles"}
+EXENTAS = {"bench/principal", "bench/arboles"}
 
 # What a benchmark may link besides the engine.
 ARNES = {"benchmark::benchmark", "benchmark::benchmark_main"}

@@ -33,14 +33,14 @@ ARBOL = {
     "engine/sudoku/tablero.cpp": "#include <vector>\n",
     "engine/README.md": '#include "ui/no/es/codigo.h"\n',
     "fuzz/cadena_fuzzer.cpp": '#include "engine/logica/sentencia.h"\n'
-    '#include "tests/engine/evaluador.h"\n',
+    '#include "tests/motor/evaluador.h"\n',
     "fuzz/semillas/cadena/uno": '#include "ui/principal/eventos.h"\n',
-    "bench/engine/analisis_bench.cpp": "#include <benchmark/benchmark.h>\n"
+    "bench/motor/analisis_bench.cpp": "#include <benchmark/benchmark.h>\n"
     '#include "engine/formas/formas.h"\n',
-    "bench/report/vista_bench.cpp": '#include <wx/frame.h>\n#include "ui/principal/eventos.h"\n',
+    "bench/principal/vista_bench.cpp": '#include <wx/frame.h>\n#include "ui/principal/eventos.h"\n',
     "ui/principal/eventos.h": "#pragma once\n#include <wx/frame.h>\n",
     "ui/comun/texto.cpp": "",
-    "tests/engine/evaluador.h": "#pragma once\n",
+    "tests/motor/evaluador.h": "#pragma once\n",
 }
 
 # The link lists as CMake writes them, with the markers it leaves around links made from another
@@ -94,12 +94,12 @@ ENLACES = {
     "motor_fuzz": {"carpeta": "fuzz", "fuentes": "{raiz}/engine/logica/sentencia.cpp"},
     "fuzz_cadena": {"carpeta": "fuzz", "enlaza": "motor_fuzz", "fuentes": "cadena_fuzzer.cpp"},
     "engine_bench": {
-        "carpeta": "bench/engine",
+        "carpeta": "bench/motor",
         "enlaza": "veritabula_engine;benchmark::benchmark_main",
         "fuentes": "analisis_bench.cpp",
     },
     "report_bench": {
-        "carpeta": "bench/report",
+        "carpeta": "bench/principal",
         "enlaza": "veritabula_gui_ayudas;wxwidgets;benchmark::benchmark",
         "fuentes": "vista_bench.cpp;{raiz}/ui/comun/texto.cpp",
     },
@@ -161,7 +161,7 @@ CASOS = [
      anadir("engine/informes/html.cpp", '#include "ui/comun/texto.h"'),
      'engine/informes/html.cpp:3: #include "ui/comun/texto.h": the engine never includes ui/'),
     ("the engine includes a test helper",
-     anadir("engine/logica/sentencia.cpp", "#include <tests/engine/evaluador.h>"),
+     anadir("engine/logica/sentencia.cpp", "#include <tests/motor/evaluador.h>"),
      "the engine never includes tests/"),
     ("a header outside every layer",
      anadir("engine/formas/formas.h", '#include "engine/comun.h"'),
@@ -231,8 +231,8 @@ CASOS = [
      'fuzz/cadena_fuzzer.cpp:3: #include "ui/principal/eventos.h": '
      "fuzz targets and engine benchmarks never include the windows"),
     ("an engine benchmark includes wxWidgets",
-     anadir("bench/engine/analisis_bench.cpp", "#include <wx/string.h>"),
-     "bench/engine/analisis_bench.cpp:3: #include <wx/string.h>: "
+     anadir("bench/motor/analisis_bench.cpp", "#include <wx/string.h>"),
+     "bench/motor/analisis_bench.cpp:3: #include <wx/string.h>: "
      "fuzz targets and engine benchmarks never include the toolkit"),
     ("a new benchmark links the windows",
      nuevo("sudoku_bench", carpeta="bench/sudoku",

@@ -14,7 +14,7 @@
 
 #include "engine/razonamientos/razonamiento.h"
 #include "engine/razonamientos/tabla_abreviada.h"
-#include "tests/engine/generador_sentencias.h"
+#include "tests/motor/generador_sentencias.h"
 
 // Internal; the selector's "Solo teclado"; the textbook's; one ASCII character each, none of
 // them internal; symbols of two characters that share their first.

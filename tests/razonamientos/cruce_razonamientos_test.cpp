@@ -7,7 +7,7 @@
 #include "engine/logica/lectura_formula.h"
 #include "engine/razonamientos/tabla_abreviada.h"
 #include "engine/razonamientos/tabla_razonamiento.h"
-#include "tests/engine/evaluador_directo.h"
+#include "tests/motor/evaluador_directo.h"
 #include "tests/razonamientos/apoyo_razonamientos.h"
 
 #include <gtest/gtest.h>

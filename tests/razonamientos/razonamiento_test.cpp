@@ -5,7 +5,7 @@
 #include "engine/razonamientos/resolucion_razonamiento.h"
 #include "engine/razonamientos/tabla_abreviada.h"
 #include "engine/razonamientos/tabla_razonamiento.h"
-#include "tests/engine/simbolos_prueba.h"
+#include "tests/motor/simbolos_prueba.h"
 #include "tests/razonamientos/apoyo_razonamientos.h"
 
 #include <gtest/gtest.h>
