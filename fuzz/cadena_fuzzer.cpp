@@ -13,6 +13,7 @@
 #include "engine/logica/escritura_formula.h"
 #include "engine/logica/lectura_formula.h"
 #include "engine/logica/resultado_analisis.h"
+#include "engine/logica/simbolos_usuario.h"
 #include "tests/engine/evaluador_directo.h"
 
 #include <algorithm>
@@ -25,7 +26,7 @@
 
 namespace {
 
-const simbolos_usuario internos = {".", "#", "|", "?", "@", ">", "%", "-"};
+const simbolos_usuario& internos = simbolos_del_programa();
 
 void exigir(bool condicion, const char* que) {
     if (!condicion) {

@@ -14,6 +14,7 @@
 #include "engine/archivos/codificacion_archivo.h"
 #include "engine/deduccion/archivo_demostracion.h"
 #include "engine/deduccion/exportacion_demostracion.h"
+#include "engine/logica/simbolos_usuario.h"
 #include "engine/logica/texto_utf8.h"
 
 #include <cstdint>
@@ -24,7 +25,7 @@
 
 namespace {
 
-const simbolos_usuario internos = {".", "#", "|", "?", "@", ">", "%", "-"};
+const simbolos_usuario& internos = simbolos_del_programa();
 
 void exigir(bool condicion, const char* que) {
     if (!condicion) {

@@ -12,6 +12,7 @@
 #include "engine/informes/copia_tabla.h"
 #include "engine/informes/escritura_informes.h"
 #include "engine/logica/resultado_analisis.h"
+#include "engine/logica/simbolos_usuario.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -22,7 +23,7 @@
 
 namespace {
 
-const simbolos_usuario internos = {".", "#", "|", "?", "@", ">", "%", "-"};
+const simbolos_usuario& internos = simbolos_del_programa();
 
 void exigir(bool condicion, const char* que) {
     if (!condicion) {

@@ -10,6 +10,7 @@
 //    and the short table, both decided, give different verdicts, or where the short table's
 //    counterexample is no deciding row of the table.
 #include "engine/archivos/codificacion_archivo.h"
+#include "engine/logica/simbolos_usuario.h"
 #include "engine/logica/texto_utf8.h"
 #include "engine/razonamientos/archivo_razonamiento.h"
 #include "engine/razonamientos/exportacion_razonamiento.h"
@@ -51,7 +52,7 @@ lectura_razonamiento ida_y_vuelta(const razonamiento& r) {
 }
 
 void decidir(const razonamiento& r) {
-    const simbolos_usuario internos = {".", "#", "|", "?", "@", ">", "%", "-"};
+    const simbolos_usuario& internos = simbolos_del_programa();
     const revision_razonamiento rev = revisar_razonamiento(r, internos);
     exigir(rev.correcta() != rev.sentencias.empty(), "revision sin sentencias ni mensajes");
     if (!rev.correcta() || rev.variables().size() > 10)

@@ -17,13 +17,14 @@
 #include <wx/weakref.h>
 
 #include "engine/logica/resultado_analisis.h"
+#include "engine/logica/simbolos_usuario.h"
 #include "tests/gui_main/ventana_principal.h"
 #include "ui/comun/texto_gui.h"
 #include "ui/forms/eventos_formas.h"
 
 namespace {
 
-const simbolos_usuario internos = {".", "#", "|", "?", "@", ">", "%", "-"};
+const simbolos_usuario& internos = simbolos_del_programa();
 const simbolos_usuario flechas = {"/\\", "#", "\\/", "?", "@", "->", "=", "~"};
 
 void escribir_simbologia(const simbolos_usuario& s, const char* opcion) {
