@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/informes/contenido_informe.h"
-#include "engine/informes/informe_apoyo.h"
+#include "engine/logica/escapado.h"
 
 namespace {
 
@@ -135,11 +135,6 @@ void anadir_valores(std::string& b, const modelo_tabla& m, const rango_tabla& r,
     }
 }
 
-void sin_saltos(std::string& b, const std::string& texto) {
-    for (char ch : texto)
-        b += ch == '\t' || ch == '\n' || ch == '\r' ? ' ' : ch;
-}
-
 } // namespace
 
 rango_tabla tabla_entera(const modelo_tabla& m) {
@@ -157,7 +152,7 @@ std::string tabla_como_tsv(const modelo_tabla& m, const rango_tabla& rango) {
         return b;
     const forma_fila forma = {"", "", "", "\t", "\n"};
     if (r.fila_desde == 0)
-        anadir_cabecera(b, m, r, forma, sin_saltos);
+        anadir_cabecera(b, m, r, forma, anadir_celda_tsv);
     anadir_valores(b, m, r, forma, 0);
     return b;
 }
@@ -169,8 +164,7 @@ std::string tabla_como_html(const modelo_tabla& m, const rango_tabla& rango) {
         return b;
     b += "<table border=\"1\">\n";
     if (r.fila_desde == 0)
-        anadir_cabecera(b, m, r, {"<tr>", "<th>", "</th>", "", "</tr>\n"},
-                        informe::anadir_escapado);
+        anadir_cabecera(b, m, r, {"<tr>", "<th>", "</th>", "", "</tr>\n"}, anadir_escapado_html);
     const char cierre[] = "</table>\n";
     anadir_valores(b, m, r, {"<tr>", "<td>", "</td>", "", "</tr>\n"}, sizeof cierre);
     b += cierre;
@@ -193,7 +187,7 @@ std::string tabla_como_latex(const modelo_tabla& m, const rango_tabla& rango) {
     b += "}\n";
     if (r.fila_desde == 0)
         anadir_cabecera(b, m, r, {"", "\\texttt{", "}", " & ", " \\\\\n\\hline\n"},
-                        informe::anadir_latex);
+                        anadir_escapado_latex);
     const char cierre[] = "\\end{tabular}\n";
     anadir_valores(b, m, r, {"", "", "", " & ", " \\\\\n"}, sizeof cierre);
     b += cierre;

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "engine/archivos/codificacion_archivo.h"
-#include "engine/informes/informe_apoyo.h"
+#include "engine/logica/escapado.h"
 
 const char* const tinte_que_decide = "#F9D9A0";
 const char* const texto_de_marca = "si";
@@ -64,11 +64,6 @@ struct forma_texto {
     const char* despues_fila;
     void (*escribir_cabecera)(std::string&, const std::string&);
 };
-
-void sin_saltos(std::string& b, const std::string& texto) {
-    for (char ch : texto)
-        b += ch == '\t' || ch == '\n' || ch == '\r' ? ' ' : ch;
-}
 
 // A CSV field: quoted, with its quotes doubled, when it holds what would split it.
 void campo_csv(std::string& b, const std::string& texto) {
@@ -158,17 +153,9 @@ std::string tabla_html(const tabla_razonamiento& t, const std::vector<pieza>& pi
     if (piezas.empty())
         return "";
     const std::string marcada = fila_marcada_html();
-    const forma_texto f = {"<tr>",
-                           "<th>",
-                           "</th>",
-                           "</tr>\n",
-                           "<tr>",
-                           marcada.c_str(),
-                           "<td>",
-                           "</td>",
-                           "",
-                           "</tr>\n",
-                           informe::anadir_escapado};
+    const forma_texto f = {
+        "<tr>",  "<th>", "</th>",   "</tr>\n",           "<tr>", marcada.c_str(), "<td>",
+        "</td>", "",     "</tr>\n", anadir_escapado_html};
     return "<table border=\"1\">\n" + escribir(t, piezas, filas, con_cabecera, f) + "</table>\n";
 }
 
@@ -195,7 +182,7 @@ seleccion_razonamiento seleccion_que_decide(const tabla_razonamiento& t) {
 }
 
 std::string razonamiento_como_tsv(const tabla_razonamiento& t, const seleccion_razonamiento& s) {
-    const forma_texto f = {"", "", "", "\n", "", "", "", "", "\t", "\n", sin_saltos};
+    const forma_texto f = {"", "", "", "\n", "", "", "", "", "\t", "\n", anadir_celda_tsv};
     return escribir(t, piezas_de(t, s), filas_de(t, s), s.cabecera, f);
 }
 
@@ -229,7 +216,7 @@ std::string razonamiento_como_latex(const tabla_razonamiento& t, const seleccion
                 b += " & ";
             if (piezas[i].clase == pieza::columna) {
                 b += "\\texttt{";
-                informe::anadir_latex(b, cabecera_de(t, piezas[i]));
+                anadir_escapado_latex(b, cabecera_de(t, piezas[i]));
                 b += "}";
             } else {
                 b += cabecera_de(t, piezas[i]);
@@ -237,7 +224,7 @@ std::string razonamiento_como_latex(const tabla_razonamiento& t, const seleccion
         }
         b += " \\\\\n\\hline\n";
     }
-    const forma_texto f = {"", "", "", "", "", "", "", "", " & ", " \\\\\n", informe::anadir_latex};
+    const forma_texto f = {"", "", "", "", "", "", "", "", " & ", " \\\\\n", anadir_escapado_latex};
     b += escribir(t, piezas, filas_de(t, s), false, f);
     b += "\\end{tabular}\n";
     return b;
@@ -246,12 +233,12 @@ std::string razonamiento_como_latex(const tabla_razonamiento& t, const seleccion
 std::string texto_html_razonamiento(const tabla_razonamiento& t, const veredicto_razonamiento& v) {
     std::string b = "<html><head><title>Razonamiento</title></head><body><pre>";
     for (const sentencia_razonamiento& s : t.sentencias()) {
-        informe::anadir_escapado(b, s.nombre() + ": " + s.texto);
+        anadir_escapado_html(b, s.nombre() + ": " + s.texto);
         b += '\n';
     }
     b += '\n';
     for (const std::string& linea : v.lineas) {
-        informe::anadir_escapado(b, linea);
+        anadir_escapado_html(b, linea);
         b += '\n';
     }
     b += "</pre>\n";
