@@ -195,11 +195,7 @@ arbol_del_alumno::desarrollar_texto(int linea,
     for (const auto& lado : resultado) {
         leidas.emplace_back();
         for (const std::string& t : lado) {
-            std::string sin_blancos;
-            for (char c : t)
-                if (c != ' ')
-                    sin_blancos += c;
-            const lectura_formula l = leer_formula(sin_blancos, simbolos_);
+            const lectura_formula l = leer_formula(t, simbolos_);
             if (!l.correcta())
                 return {false, "\"" + t + "\" no es una sentencia: " +
                                    (l.mensajes.empty() ? std::string() : l.mensajes[0])};

@@ -275,9 +275,8 @@ void revisor::revisar_linea(int n) {
     r.citas.clear();
     r.regla = regla_de_texto(l.regla);
 
-    const std::string texto = quitar_blancos_de(l.sentencia);
-    if (!texto.empty()) {
-        lectura_formula leida = leer_formula(texto, s_);
+    if (!fila_en_blanco(l.sentencia)) {
+        lectura_formula leida = leer_formula(l.sentencia, s_);
         if (leida.correcta())
             r.arbol = std::move(leida.arbol);
         else {
@@ -704,16 +703,16 @@ revision_demostracion revisar_demostracion(const demostracion& d, const simbolos
             rev.revisar_linea(static_cast<int>(i) + 1);
     }
 
-    const std::string meta = quitar_blancos_de(d.conclusion);
-    if (!meta.empty()) {
-        lectura_formula leida = leer_formula(meta, simbolos);
+    const bool sin_meta = fila_en_blanco(d.conclusion);
+    if (!sin_meta) {
+        lectura_formula leida = leer_formula(d.conclusion, simbolos);
         if (leida.correcta())
             r.conclusion = std::move(leida.arbol);
         else
             r.errores_conclusion = std::move(leida.mensajes);
     }
     auto lin = [](std::size_t n) { return "la linea " + std::to_string(n); };
-    if (meta.empty()) {
+    if (sin_meta) {
         r.estado = "falta la conclusion que se quiere demostrar";
     } else if (!r.conclusion) {
         std::string t;

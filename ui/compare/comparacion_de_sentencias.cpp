@@ -86,10 +86,6 @@ comparacion_de_sentencias<D>::comparacion_de_sentencias(const simbolos_usuario* 
                                                         prueba_de_comparacion prueba)
     : D(parent), simbolos(*simbolos), prueba_(prueba) {}
 
-template <class D> wxString comparacion_de_sentencias<D>::quitar_blancos(const wxString& texto) {
-    return ::quitar_blancos(texto);
-}
-
 template <class D> void comparacion_de_sentencias<D>::agregar_linea(const std::string& texto) {
     this->area_resultado->AppendText(desde_texto_motor(texto));
     this->area_resultado->Newline();

@@ -539,7 +539,7 @@ void ventana_razonamientos::al_analizar(wxCommandEvent&) {
     }
     if (!analizar_texto)
         return;
-    analizar_texto(a_texto_motor(quitar_blancos(campo->GetValue())));
+    analizar_texto(a_texto_motor(campo->GetValue()));
     SetStatusText(campo->GetName() + " analizada en la ventana principal");
 }
 
