@@ -3,10 +3,9 @@
 #include "engine/archivos/ruta_archivo.h"
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 
+#include "engine/archivos/archivo_completo.h"
 #include "engine/archivos/codificacion_archivo.h"
 
 namespace {
@@ -102,15 +101,7 @@ std::string leer_bytes_de_lineas(const formato_de_lineas& f, const std::string& 
     const auto tamano = std::filesystem::file_size(ruta_del_sistema(ruta), error);
     if (!error && tamano > f.max_bytes)
         return demasiado_grande(f);
-    std::ifstream archivo(ruta_del_sistema(ruta), std::ios::binary);
-    if (!archivo)
-        return no_se_lee;
-    std::ostringstream contenido;
-    contenido << archivo.rdbuf();
-    if (archivo.bad())
-        return no_se_lee;
-    bytes = contenido.str();
-    return "";
+    return leer_archivo_completo(ruta, bytes) ? "" : no_se_lee;
 }
 
 guardado_archivo guardar_lineas(const formato_de_lineas& f, const std::string& ruta,

@@ -52,6 +52,29 @@ leer_lineas(const formato_de_lineas& f, const std::string& bytes,
 std::string leer_bytes_de_lineas(const formato_de_lineas& f, const std::string& ruta,
                                  std::string& bytes);
 
+// A format's reading is a struct of its own with `ok`, what the file holds, and `mensaje`. Once
+// leer_lineas has gone through the file: `leida` with ok, or, when there is a `problema`, a
+// reading that holds nothing but that message, so that no file is ever half read.
+template <class Lectura> Lectura lectura_terminada(Lectura leida, const std::string& problema) {
+    if (problema.empty()) {
+        leida.ok = true;
+        return leida;
+    }
+    Lectura rechazada;
+    rechazada.mensaje = problema;
+    return rechazada;
+}
+
+// The format's file at `ruta`, read whole and then through `leer`, the format's reading of
+// bytes; a file that cannot be read is refused with the frame's message.
+template <class Lectura>
+Lectura leer_archivo_de_lineas(const formato_de_lineas& f, const std::string& ruta,
+                               Lectura (*leer)(const std::string& bytes)) {
+    std::string bytes;
+    const std::string problema = leer_bytes_de_lineas(f, ruta, bytes);
+    return problema.empty() ? leer(bytes) : lectura_terminada(Lectura(), problema);
+}
+
 struct guardado_archivo {
     // "" when the file was written; otherwise what to tell the user.
     std::string mensaje;
@@ -63,3 +86,13 @@ struct guardado_archivo {
 // message.
 guardado_archivo guardar_lineas(const formato_de_lineas& f, const std::string& ruta,
                                 const std::string& texto, const std::string& problema);
+// The same for a content and the format's `texto` of it, which says in its second argument why
+// the content cannot be kept in the file.
+template <class Contenido>
+guardado_archivo guardar_lineas(const formato_de_lineas& f, const std::string& ruta,
+                                const Contenido& contenido,
+                                std::string (*texto)(const Contenido&, std::string* problema)) {
+    std::string problema;
+    const std::string escrito = texto(contenido, &problema);
+    return guardar_lineas(f, ruta, escrito, problema);
+}

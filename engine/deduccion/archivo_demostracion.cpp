@@ -52,12 +52,6 @@ bool leer_corchetes(const std::string& t, std::size_t& p, std::string& texto) {
     return false;
 }
 
-lectura_demostracion rechazo(std::string mensaje) {
-    lectura_demostracion r;
-    r.mensaje = std::move(mensaje);
-    return r;
-}
-
 // One "Linea: " line's depth, rule, citations and sentence; "" or what is wrong with it.
 std::string leer_linea(const std::string& resto, linea_demostracion& l) {
     std::size_t p = 0;
@@ -122,9 +116,7 @@ std::string texto_archivo_demostracion(const demostracion& d, std::string* probl
 }
 
 guardado_demostracion guardar_demostracion(const demostracion& d, const std::string& ruta) {
-    std::string problema;
-    const std::string texto = texto_archivo_demostracion(d, &problema);
-    return guardar_lineas(formato, ruta, texto, problema);
+    return guardar_lineas(formato, ruta, d, texto_archivo_demostracion);
 }
 
 lectura_demostracion leer_demostracion(const std::string& bytes) {
@@ -162,14 +154,9 @@ lectura_demostracion leer_demostracion(const std::string& bytes) {
             r.prueba.reglas = *reglas;
             return std::string();
         });
-    if (!problema.empty())
-        return rechazo(problema);
-    r.ok = true;
-    return r;
+    return lectura_terminada(std::move(r), problema);
 }
 
 lectura_demostracion leer_archivo_demostracion(const std::string& ruta) {
-    std::string bytes;
-    const std::string problema = leer_bytes_de_lineas(formato, ruta, bytes);
-    return problema.empty() ? leer_demostracion(bytes) : rechazo(problema);
+    return leer_archivo_de_lineas(formato, ruta, leer_demostracion);
 }

@@ -21,12 +21,6 @@ const formato_de_lineas formato = {
     max_bytes_archivo_razonamiento,
 };
 
-lectura_razonamiento rechazo(std::string mensaje) {
-    lectura_razonamiento r;
-    r.mensaje = std::move(mensaje);
-    return r;
-}
-
 } // namespace
 
 std::string con_extension_razonamiento(const std::string& ruta) {
@@ -59,9 +53,7 @@ std::string texto_archivo_razonamiento(const razonamiento& r, std::string* probl
 }
 
 guardado_razonamiento guardar_razonamiento(const razonamiento& r, const std::string& ruta) {
-    std::string problema;
-    const std::string texto = texto_archivo_razonamiento(r, &problema);
-    return guardar_lineas(formato, ruta, texto, problema);
+    return guardar_lineas(formato, ruta, r, texto_archivo_razonamiento);
 }
 
 lectura_razonamiento leer_razonamiento(const std::string& bytes) {
@@ -87,16 +79,11 @@ lectura_razonamiento leer_razonamiento(const std::string& bytes) {
             r.argumento.conclusion = std::move(conclusion);
             return std::string();
         });
-    if (!problema.empty())
-        return rechazo(problema);
-    r.ok = true;
-    return r;
+    return lectura_terminada(std::move(r), problema);
 }
 
 lectura_razonamiento leer_archivo_razonamiento(const std::string& ruta) {
-    std::string bytes;
-    const std::string problema = leer_bytes_de_lineas(formato, ruta, bytes);
-    return problema.empty() ? leer_razonamiento(bytes) : rechazo(problema);
+    return leer_archivo_de_lineas(formato, ruta, leer_razonamiento);
 }
 
 premisas_de_vpl leer_premisas_de_vpl(const std::string& bytes) {

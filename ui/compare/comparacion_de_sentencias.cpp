@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/compare/comparacion_de_sentencias.h"
 
+#include "engine/archivos/archivo_completo.h"
 #include "engine/archivos/archivo_vpl.h"
 #include "ui/compare/veritabula_equiva.h"
 #include "ui/compare/veritabula_negacion.h"
-#include "ui/comun/archivo_completo.h"
 #include "ui/comun/limite_de_campo.h"
 #include "ui/comun/texto_gui.h"
 
