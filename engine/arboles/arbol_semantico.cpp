@@ -287,27 +287,28 @@ std::string texto_valuacion(const std::vector<char>& variables, std::uint32_t va
 }
 
 std::string texto_conclusion(clase_arbol clase, bool cerrado, const std::string& valuacion) {
-    if (cerrado) {
-        switch (clase) {
+    // By kind of tree: what every branch closing shows, and what an open branch shows, before
+    // the valuation that proves it.
+    struct lectura {
+        const char* cerrado;
+        const char* abierto;
+    };
+    auto lectura_de = [](clase_arbol c) -> lectura {
+        switch (c) {
         case clase_arbol::razonamiento:
-            return "Todas las ramas se cierran: el razonamiento es valido.";
+            return {"el razonamiento es valido", "el razonamiento no es valido; contraejemplo: "};
         case clase_arbol::conjunto:
-            return "Todas las ramas se cierran: el conjunto es inconsistente.";
+            return {"el conjunto es inconsistente", "el conjunto es consistente; modelo: "};
         case clase_arbol::tautologia:
-            return "Todas las ramas se cierran: la sentencia es una tautologia.";
+            break;
         }
-    }
-    switch (clase) {
-    case clase_arbol::razonamiento:
-        return "Hay una rama abierta: el razonamiento no es valido; contraejemplo: " + valuacion +
-               ".";
-    case clase_arbol::conjunto:
-        return "Hay una rama abierta: el conjunto es consistente; modelo: " + valuacion + ".";
-    case clase_arbol::tautologia:
-        break;
-    }
-    return "Hay una rama abierta: la sentencia no es una tautologia; la hace falsa: " + valuacion +
-           ".";
+        return {"la sentencia es una tautologia",
+                "la sentencia no es una tautologia; la hace falsa: "};
+    };
+    const lectura l = lectura_de(clase);
+    if (cerrado)
+        return std::string("Todas las ramas se cierran: ") + l.cerrado + ".";
+    return std::string("Hay una rama abierta: ") + l.abierto + valuacion + ".";
 }
 
 std::vector<raiz_arbol> raices_de_razonamiento(const std::vector<formula>& premisas,
