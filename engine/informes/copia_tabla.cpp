@@ -26,16 +26,6 @@ bool con_marcas(const modelo_tabla& m) {
     return m.marcas() != tipo_marca::ninguna;
 }
 
-// How one kind of text lays out a row: `antes`, then each cell as `antes_celda` + text +
-// `despues_celda` with `entre` between two cells, then `despues`.
-struct forma_fila {
-    const char* antes;
-    const char* antes_celda;
-    const char* despues_celda;
-    const char* entre;
-    const char* despues;
-};
-
 // The header row of the rectangle's columns, each text passed through `escribir`.
 template <class F>
 void anadir_cabecera(std::string& b, const modelo_tabla& m, const rango_tabla& r,

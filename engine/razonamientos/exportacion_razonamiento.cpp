@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/archivos/codificacion_archivo.h"
+#include "engine/informes/copia_tabla.h"
 #include "engine/logica/escapado.h"
 
 const char* const tinte_que_decide = "#F9D9A0";
@@ -50,18 +51,13 @@ std::string cabecera_de(const tabla_razonamiento& t, const pieza& p) {
     return t.titulo_de_columna(p.c);
 }
 
-// How one kind of text lays out the rows, as the main window's copies do.
+// How one kind of text lays out the rows, as the main window's copies do: the header row, with
+// each header text passed through `escribir_cabecera`, and the value rows, a deciding row
+// starting with `antes_fila_marcada` instead.
 struct forma_texto {
-    const char* antes_cabecera;
-    const char* antes_celda_cabecera;
-    const char* despues_celda_cabecera;
-    const char* despues_cabecera;
-    const char* antes_fila;
+    forma_fila cabecera;
+    forma_fila fila;
     const char* antes_fila_marcada;
-    const char* antes_celda;
-    const char* despues_celda;
-    const char* entre;
-    const char* despues_fila;
     void (*escribir_cabecera)(std::string&, const std::string&);
 };
 
@@ -89,16 +85,17 @@ std::string escribir(const tabla_razonamiento& t, const std::vector<pieza>& piez
     if (piezas.empty())
         return b;
     if (con_cabecera) {
-        b += f.antes_cabecera;
+        b += f.cabecera.antes;
         for (std::size_t i = 0; i < piezas.size(); ++i) {
             if (i > 0)
-                b += f.entre;
-            b += f.antes_celda_cabecera;
+                b += f.cabecera.entre;
+            b += f.cabecera.antes_celda;
             f.escribir_cabecera(b, cabecera_de(t, piezas[i]));
-            b += f.despues_celda_cabecera;
+            b += f.cabecera.despues_celda;
         }
-        b += f.despues_cabecera;
+        b += f.cabecera.despues;
     }
+    const forma_fila& renglon = f.fila;
     const bool con_numero = piezas.front().clase == pieza::fila;
     const bool con_marca = piezas.back().clase == pieza::marca;
     std::string plantilla;
@@ -108,25 +105,25 @@ std::string escribir(const tabla_razonamiento& t, const std::vector<pieza>& piez
         if (piezas[i].clase != pieza::columna)
             continue;
         if (i > 0)
-            plantilla += f.entre;
-        plantilla += f.antes_celda;
+            plantilla += renglon.entre;
+        plantilla += renglon.antes_celda;
         huecos.push_back(plantilla.size());
         bits.push_back(t.bits(piezas[i].c));
         plantilla += ' ';
-        plantilla += f.despues_celda;
+        plantilla += renglon.despues_celda;
     }
     const std::string antes_de_marca =
-        std::string(piezas.size() > 1 ? f.entre : "") + f.antes_celda;
+        std::string(piezas.size() > 1 ? renglon.entre : "") + renglon.antes_celda;
     b.reserve(b.size() + filas.size() * (plantilla.size() + 32));
     const char verdadero = t.caracter_de(true);
     const char falso = t.caracter_de(false);
     for (int fila : filas) {
         const bool decide = t.decide(fila);
-        b += decide ? f.antes_fila_marcada : f.antes_fila;
+        b += decide ? f.antes_fila_marcada : renglon.antes;
         if (con_numero) {
-            b += f.antes_celda;
+            b += renglon.antes_celda;
             b += std::to_string(fila);
-            b += f.despues_celda;
+            b += renglon.despues_celda;
         }
         const std::size_t inicio = b.size();
         b += plantilla;
@@ -137,9 +134,9 @@ std::string escribir(const tabla_razonamiento& t, const std::vector<pieza>& piez
             b += antes_de_marca;
             if (decide)
                 b += texto_de_marca;
-            b += f.despues_celda;
+            b += renglon.despues_celda;
         }
-        b += f.despues_fila;
+        b += renglon.despues;
     }
     return b;
 }
@@ -153,9 +150,10 @@ std::string tabla_html(const tabla_razonamiento& t, const std::vector<pieza>& pi
     if (piezas.empty())
         return "";
     const std::string marcada = fila_marcada_html();
-    const forma_texto f = {
-        "<tr>",  "<th>", "</th>",   "</tr>\n",           "<tr>", marcada.c_str(), "<td>",
-        "</td>", "",     "</tr>\n", anadir_escapado_html};
+    const forma_texto f = {{"<tr>", "<th>", "</th>", "", "</tr>\n"},
+                           {"<tr>", "<td>", "</td>", "", "</tr>\n"},
+                           marcada.c_str(),
+                           anadir_escapado_html};
     return "<table border=\"1\">\n" + escribir(t, piezas, filas, con_cabecera, f) + "</table>\n";
 }
 
@@ -182,7 +180,8 @@ seleccion_razonamiento seleccion_que_decide(const tabla_razonamiento& t) {
 }
 
 std::string razonamiento_como_tsv(const tabla_razonamiento& t, const seleccion_razonamiento& s) {
-    const forma_texto f = {"", "", "", "\n", "", "", "", "", "\t", "\n", anadir_celda_tsv};
+    const forma_fila fila = {"", "", "", "\t", "\n"};
+    const forma_texto f = {fila, fila, "", anadir_celda_tsv};
     return escribir(t, piezas_de(t, s), filas_de(t, s), s.cabecera, f);
 }
 
@@ -224,7 +223,8 @@ std::string razonamiento_como_latex(const tabla_razonamiento& t, const seleccion
         }
         b += " \\\\\n\\hline\n";
     }
-    const forma_texto f = {"", "", "", "", "", "", "", "", " & ", " \\\\\n", anadir_escapado_latex};
+    const forma_fila fila = {"", "", "", " & ", " \\\\\n"};
+    const forma_texto f = {fila, fila, "", anadir_escapado_latex};
     b += escribir(t, piezas, filas_de(t, s), false, f);
     b += "\\end{tabular}\n";
     return b;
@@ -249,7 +249,8 @@ std::string texto_html_razonamiento(const tabla_razonamiento& t, const veredicto
 }
 
 std::string texto_csv_razonamiento(const tabla_razonamiento& t) {
-    const forma_texto f = {"", "", "", "\n", "", "", "", "", ",", "\n", campo_csv};
+    const forma_fila fila = {"", "", "", ",", "\n"};
+    const forma_texto f = {fila, fila, "", campo_csv};
     const seleccion_razonamiento s = seleccion_entera(t);
     return escribir(t, piezas_de(t, s), s.filas, true, f);
 }
