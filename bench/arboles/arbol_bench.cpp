@@ -19,6 +19,7 @@
 
 #include "engine/arboles/arbol_semantico.h"
 #include "engine/logica/lectura_formula.h"
+#include "engine/logica/simbolos_usuario.h"
 #include "tests/support/gui.h"
 #include "ui/arboles/lienzo_arbol.h"
 
@@ -30,7 +31,7 @@ arbol_semantico arbol_de_518_lineas() {
         disyunciones.push_back(
             *formula_de_interna(std::string(1, c) + "|" + std::string(1, c + 1)));
     return construir_arbol(clase_arbol::conjunto, raices_de_conjunto(disyunciones),
-                           {".", "#", "|", "?", "@", ">", "%", "-"}, {});
+                           simbolos_del_programa(), {});
 }
 
 enum class modo { ajustado, natural, todo_en_texto };

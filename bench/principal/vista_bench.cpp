@@ -26,6 +26,7 @@
 
 #include "engine/informes/escritura_informes.h"
 #include "engine/logica/resultado_analisis.h"
+#include "engine/logica/simbolos_usuario.h"
 #include "tests/support/gui.h"
 #include "tests/support/ventana_principal.h"
 #include "ui/principal/eventos.h"
@@ -119,7 +120,7 @@ void hacer(benchmark::State& estado) {
 
 void escribir_anafile(benchmark::State& estado) {
     const resultado_analisis r =
-        analizar_texto(dieciseis_variables, {".", "#", "|", "?", "@", ">", "%", "-"}, false);
+        analizar_texto(dieciseis_variables, simbolos_del_programa(), false);
     if (r.registro.num_columnas != 42) {
         estado.SkipWithError("the sentence does not have the intended shape");
         return;

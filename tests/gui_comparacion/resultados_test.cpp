@@ -5,6 +5,7 @@
 #include <string>
 
 #include "tests/gui_comparacion/dialogo_comparacion.h"
+#include "ui/comun/texto_gui.h"
 
 namespace {
 
@@ -105,7 +106,7 @@ TYPED_TEST(resultados, hacer_quita_los_blancos_de_los_campos_sea_cual_sea_el_res
         EXPECT_EQ(d->campo_sentencia1->GetValue().utf8_string(), c.lineas[0]);
         EXPECT_EQ(d->campo_sentencia2->GetValue().utf8_string(), c.lineas[1]);
     }
-    EXPECT_EQ(TypeParam::quitar_blancos(" a \t b\n "), "a\tb\n");
+    EXPECT_EQ(quitar_blancos(" a \t b\n "), "a\tb\n");
 }
 
 TYPED_TEST(resultados, cada_hacer_reescribe_el_area) {

@@ -16,14 +16,16 @@
 #include <wx/utils.h>
 #include <wx/weakref.h>
 
+#include "engine/formas/funcion_booleana.h"
 #include "engine/logica/resultado_analisis.h"
+#include "engine/logica/simbolos_usuario.h"
 #include "tests/gui_principal/ventana_principal.h"
 #include "ui/comun/texto_gui.h"
 #include "ui/formas/eventos_formas.h"
 
 namespace {
 
-const simbolos_usuario internos = {".", "#", "|", "?", "@", ">", "%", "-"};
+const simbolos_usuario& internos = simbolos_del_programa();
 const simbolos_usuario flechas = {"/\\", "#", "\\/", "?", "@", "->", "=", "~"};
 
 void escribir_simbologia(const simbolos_usuario& s, const char* opcion) {
@@ -44,25 +46,6 @@ template <class F> void esperar_a(F listo) {
 
 void esperar(eventos_formas* f) {
     esperar_a([f] { return !f->calculando(); });
-}
-
-// g, whose variables are among f's (in any order), has f's value on every row.
-bool misma_funcion(const funcion_booleana& g, const funcion_booleana& f) {
-    std::vector<int> donde;
-    for (char v : g.variables()) {
-        const auto i = std::find(f.variables().begin(), f.variables().end(), v);
-        if (i == f.variables().end())
-            return false;
-        donde.push_back(static_cast<int>(i - f.variables().begin()));
-    }
-    for (std::uint32_t m = 0; m < f.combinaciones(); ++m) {
-        std::uint32_t mg = 0;
-        for (std::size_t j = 0; j < donde.size(); ++j)
-            mg |= ((m >> donde[j]) & 1u) << j;
-        if (g.valor(mg) != f.valor(m))
-            return false;
-    }
-    return true;
 }
 
 funcion_booleana al_azar(int n, unsigned semilla) {

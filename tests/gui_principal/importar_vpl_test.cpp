@@ -2,8 +2,8 @@
 // Importing and browsing a ".vpl" file, and closing it again.
 #include <fstream>
 
+#include "engine/archivos/archivo_completo.h"
 #include "tests/support/dialogos.h"
-#include "ui/comun/archivo_completo.h"
 #include "ui/principal/confirmar_bin.h"
 #include "ventana_principal.h"
 

@@ -2,6 +2,7 @@
 // The joint table as text for other programs: every kind with its marks, selections of rows and
 // columns, escaping of the user's symbols, and the export files in their encodings.
 #include "engine/archivos/codificacion_archivo.h"
+#include "engine/logica/simbolos_usuario.h"
 #include "engine/razonamientos/exportacion_razonamiento.h"
 
 #include <gtest/gtest.h>
@@ -117,8 +118,7 @@ TEST(exportacion_razonamiento, archivos_en_su_codificacion) {
         b << f.rdbuf();
         return b.str();
     };
-    const simbolos_usuario libro = {"\xE2\x88\xA7", "\xE2\x86\x93", "\xE2\x88\xA8", "\xE2\x86\x91",
-                                    "\xE2\x8A\x95", "\xE2\x86\x92", "\xE2\x86\x94", "\xC2\xAC"};
+    const simbolos_usuario& libro = simbolos_de_libro();
     const tabla_razonamiento t = tabla_de({{"p\xE2\x86\x92q", "p"}, "q"}, libro);
     const veredicto_razonamiento v = veredicto_por_tabla(t);
     ASSERT_TRUE(exportar_html_razonamiento((carpeta / "a.html").string(), t, v).ok());
