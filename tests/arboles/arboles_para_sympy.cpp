@@ -9,26 +9,12 @@
 //   <the first open branch's valuation: letter=1 or letter=0, split by ",">
 #include "engine/arboles/arbol_semantico.h"
 #include "tests/arboles/apoyo_arboles.h"
+#include "tests/motor/generador_sentencias.h"
 #include "tests/motor/simbolos_prueba.h"
 
 #include <cstdlib>
 #include <iostream>
 #include <string>
-
-namespace {
-
-std::string a_sympy(const nodo_sentencia& n) {
-    if (n.operador < 0)
-        return std::string(1, n.variable);
-    if (n.operador == 7)
-        return "Not(" + a_sympy(*n.izquierdo) + ")";
-    static const char* const funciones[7] = {"And", "Nor",     "Or",        "Nand",
-                                             "Xor", "Implies", "Equivalent"};
-    return std::string(funciones[n.operador]) + "(" + a_sympy(*n.izquierdo) + ", " +
-           a_sympy(*n.derecho) + ")";
-}
-
-} // namespace
 
 int main(int argc, char** argv) {
     if (argc != 3) {
@@ -49,7 +35,7 @@ int main(int argc, char** argv) {
         }
         std::string linea;
         for (std::size_t k = 0; k < c.arboles.size(); ++k)
-            linea += (k > 0 ? "|" : "") + a_sympy(*c.arboles[k]);
+            linea += (k > 0 ? "|" : "") + en_sympy(*c.arboles[k]);
         linea += a.cerrado() ? ";cerrado;" : ";abierto;";
         const int r = a.primera_abierta();
         if (r >= 0) {

@@ -16,17 +16,6 @@
 
 namespace {
 
-std::string a_sympy(const nodo_sentencia& n) {
-    if (n.operador < 0)
-        return std::string(1, n.variable);
-    if (n.operador == 7)
-        return "Not(" + a_sympy(*n.izquierdo) + ")";
-    static const char* const funciones[7] = {"And", "Nor",     "Or",        "Nand",
-                                             "Xor", "Implies", "Equivalent"};
-    return std::string(funciones[n.operador]) + "(" + a_sympy(*n.izquierdo) + ", " +
-           a_sympy(*n.derecho) + ")";
-}
-
 std::string tamano(const forma_normal& f) {
     const char* estado = f.existe()                                           ? "forma"
                          : f.estado == estado_forma::solo_constante_verdadera ? "verdadero"
@@ -52,7 +41,7 @@ int main(int argc, char** argv) {
             std::cerr << "sin tabla: " << t << "\n";
             return 1;
         }
-        std::cout << a_sympy(*arbol) << ";" << t << ";" << tamano(forma_minima_disyuntiva(*f))
+        std::cout << en_sympy(*arbol) << ";" << t << ";" << tamano(forma_minima_disyuntiva(*f))
                   << ";" << tamano(forma_minima_conjuntiva(*f)) << "\n";
     }
     return 0;

@@ -12,6 +12,7 @@
 // sin_decidir.
 #include "engine/razonamientos/tabla_abreviada.h"
 #include "engine/razonamientos/tabla_razonamiento.h"
+#include "tests/motor/generador_sentencias.h"
 #include "tests/razonamientos/apoyo_razonamientos.h"
 
 #include <cstdlib>
@@ -19,17 +20,6 @@
 #include <string>
 
 namespace {
-
-std::string a_sympy(const nodo_sentencia& n) {
-    if (n.operador < 0)
-        return std::string(1, n.variable);
-    if (n.operador == 7)
-        return "Not(" + a_sympy(*n.izquierdo) + ")";
-    static const char* const funciones[7] = {"And", "Nor",     "Or",        "Nand",
-                                             "Xor", "Implies", "Equivalent"};
-    return std::string(funciones[n.operador]) + "(" + a_sympy(*n.izquierdo) + ", " +
-           a_sympy(*n.derecho) + ")";
-}
 
 const char* nombre(clase_veredicto c) {
     switch (c) {
@@ -74,8 +64,8 @@ int main(int argc, char** argv) {
 
         std::string linea;
         for (int k = 0; k < premisas; ++k)
-            linea += (k > 0 ? "|" : "") + a_sympy(*a.premisas[static_cast<std::size_t>(k)]);
-        linea += ";" + (con_conclusion ? a_sympy(*a.conclusion) : std::string()) + ";";
+            linea += (k > 0 ? "|" : "") + en_sympy(*a.premisas[static_cast<std::size_t>(k)]);
+        linea += ";" + (con_conclusion ? en_sympy(*a.conclusion) : std::string()) + ";";
         linea += std::string(t.tabla.variables().begin(), t.tabla.variables().end());
         linea += std::string(";") + nombre(t.veredicto.clase) + ";";
         for (std::size_t i = 0; i < t.tabla.filas_que_deciden().size(); ++i)
