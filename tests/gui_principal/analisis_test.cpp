@@ -9,10 +9,10 @@
 
 #include "engine/logica/sentencia.h"
 #include "tests/support/dialogos.h"
+#include "tests/support/prueba_principal.h"
 #include "ui/comparacion/eventos_equiva.h"
 #include "ui/comparacion/eventos_negacion.h"
 #include "ui/sudoku/eventos_sudoku.h"
-#include "ventana_principal.h"
 
 namespace {
 
@@ -55,11 +55,6 @@ bool muestra_pagina_inicial(eventos* v) {
 
 class analisis : public ventana_principal {
 protected:
-    void hacer(const wxString& sentencia) {
-        ventana->campo_sentencia->SetValue(sentencia);
-        pulsar(ventana->boton_hacer);
-    }
-    wxString estado() const { return ventana->barra_estado->GetStatusText(); }
     // An error report, in the HTML view (shown from memory, not from the file).
     bool informe_mostrado() const {
         return ventana->vista_html->IsShown() &&

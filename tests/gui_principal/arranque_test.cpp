@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <wx/html/htmlwin.h>
 
-#include "ventana_principal.h"
+#include "tests/support/prueba_principal.h"
 
 TEST_F(ventana_principal, muestra_su_estado_inicial) {
     EXPECT_TRUE(ventana->IsShown());

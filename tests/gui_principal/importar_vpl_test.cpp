@@ -3,9 +3,9 @@
 #include <fstream>
 
 #include "tests/support/dialogos.h"
+#include "tests/support/prueba_principal.h"
 #include "ui/comun/archivo_completo.h"
 #include "ui/principal/confirmar_bin.h"
-#include "ventana_principal.h"
 
 class importar_vpl : public ventana_principal {
 protected:

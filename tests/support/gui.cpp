@@ -8,6 +8,7 @@
 #include <wx/dir.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
+#include <wx/statusbr.h>
 #include <wx/utils.h>
 
 void pulsar(wxButton* boton) {
@@ -25,10 +26,11 @@ void elegir(wxChoice* lista, int indice) {
     lista->ProcessWindowEvent(ev);
 }
 
-void pulsar_enter(wxTextCtrl* campo) {
+void pulsar_enter(wxWindow* campo) {
     wxCommandEvent ev(wxEVT_TEXT_ENTER, campo->GetId());
     ev.SetEventObject(campo);
-    ev.SetString(campo->GetValue());
+    if (auto* texto = dynamic_cast<wxTextEntry*>(campo))
+        ev.SetString(texto->GetValue());
     campo->ProcessWindowEvent(ev);
 }
 
@@ -38,13 +40,43 @@ void elegir_menu(wxFrame* ventana, wxMenuItem* item) {
     ventana->ProcessWindowEvent(ev);
 }
 
-void pulsar_tecla(wxWindow* ventana, int codigo, int modificadores) {
-    wxKeyEvent ev(wxEVT_KEY_DOWN);
+void marcar(wxCheckBox* casilla, bool marcada) {
+    casilla->SetValue(marcada);
+    wxCommandEvent ev(wxEVT_CHECKBOX, casilla->GetId());
+    ev.SetEventObject(casilla);
+    ev.SetInt(marcada ? 1 : 0);
+    casilla->ProcessWindowEvent(ev);
+}
+
+void elegir_archivo(wxFilePickerCtrl* selector, const wxString& ruta) {
+    selector->SetPath(ruta);
+    wxFileDirPickerEvent ev(wxEVT_FILEPICKER_CHANGED, selector, selector->GetId(), ruta);
+    selector->ProcessWindowEvent(ev);
+}
+
+namespace {
+
+void tecla(wxEventType tipo, wxWindow* ventana, int codigo, int modificadores) {
+    wxKeyEvent ev(tipo);
     ev.m_keyCode = codigo;
     ev.SetControlDown(modificadores & wxMOD_CONTROL);
     ev.SetShiftDown(modificadores & wxMOD_SHIFT);
     ev.SetEventObject(ventana);
     ventana->ProcessWindowEvent(ev);
+}
+
+} // namespace
+
+void pulsar_tecla(wxWindow* ventana, int codigo, int modificadores) {
+    tecla(wxEVT_KEY_DOWN, ventana, codigo, modificadores);
+}
+
+void pulsar_tecla_en_la_ventana(wxWindow* control, int codigo, int modificadores) {
+    tecla(wxEVT_CHAR_HOOK, control, codigo, modificadores);
+}
+
+wxString estado_de(wxFrame* ventana) {
+    return ventana->GetStatusBar()->GetStatusText();
 }
 
 std::string leer_archivo(const wxString& ruta) {

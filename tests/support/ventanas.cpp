@@ -38,6 +38,17 @@ void pegar(wxTextCtrl* campo, const wxString& texto) {
     dejar_correr(100);
 }
 
+wxString texto_del_portapapeles() {
+    wxClipboardLocker abierto;
+    if (!abierto) {
+        ADD_FAILURE() << "the clipboard does not open";
+        return {};
+    }
+    wxTextDataObject datos;
+    EXPECT_TRUE(wxTheClipboard->GetData(datos)) << "no text on the clipboard";
+    return datos.GetText();
+}
+
 void esperar_a_la_vista(wxTopLevelWindow* ventana) {
     GtkWidget* widget = GTK_WIDGET(ventana->GetHandle());
     wxSize anterior;

@@ -16,6 +16,9 @@ void dejar_correr(int milisegundos);
 // pastes it, and the event loop runs while GTK hands the clipboard's text to the field.
 void pegar(wxTextCtrl* campo, const wxString& texto);
 
+// The text on the clipboard, as a paste would take it; a failure when there is none.
+wxString texto_del_portapapeles();
+
 // Runs the event loop until the window is on screen and its client size has stayed the same
 // for a few turns (at most three seconds).
 void esperar_a_la_vista(wxTopLevelWindow* ventana);
