@@ -12,14 +12,14 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
-from contra_sympy import leer, lineas_del_generador  # noqa: E402  (checks SymPy is there)
+from contra_sympy import Diferencias, leer, lineas_del_generador  # noqa: E402  (checks SymPy is there)
 from sympy import And, Symbol  # noqa: E402
 from sympy.logic.inference import satisfiable  # noqa: E402
 
 
 def main():
     cuantos, lineas = lineas_del_generador("1500", "1848")
-    fallos = 0
+    diferencias = Diferencias()
     cerrados = 0
     for linea in lineas:
         sentencias, final, valuacion = linea.split(";")
@@ -41,10 +41,10 @@ def main():
                     break
         cerrados += final == "cerrado"
         if not bien:
-            fallos += 1
-            print(f"{linea}\n  SymPy: {'insatisfacible' if modelo is False else modelo}")
-    print(f"{len(lineas)} conjuntos, {cerrados} cerrados, {fallos} diferencias")
-    return 1 if fallos or len(lineas) != cuantos else 0
+            diferencias.anotar(
+                f"{linea}\n  SymPy: {'insatisfacible' if modelo is False else modelo}")
+    print(f"{len(lineas)} conjuntos, {cerrados} cerrados, {diferencias.cuantas} diferencias")
+    return diferencias.desenlace(len(lineas), cuantos)
 
 
 if __name__ == "__main__":

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "tests/deduccion/generador_intentos.h"
-#include "tests/motor/generador_sentencias.h"
+#include "tests/motor/para_sympy.h"
 
 namespace {
 

@@ -416,11 +416,7 @@ TEST_F(arboles, cabe_en_una_pantalla_de_1024_por_600) {
     ASSERT_NE(w.ventana, nullptr);
     for (bool alumno : {false, true}) {
         w->hacer_yo_el_arbol(alumno);
-        w->SetSize(1024, 600);
-        esperar_a_la_vista(w);
-        EXPECT_LE(w->GetSize().x, 1024);
-        EXPECT_LE(w->GetSize().y, 600);
-        comprobar_entera(w);
+        comprobar_en_1024_por_600(w);
         EXPECT_GT(w->lienzo->GetClientSize().y, 100);
         comprobar_orden_de_tabulacion(w);
     }

@@ -19,17 +19,28 @@
 #include "tests/support/ventanas.h"
 #include "ui/comun/texto_gui.h"
 
+namespace {
+
+// q from p>q and p, as a student writes it.
+const std::vector<linea_escrita> modus_ponens = {
+    {"p>q", "Pr", ""}, {"p", "Pr", ""}, {"q", "MP", "1, 2"}};
+
+} // namespace
+
 class deduccion : public ventana_principal {
 protected:
-    mando_deduccion abrir() {
-        mando_deduccion w = mando_deduccion::abrir(ventana);
-        EXPECT_NE(w.ventana, nullptr);
+    // The window opened from the menu with this proof written in it, as escribir_todo writes it
+    // (null when none opened).
+    mando_deduccion abrir_con(const char* conclusion, const std::vector<linea_escrita>& lineas) {
+        const mando_deduccion w = mando_deduccion::abrir(ventana);
+        if (w.ventana)
+            w.escribir_todo(conclusion, lineas);
         return w;
     }
 };
 
 TEST_F(deduccion, se_abre_desde_herramientas_sin_ser_modal) {
-    mando_deduccion w = abrir();
+    mando_deduccion w = mando_deduccion::abrir(ventana);
     ASSERT_NE(w.ventana, nullptr);
     EXPECT_EQ(w->GetTitle(), "VeritabulA::Deduccion natural");
     EXPECT_TRUE(w->IsShown());
@@ -63,7 +74,7 @@ TEST_F(deduccion, demostrar_desde_razonamientos_pone_las_premisas_y_la_conclusio
 // Modus ponens, line by line: each line is marked as it is written, and the proof is complete
 // once the goal stands on the main level.
 TEST_F(deduccion, modus_ponens_escrito_linea_a_linea) {
-    mando_deduccion w = abrir();
+    mando_deduccion w = mando_deduccion::abrir(ventana);
     ASSERT_NE(w.ventana, nullptr);
     w->campo_conclusion->SetValue("q");
     w.escribir(0, {"p>q", "Pr", ""});
@@ -84,9 +95,8 @@ TEST_F(deduccion, modus_ponens_escrito_linea_a_linea) {
 // A conditional proved by a subproof, with the keys: Ctrl+Right makes a line an assumption one
 // level in, Ctrl+Left brings a line out and so closes the subproof. The bars show the levels.
 TEST_F(deduccion, un_supuesto_se_abre_y_se_cierra_con_las_teclas) {
-    mando_deduccion w = abrir();
+    mando_deduccion w = abrir_con("p>r", {{"p>q", "Pr", ""}, {"q>r", "Pr", ""}});
     ASSERT_NE(w.ventana, nullptr);
-    w.escribir_todo("p>r", {{"p>q", "Pr", ""}, {"q>r", "Pr", ""}});
     pulsar_enter(w->filas()[1].sentencia);
     pulsar_tecla_en_la_ventana(w->filas()[2].sentencia, WXK_RIGHT, wxMOD_CONTROL);
     EXPECT_EQ(w->filas()[2].regla->GetValue(), "Sup");
@@ -127,9 +137,8 @@ TEST_F(deduccion, una_linea_mal_dice_su_mensaje) {
         {{"q", "MT", "1, 2"},
          "la linea 3 usa Modus tollens (MT), que no esta entre las reglas permitidas"},
     };
-    mando_deduccion w = abrir();
+    mando_deduccion w = abrir_con("q", modus_ponens);
     ASSERT_NE(w.ventana, nullptr);
-    w.escribir_todo("q", {{"p>q", "Pr", ""}, {"p", "Pr", ""}, {"q", "MP", "1, 2"}});
     for (const caso& c : casos) {
         SCOPED_TRACE(c.mensaje);
         w.escribir(2, c.linea);
@@ -148,9 +157,8 @@ TEST_F(deduccion, una_linea_mal_dice_su_mensaje) {
 }
 
 TEST_F(deduccion, un_argumento_no_valido_se_dice_al_momento) {
-    mando_deduccion w = abrir();
+    mando_deduccion w = abrir_con("p", {{"p>q", "Pr", ""}, {"q", "Pr", ""}});
     ASSERT_NE(w.ventana, nullptr);
-    w.escribir_todo("p", {{"p>q", "Pr", ""}, {"q", "Pr", ""}});
     const wxString validez = w->area_validez->GetValue();
     EXPECT_TRUE(validez.StartsWith("El razonamiento no es valido\nContraejemplo: p=F, q=V\n"))
         << validez;
@@ -160,7 +168,7 @@ TEST_F(deduccion, un_argumento_no_valido_se_dice_al_momento) {
 }
 
 TEST_F(deduccion, deshacer_y_rehacer) {
-    mando_deduccion w = abrir();
+    mando_deduccion w = mando_deduccion::abrir(ventana);
     ASSERT_NE(w.ventana, nullptr);
     // Typing on in one field is one step.
     w->filas()[0].sentencia->SetFocus();
@@ -198,9 +206,8 @@ TEST_F(deduccion, deshacer_y_rehacer) {
 }
 
 TEST_F(deduccion, guardar_abrir_y_un_archivo_malo) {
-    mando_deduccion w = abrir();
+    mando_deduccion w = abrir_con("q", modus_ponens);
     ASSERT_NE(w.ventana, nullptr);
-    w.escribir_todo("q", {{"p>q", "Pr", ""}, {"p", "Pr", ""}, {"q", "MP", "1, 2"}});
     const wxString ruta = carpeta.archivo("modus");
     wxTEST_DIALOG(elegir_menu(w, w->item_guardar), esperar_archivo(ruta));
     const std::string bytes = leer_archivo(ruta + ".vdn");
@@ -208,7 +215,7 @@ TEST_F(deduccion, guardar_abrir_y_un_archivo_malo) {
                      "Reglas: Pr Sup R IC EC ID ED IO MP IB EB IN EN EFQ RAA DN Def\n"
                      "Linea: 0 [Pr] [] p>q\nLinea: 0 [Pr] [] p\nLinea: 0 [MP] [1, 2] q\n");
 
-    mando_deduccion otra = abrir();
+    mando_deduccion otra = mando_deduccion::abrir(ventana);
     ASSERT_NE(otra.ventana, nullptr);
     wxTEST_DIALOG(elegir_menu(otra, otra->item_abrir), esperar_archivo(ruta + ".vdn"));
     EXPECT_EQ(otra->campo_conclusion->GetValue(), "q");
@@ -233,9 +240,8 @@ TEST_F(deduccion, guardar_abrir_y_un_archivo_malo) {
 }
 
 TEST_F(deduccion, exportar_latex_y_copiar_como_texto) {
-    mando_deduccion w = abrir();
+    mando_deduccion w = abrir_con("q", modus_ponens);
     ASSERT_NE(w.ventana, nullptr);
-    w.escribir_todo("q", {{"p>q", "Pr", ""}, {"p", "Pr", ""}, {"q", "MP", "1, 2"}});
     const wxString tex = carpeta.archivo("modus.tex");
     wxTEST_DIALOG(elegir_menu(w, w->item_exportar_latex), esperar_archivo(tex));
     const std::string latex = leer_archivo(tex);
@@ -257,9 +263,9 @@ TEST_F(deduccion, exportar_latex_y_copiar_como_texto) {
 
 // Modus tollens is refused until it is allowed, and refused again when it is switched off.
 TEST_F(deduccion, las_reglas_permitidas_cambian_el_veredicto) {
-    mando_deduccion w = abrir();
+    mando_deduccion w =
+        abrir_con("-p", {{"p>q", "Pr", ""}, {"-q", "Pr", ""}, {"-p", "MT", "1, 2"}});
     ASSERT_NE(w.ventana, nullptr);
-    w.escribir_todo("-p", {{"p>q", "Pr", ""}, {"-q", "Pr", ""}, {"-p", "MT", "1, 2"}});
     wxMenuItem* mt = nullptr;
     for (const auto& [regla, item] : w->items_reglas) {
         EXPECT_EQ(item->IsChecked(), w->prueba().reglas.permite(regla));
@@ -285,13 +291,8 @@ TEST_F(deduccion, las_reglas_permitidas_cambian_el_veredicto) {
 }
 
 TEST_F(deduccion, cabe_en_una_pantalla_de_1024_por_600) {
-    mando_deduccion w = abrir();
+    mando_deduccion w = abrir_con("q", {{"p>q", "Pr", ""}, {"p", "Pr", ""}, {"q", "MT", "1, 2"}});
     ASSERT_NE(w.ventana, nullptr);
-    w.escribir_todo("q", {{"p>q", "Pr", ""}, {"p", "Pr", ""}, {"q", "MT", "1, 2"}});
-    w->SetSize(1024, 600);
-    esperar_a_la_vista(w);
-    EXPECT_LE(w->GetSize().x, 1024);
-    EXPECT_LE(w->GetSize().y, 600);
-    comprobar_entera(w);
+    comprobar_en_1024_por_600(w);
     EXPECT_GT(w->panel_lineas->GetClientSize().y, 100);
 }

@@ -48,14 +48,9 @@ TEST_F(idioma, el_conjunto_habla_el_idioma_del_escritorio) {
 
     // The about box is the toolkit's own, in the same language, with the program's data.
     elegir_menu(ventana, ventana->item_acerca_de);
-    dejar_correr(100);
-    GtkAboutDialog* acerca = nullptr;
-    GList* ventanas = gtk_window_list_toplevels();
-    for (GList* l = ventanas; l; l = l->next)
-        if (GTK_IS_ABOUT_DIALOG(l->data))
-            acerca = GTK_ABOUT_DIALOG(l->data);
-    g_list_free(ventanas);
-    ASSERT_NE(acerca, nullptr);
+    GtkWidget* visto = esperar_acerca_de();
+    ASSERT_NE(visto, nullptr);
+    GtkAboutDialog* acerca = GTK_ABOUT_DIALOG(visto);
     EXPECT_STREQ(gtk_about_dialog_get_program_name(acerca), "VeritabulA");
     EXPECT_STREQ(gtk_about_dialog_get_version(acerca), "1.5");
     EXPECT_NE(std::string(gtk_about_dialog_get_license(acerca)).find("GPL-3.0-or-later"),

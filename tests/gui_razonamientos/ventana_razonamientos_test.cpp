@@ -21,17 +21,10 @@
 #include "ui/comun/limite_de_campo.h"
 #include "ui/comun/texto_gui.h"
 
-class razonamientos : public ventana_principal {
-protected:
-    mando_razonamientos abrir() {
-        mando_razonamientos w = mando_razonamientos::abrir(ventana);
-        EXPECT_NE(w.ventana, nullptr);
-        return w;
-    }
-};
+class razonamientos : public ventana_principal {};
 
 TEST_F(razonamientos, se_abre_desde_herramientas_sin_ser_modal) {
-    mando_razonamientos w = abrir();
+    mando_razonamientos w = mando_razonamientos::abrir(ventana);
     ASSERT_NE(w.ventana, nullptr);
     EXPECT_EQ(w->GetTitle(), "VeritabulA::Razonamientos");
     EXPECT_TRUE(w->IsShown());
@@ -46,15 +39,11 @@ TEST_F(razonamientos, se_abre_desde_herramientas_sin_ser_modal) {
 }
 
 TEST_F(razonamientos, cabe_en_una_pantalla_de_1024_por_600) {
-    mando_razonamientos w = abrir();
+    mando_razonamientos w = mando_razonamientos::abrir(ventana);
     ASSERT_NE(w.ventana, nullptr);
     w.escribir({"p>q", "q"}, "p");
     w.hacer();
-    w->SetSize(1024, 600);
-    esperar_a_la_vista(w);
-    EXPECT_LE(w->GetSize().x, 1024);
-    EXPECT_LE(w->GetSize().y, 600);
-    comprobar_entera(w);
+    comprobar_en_1024_por_600(w);
     EXPECT_GT(w->vista->GetClientSize().y, 100);
     EXPECT_GT(w->panel_premisas->GetClientSize().y, 40);
 }
@@ -79,7 +68,7 @@ TEST_F(razonamientos, veredictos_y_filas_que_deciden) {
         {{"p|q", "-p"}, "", false, texto_consistentes, {3}, "Siguiente modelo"},
         {{"p.q", "-q"}, "", true, texto_inconsistentes, {}, "Siguiente modelo"},
     };
-    mando_razonamientos w = abrir();
+    mando_razonamientos w = mando_razonamientos::abrir(ventana);
     ASSERT_NE(w.ventana, nullptr);
     for (const caso& c : casos) {
         SCOPED_TRACE(std::string(c.premisas[0]) + " / " + c.conclusion);
@@ -110,7 +99,7 @@ TEST_F(razonamientos, veredictos_y_filas_que_deciden) {
 }
 
 TEST_F(razonamientos, mensajes_con_el_lugar_de_cada_sentencia) {
-    mando_razonamientos w = abrir();
+    mando_razonamientos w = mando_razonamientos::abrir(ventana);
     ASSERT_NE(w.ventana, nullptr);
     // The blank second row is no premise, and the third keeps its number.
     w.escribir({"p>q", "  ", "p>"}, "(q");
@@ -130,7 +119,7 @@ TEST_F(razonamientos, mensajes_con_el_lugar_de_cada_sentencia) {
 }
 
 TEST_F(razonamientos, filas_de_premisas_anadidas_y_quitadas) {
-    mando_razonamientos w = abrir();
+    mando_razonamientos w = mando_razonamientos::abrir(ventana);
     ASSERT_NE(w.ventana, nullptr);
     // Twenty-one premises, a chain of conditionals: a>b, b>c, ... and a; so the last letter.
     std::vector<std::string> textos;
@@ -170,7 +159,7 @@ TEST_F(razonamientos, filas_de_premisas_anadidas_y_quitadas) {
 }
 
 TEST_F(razonamientos, filtro_y_siguiente_contraejemplo) {
-    mando_razonamientos w = abrir();
+    mando_razonamientos w = mando_razonamientos::abrir(ventana);
     ASSERT_NE(w.ventana, nullptr);
     // Denying the antecedent over three variables: p false, q true, any r.
     w.escribir({"p>q", "-p", "r|-r"}, "-q");
@@ -201,7 +190,7 @@ TEST_F(razonamientos, filtro_y_siguiente_contraejemplo) {
 }
 
 TEST_F(razonamientos, subexpresiones_a_peticion) {
-    mando_razonamientos w = abrir();
+    mando_razonamientos w = mando_razonamientos::abrir(ventana);
     ASSERT_NE(w.ventana, nullptr);
     w.escribir({"-p>q"}, "q");
     w.hacer();
@@ -212,7 +201,7 @@ TEST_F(razonamientos, subexpresiones_a_peticion) {
 }
 
 TEST_F(razonamientos, tabla_abreviada_paso_a_paso) {
-    mando_razonamientos w = abrir();
+    mando_razonamientos w = mando_razonamientos::abrir(ventana);
     ASSERT_NE(w.ventana, nullptr);
     w.escribir({"p>q", "p"}, "q");
     w.hacer();
@@ -230,7 +219,7 @@ TEST_F(razonamientos, tabla_abreviada_paso_a_paso) {
 }
 
 TEST_F(razonamientos, guardar_y_abrir_un_vrz) {
-    mando_razonamientos w = abrir();
+    mando_razonamientos w = mando_razonamientos::abrir(ventana);
     ASSERT_NE(w.ventana, nullptr);
     w.escribir({"p>q", "q>r", "p"}, "r");
     const wxString ruta = carpeta.archivo("silogismo");
@@ -267,7 +256,7 @@ TEST_F(razonamientos, guardar_y_abrir_un_vrz) {
 }
 
 TEST_F(razonamientos, un_archivo_malo_no_cambia_nada) {
-    mando_razonamientos w = abrir();
+    mando_razonamientos w = mando_razonamientos::abrir(ventana);
     ASSERT_NE(w.ventana, nullptr);
     w.escribir({"p"}, "p");
     const wxString ruta = carpeta.archivo("malo.vrz");
@@ -284,7 +273,7 @@ TEST_F(razonamientos, un_archivo_malo_no_cambia_nada) {
 }
 
 TEST_F(razonamientos, premisas_de_un_vpl_y_exportaciones) {
-    mando_razonamientos w = abrir();
+    mando_razonamientos w = mando_razonamientos::abrir(ventana);
     ASSERT_NE(w.ventana, nullptr);
     w.escribir({"", ""}, "q");
     const wxString vpl = carpeta.archivo("frases.vpl");
@@ -308,7 +297,7 @@ TEST_F(razonamientos, premisas_de_un_vpl_y_exportaciones) {
 }
 
 TEST_F(razonamientos, muchas_variables_en_otro_hilo) {
-    mando_razonamientos w = abrir();
+    mando_razonamientos w = mando_razonamientos::abrir(ventana);
     ASSERT_NE(w.ventana, nullptr);
     // Fourteen variables: the table (16,384 rows) is built off the GUI thread.
     w.escribir({"a.b.c.d.e.f.g>h", "h|i|j|k|l|m|n"}, "a>n");
@@ -334,7 +323,7 @@ TEST_F(razonamientos, muchas_variables_en_otro_hilo) {
 }
 
 TEST_F(razonamientos, analizar_una_sentencia_en_la_ventana_principal) {
-    mando_razonamientos w = abrir();
+    mando_razonamientos w = mando_razonamientos::abrir(ventana);
     ASSERT_NE(w.ventana, nullptr);
     w.escribir({"p > q", "q"}, "r | - r");
     // With no field visited yet, the first premise.
@@ -358,7 +347,7 @@ TEST_F(razonamientos, analizar_una_sentencia_en_la_ventana_principal) {
 }
 
 TEST_F(razonamientos, escape_cierra_la_ventana) {
-    wxWeakRef<ventana_razonamientos> w = abrir().ventana;
+    wxWeakRef<ventana_razonamientos> w = mando_razonamientos::abrir(ventana).ventana;
     ASSERT_TRUE(w);
     mando_razonamientos{w.get()}.escribir({"p>q", "q"}, "p");
     // The key as GTK delivers it: to the focused control, before the control sees it.
@@ -374,7 +363,7 @@ TEST_F(razonamientos, escape_cierra_la_ventana) {
 // Tab goes through each part in reading order: the premise rows, the rest of the left column
 // and then the table's page on the right.
 TEST_F(razonamientos, tab_recorre_la_ventana_en_orden_de_lectura) {
-    mando_razonamientos w = abrir();
+    mando_razonamientos w = mando_razonamientos::abrir(ventana);
     ASSERT_NE(w.ventana, nullptr);
     pulsar(w->boton_anadir);
     esperar_a_la_vista(w);

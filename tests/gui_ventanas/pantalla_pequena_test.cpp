@@ -399,15 +399,7 @@ TEST_F(pantalla_pequena, las_demas_ventanas) {
 
     // The about box is GTK's own dialog.
     elegir_menu(ventana, ventana->item_acerca_de);
-    GtkWidget* acerca = nullptr;
-    for (int vuelta = 0; vuelta < 100 && !(acerca && gtk_widget_get_mapped(acerca)); ++vuelta) {
-        dejar_correr(20);
-        GList* ventanas = gtk_window_list_toplevels();
-        for (GList* l = ventanas; l; l = l->next)
-            if (GTK_IS_ABOUT_DIALOG(l->data))
-                acerca = GTK_WIDGET(l->data);
-        g_list_free(ventanas);
-    }
+    GtkWidget* acerca = esperar_acerca_de();
     ASSERT_NE(acerca, nullptr);
     dejar_correr(300);
     const wxRect area = area_de_pantalla(ventana);

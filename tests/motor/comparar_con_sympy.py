@@ -13,7 +13,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
-from contra_sympy import leer, lineas_del_generador  # noqa: E402  (checks SymPy is there)
+from contra_sympy import Diferencias, leer, lineas_del_generador  # noqa: E402  (checks SymPy is there)
 from sympy import And, Not, Or  # noqa: E402
 from sympy.logic.boolalg import BooleanFalse, BooleanTrue, simplify_logic  # noqa: E402
 from sympy.logic.inference import satisfiable  # noqa: E402
@@ -33,7 +33,7 @@ def tamano(expr, forma):
 
 def main():
     cuantas, lineas = lineas_del_generador("200", "2718")
-    fallos = 0
+    diferencias = Diferencias()
     mas_cortas = 0
     for linea in lineas:
         de_sympy, interna, *nuestras = linea.split(";")
@@ -53,12 +53,12 @@ def main():
                 bien = terminos <= suya[1] and literales <= suya[2]
                 mas_cortas += (terminos, literales) < suya[1:]
             if not bien:
-                fallos += 1
-                print(f"{interna} ({forma}): nuestra {estado} {terminos} terminos "
-                      f"{literales} literales (demostrada {demostrada}), SymPy {suya}")
-    print(f"{len(lineas)} sentencias, {fallos} diferencias, "
+                diferencias.anotar(f"{interna} ({forma}): nuestra {estado} {terminos} terminos "
+                                   f"{literales} literales (demostrada {demostrada}), "
+                                   f"SymPy {suya}")
+    print(f"{len(lineas)} sentencias, {diferencias.cuantas} diferencias, "
           f"{mas_cortas} formas mas cortas que las de SymPy")
-    return 1 if fallos or len(lineas) != cuantas else 0
+    return diferencias.desenlace(len(lineas), cuantas)
 
 
 if __name__ == "__main__":

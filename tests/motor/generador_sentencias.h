@@ -65,24 +65,6 @@ struct nodo_sentencia {
     }
 };
 
-// SymPy's function for operator slot `operador` (0..6 the binary ones, 7 negation), for the
-// programs that write sentences for the comparisons with SymPy (tests/support/contra_sympy.py).
-inline const char* funcion_sympy(int operador) {
-    static const char* const funciones[8] = {"And", "Nor",     "Or",         "Nand",
-                                             "Xor", "Implies", "Equivalent", "Not"};
-    return funciones[operador];
-}
-
-// n in SymPy's syntax: Implies(p, Not(q)) and so on.
-inline std::string en_sympy(const nodo_sentencia& n) {
-    if (n.operador < 0)
-        return std::string(1, n.variable);
-    std::string t = std::string(funcion_sympy(n.operador)) + "(" + en_sympy(*n.izquierdo);
-    if (n.derecho)
-        t += ", " + en_sympy(*n.derecho);
-    return t + ")";
-}
-
 // A sentence as typed and as the working text must show it: fully parenthesised, with now and
 // then a variable wrapped in parentheses of its own, which the working text does not keep.
 struct sentencia_escrita {

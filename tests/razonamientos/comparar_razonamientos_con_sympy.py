@@ -15,7 +15,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
-from contra_sympy import leer, lineas_del_generador  # noqa: E402  (checks SymPy is there)
+from contra_sympy import Diferencias, leer, lineas_del_generador  # noqa: E402  (checks SymPy is there)
 from sympy import And, Not, Symbol, true  # noqa: E402
 from sympy.logic.inference import satisfiable  # noqa: E402
 
@@ -39,7 +39,7 @@ def filas(expr, variables):
 
 def main():
     cuantos, lineas = lineas_del_generador("2000", "1789")
-    fallos = 0
+    diferencias = Diferencias()
     veredictos = {}
     for linea in lineas:
         premisas, conclusion, variables, tabla, decisivas, abreviada, fila = linea.split(";")
@@ -62,10 +62,10 @@ def main():
                 and (fila in esperadas if esperadas else fila == 0))
         veredictos[veredicto] = veredictos.get(veredicto, 0) + 1
         if not bien:
-            fallos += 1
-            print(f"{linea}\n  SymPy: {veredicto}, filas {sorted(esperadas)}")
-    print(f"{len(lineas)} razonamientos, {fallos} diferencias; veredictos {veredictos}")
-    return 1 if fallos or len(lineas) != cuantos else 0
+            diferencias.anotar(f"{linea}\n  SymPy: {veredicto}, filas {sorted(esperadas)}")
+    print(f"{len(lineas)} razonamientos, {diferencias.cuantas} diferencias; "
+          f"veredictos {veredictos}")
+    return diferencias.desenlace(len(lineas), cuantos)
 
 
 if __name__ == "__main__":

@@ -31,3 +31,19 @@ def lineas_del_generador(cuantos, semilla):
     salida = subprocess.run([programa, cuantos, semilla], check=True, capture_output=True,
                             text=True).stdout
     return int(cuantos), salida.splitlines()
+
+
+class Diferencias:
+    """The differences a comparison finds with SymPy: each printed as it is found, and counted."""
+
+    def __init__(self):
+        self.cuantas = 0
+
+    def anotar(self, texto):
+        self.cuantas += 1
+        print(texto)
+
+    def desenlace(self, escritos, pedidos):
+        """The exit status: 1 on any difference, or when the generator wrote `escritos` cases
+        for the `pedidos` asked."""
+        return 1 if self.cuantas or escritos != pedidos else 0

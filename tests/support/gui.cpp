@@ -11,27 +11,31 @@
 #include <wx/statusbr.h>
 #include <wx/utils.h>
 
+namespace {
+
+// The command event `tipo` sent from `control`, as the toolkit sends it when the user acts.
+void mandar(wxWindow* control, wxEventType tipo, int entero = 0, const wxString& texto = {}) {
+    wxCommandEvent ev(tipo, control->GetId());
+    ev.SetEventObject(control);
+    ev.SetInt(entero);
+    ev.SetString(texto);
+    control->ProcessWindowEvent(ev);
+}
+
+} // namespace
+
 void pulsar(wxButton* boton) {
-    wxCommandEvent ev(wxEVT_BUTTON, boton->GetId());
-    ev.SetEventObject(boton);
-    boton->ProcessWindowEvent(ev);
+    mandar(boton, wxEVT_BUTTON);
 }
 
 void elegir(wxChoice* lista, int indice) {
     lista->SetSelection(indice);
-    wxCommandEvent ev(wxEVT_CHOICE, lista->GetId());
-    ev.SetEventObject(lista);
-    ev.SetInt(indice);
-    ev.SetString(lista->GetString(indice));
-    lista->ProcessWindowEvent(ev);
+    mandar(lista, wxEVT_CHOICE, indice, lista->GetString(indice));
 }
 
 void pulsar_enter(wxWindow* campo) {
-    wxCommandEvent ev(wxEVT_TEXT_ENTER, campo->GetId());
-    ev.SetEventObject(campo);
-    if (auto* texto = dynamic_cast<wxTextEntry*>(campo))
-        ev.SetString(texto->GetValue());
-    campo->ProcessWindowEvent(ev);
+    auto* texto = dynamic_cast<wxTextEntry*>(campo);
+    mandar(campo, wxEVT_TEXT_ENTER, 0, texto ? texto->GetValue() : wxString());
 }
 
 void elegir_menu(wxFrame* ventana, wxMenuItem* item) {
@@ -42,10 +46,7 @@ void elegir_menu(wxFrame* ventana, wxMenuItem* item) {
 
 void marcar(wxCheckBox* casilla, bool marcada) {
     casilla->SetValue(marcada);
-    wxCommandEvent ev(wxEVT_CHECKBOX, casilla->GetId());
-    ev.SetEventObject(casilla);
-    ev.SetInt(marcada ? 1 : 0);
-    casilla->ProcessWindowEvent(ev);
+    mandar(casilla, wxEVT_CHECKBOX, marcada ? 1 : 0);
 }
 
 void elegir_archivo(wxFilePickerCtrl* selector, const wxString& ruta) {

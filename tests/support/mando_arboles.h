@@ -8,20 +8,17 @@
 
 #include <wx/string.h>
 
+#include "tests/support/mando.h"
 #include "ui/arboles/ventana_arbol.h"
 
 class eventos;
 
-struct mando_arboles {
-    ventana_arbol* ventana = nullptr;
+struct mando_arboles : mando<ventana_arbol> {
+    using mando::mando;
 
     // The window "Herramientas > Arbol semantico" opens on `sentencia`, typed into the main
     // window's field (null when none opens: a sentence that does not read).
     static mando_arboles abrir(eventos* principal, const wxString& sentencia);
-
-    // Stands for the window itself wherever one is asked for.
-    operator ventana_arbol*() const { return ventana; }
-    ventana_arbol* operator->() const { return ventana; }
 
     // The marks drawn under the branches: "X 2, 3" for a closed one, "O p=V" for an open one.
     std::vector<std::string> marcas() const;

@@ -7,14 +7,11 @@
 
 #include <wx/string.h>
 
+#include "tests/support/mando.h"
 #include "ui/comparacion/disposicion_comparacion.h"
 
-struct mando_comparacion {
-    disposicion_comparacion* dialogo = nullptr;
-
-    // Stands for the window itself wherever one is asked for.
-    operator disposicion_comparacion*() const { return dialogo; }
-    disposicion_comparacion* operator->() const { return dialogo; }
+struct mando_comparacion : mando<disposicion_comparacion> {
+    using mando::mando;
 
     // Types the two sentences into their fields.
     void escribir(const wxString& sentencia1, const wxString& sentencia2) const;

@@ -7,6 +7,7 @@
 
 #include <wx/string.h>
 
+#include "tests/support/mando.h"
 #include "ui/deduccion/ventana_deduccion.h"
 
 class eventos;
@@ -18,16 +19,12 @@ struct linea_escrita {
     const char* citas;
 };
 
-struct mando_deduccion {
-    ventana_deduccion* ventana = nullptr;
+struct mando_deduccion : mando<ventana_deduccion> {
+    using mando::mando;
 
     // The window "Herramientas > Deduccion natural" opens beside `principal` (null when none
     // does).
     static mando_deduccion abrir(eventos* principal);
-
-    // Stands for the window itself wherever one is asked for.
-    operator ventana_deduccion*() const { return ventana; }
-    ventana_deduccion* operator->() const { return ventana; }
 
     // Writes line `k`'s fields as typed, the sentence first with the keyboard in it, the rule,
     // the citations last.

@@ -4,20 +4,17 @@
 // the sentence of its field, and left to compute.
 #include <wx/string.h>
 
+#include "tests/support/mando.h"
 #include "ui/formas/eventos_formas.h"
 
 class eventos;
 
-struct mando_formas {
-    eventos_formas* ventana = nullptr;
+struct mando_formas : mando<eventos_formas> {
+    using mando::mando;
 
     // The window "Herramientas > Formas normales" opens on `sentencia`, typed into the main
     // window's field (null when none opens).
     static mando_formas abrir(eventos* principal, const wxString& sentencia);
-
-    // Stands for the window itself wherever one is asked for.
-    operator eventos_formas*() const { return ventana; }
-    eventos_formas* operator->() const { return ventana; }
 
     // Lets the worker finish: every form computed, or the search stopped.
     void esperar() const;

@@ -7,21 +7,18 @@
 
 #include <wx/string.h>
 
+#include "tests/support/mando.h"
 #include "ui/razonamientos/ventana_razonamientos.h"
 
 class eventos;
 class ventana_arbol;
 class ventana_deduccion;
 
-struct mando_razonamientos {
-    ventana_razonamientos* ventana = nullptr;
+struct mando_razonamientos : mando<ventana_razonamientos> {
+    using mando::mando;
 
     // The window "Herramientas > Razonamientos" opens beside `principal` (null when none does).
     static mando_razonamientos abrir(eventos* principal);
-
-    // Stands for the window itself wherever one is asked for.
-    operator ventana_razonamientos*() const { return ventana; }
-    ventana_razonamientos* operator->() const { return ventana; }
 
     // Types the argument: "Borrar", a row added for each premise past the second, each field
     // filled, the conclusion last.
