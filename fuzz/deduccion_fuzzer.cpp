@@ -15,6 +15,7 @@
 #include "engine/deduccion/archivo_demostracion.h"
 #include "engine/deduccion/exportacion_demostracion.h"
 #include "engine/logica/texto_utf8.h"
+#include "tests/deduccion/consecuencia.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -55,31 +56,6 @@ lectura_demostracion ida_y_vuelta(const demostracion& d) {
     return leer_demostracion(bytes_para_archivo(texto));
 }
 
-// True in every row, over the variables of all of them, where every sentence of `desde` is.
-bool se_sigue(const std::vector<formula>& desde, const formula& f) {
-    std::uint32_t letras = f.conjunto_de_variables();
-    for (const formula& g : desde)
-        letras |= g.conjunto_de_variables();
-    std::vector<std::uint32_t> bits;
-    for (std::uint32_t b = 0; b < 26; ++b)
-        if (letras & (1u << b))
-            bits.push_back(b);
-    if (bits.size() > 10)
-        return true; // too many rows for a fuzzer's run
-    for (std::uint32_t fila = 0; fila < (1u << bits.size()); ++fila) {
-        std::uint32_t verdaderas = 0;
-        for (std::size_t k = 0; k < bits.size(); ++k)
-            if (fila & (1u << k))
-                verdaderas |= 1u << bits[k];
-        bool todas = true;
-        for (const formula& g : desde)
-            todas = todas && g.valor(verdaderas);
-        if (todas && !f.valor(verdaderas))
-            return false;
-    }
-    return true;
-}
-
 void revisar(const demostracion& d) {
     const revision_demostracion r = revisar_demostracion(d, internos);
     exigir(r.lineas.size() == d.lineas.size(), "una revision por linea");
@@ -98,7 +74,8 @@ void revisar(const demostracion& d) {
         for (int s : x.supuestos)
             if (const std::optional<formula>& a = r.lineas[static_cast<std::size_t>(s - 1)].arbol)
                 desde.push_back(*a);
-        exigir(se_sigue(desde, *x.arbol), "linea aceptada que no se sigue");
+        // Past 10 variables, too many rows for a fuzzer's run.
+        exigir(se_sigue(desde, *x.arbol, 10).value_or(true), "linea aceptada que no se sigue");
     }
     if (r.completa) {
         exigir(r.primera_incorrecta() == 0, "completa con una linea mala");

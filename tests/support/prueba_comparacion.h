@@ -72,15 +72,16 @@ public:
     }
 };
 
-// Opens each comparison dialog from the main window's menu, as a student does, and runs
-// `accion` on it inside its real modal loop.
+// Opens the comparison dialog D with the main window's menu item `item`, as a student does, and
+// runs `accion` on it inside its real modal loop.
+template <class D, class F> void en_la_comparacion(eventos* principal, wxMenuItem* item, F accion) {
+    dialogo_en_vivo<D> en_vivo([&](D* d) { accion(d); });
+    elegir_menu(principal, item);
+    EXPECT_TRUE(en_vivo.usado) << item->GetItemLabelText();
+}
+
+// The same for each of the two.
 template <class F> void en_cada_comparacion(eventos* principal, F accion) {
-    const auto abrir = [&](wxMenuItem* item, auto* tipo) {
-        using D = std::remove_pointer_t<decltype(tipo)>;
-        dialogo_en_vivo<D> en_vivo([&](D* d) { accion(d); });
-        elegir_menu(principal, item);
-        EXPECT_TRUE(en_vivo.usado) << item->GetItemLabelText();
-    };
-    abrir(principal->item_probar_equivalentes, static_cast<eventos_equiva*>(nullptr));
-    abrir(principal->item_probar_negacion, static_cast<eventos_negacion*>(nullptr));
+    en_la_comparacion<eventos_equiva>(principal, principal->item_probar_equivalentes, accion);
+    en_la_comparacion<eventos_negacion>(principal, principal->item_probar_negacion, accion);
 }
