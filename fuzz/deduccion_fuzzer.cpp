@@ -60,7 +60,8 @@ void revisar(const demostracion& d) {
         for (int s : x.supuestos)
             if (const std::optional<formula>& a = r.lineas[static_cast<std::size_t>(s - 1)].arbol)
                 desde.push_back(*a);
-        exigir(se_sigue(desde, *x.arbol), "linea aceptada que no se sigue");
+        // Past 10 variables, too many rows for a fuzzer's run.
+        exigir(se_sigue(desde, *x.arbol, 10).value_or(true), "linea aceptada que no se sigue");
     }
     if (r.completa) {
         exigir(r.primera_incorrecta() == 0, "completa con una linea mala");

@@ -48,7 +48,8 @@ void comprobar_solidez(unsigned semilla, int intentos) {
                 texto += std::to_string(j + 1) + " [" + std::to_string(d.lineas[j].profundidad) +
                          "] " + d.lineas[j].sentencia + "  " + d.lineas[j].regla + " " +
                          d.lineas[j].citas + "\n";
-            ASSERT_TRUE(se_sigue(desde, formulas[i]))
+            // The attempts are over p, q and r.
+            ASSERT_EQ(se_sigue(desde, formulas[i], 3), true)
                 << "semilla " << semilla << ", intento " << k << ": la linea " << i + 1
                 << " se acepta sin seguirse\n"
                 << texto;

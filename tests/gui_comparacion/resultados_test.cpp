@@ -4,7 +4,7 @@
 // of any length), and the hidden pair of the equivalence dialog.
 #include <string>
 
-#include "tests/gui_comparacion/dialogo_comparacion.h"
+#include "tests/support/prueba_comparacion.h"
 #include "ui/comun/texto_gui.h"
 
 namespace {
@@ -167,12 +167,10 @@ TEST_F(equivalencia, el_par_oculto_escribe_el_verso_y_muestra_su_mensaje) {
                                            {" 6 6 6", "the number of the beast ", {}}}) {
         SCOPED_TRACE(c.t2);
         mensaje_visto visto;
-        dialogo->campo_sentencia1->ChangeValue(c.t1);
-        dialogo->campo_sentencia2->ChangeValue(c.t2);
+        mando_comparacion{dialogo}.escribir(c.t1, c.t2);
         wxTEST_DIALOG(pulsar(dialogo->boton_hacer), esperar_mensaje(&visto));
-        EXPECT_EQ(lineas(dialogo->area_resultado),
-                  std::vector<std::string>(eventos_equiva::verso_oculto.begin(),
-                                           eventos_equiva::verso_oculto.end()));
+        EXPECT_EQ(lineas(), std::vector<std::string>(eventos_equiva::verso_oculto.begin(),
+                                                     eventos_equiva::verso_oculto.end()));
         EXPECT_EQ(visto.mensaje, eventos_equiva::mensaje_oculto);
         EXPECT_EQ(visto.titulo, eventos_equiva::titulo_oculto);
         EXPECT_TRUE(visto.estilo & wxICON_INFORMATION);

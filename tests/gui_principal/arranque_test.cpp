@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <wx/html/htmlwin.h>
 
+#include "tests/support/prueba_principal.h"
 #include "ui/comun/texto_gui.h"
-#include "ventana_principal.h"
 
 TEST_F(ventana_principal, muestra_su_estado_inicial) {
     EXPECT_TRUE(ventana->IsShown());

@@ -4,8 +4,8 @@
 
 #include "engine/archivos/archivo_completo.h"
 #include "tests/support/dialogos.h"
+#include "tests/support/prueba_principal.h"
 #include "ui/principal/confirmar_bin.h"
-#include "ventana_principal.h"
 
 class importar_vpl : public ventana_principal {
 protected:

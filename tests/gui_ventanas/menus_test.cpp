@@ -7,10 +7,9 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/gui_principal/ventana_principal.h"
-#include "tests/support/gui.h"
-#include "ui/arboles/ventana_arbol.h"
-#include "ui/razonamientos/ventana_razonamientos.h"
+#include "tests/support/mando_arboles.h"
+#include "tests/support/mando_razonamientos.h"
+#include "tests/support/prueba_principal.h"
 
 namespace {
 
@@ -53,13 +52,6 @@ void comprobar_barra(wxFrame* ventana) {
     }
 }
 
-template <class V> V* hija_de(wxWindow* padre) {
-    for (wxWindow* w : padre->GetChildren())
-        if (auto* v = dynamic_cast<V*>(w))
-            return v;
-    return nullptr;
-}
-
 } // namespace
 
 TEST_F(ventana_principal, cada_menu_y_opcion_tiene_su_letra) {
@@ -69,11 +61,8 @@ TEST_F(ventana_principal, cada_menu_y_opcion_tiene_su_letra) {
     ASSERT_NE(salir->GetAccel(), nullptr);
     EXPECT_EQ(salir->GetAccel()->ToString(), "Ctrl+Q");
 
-    ventana->campo_sentencia->ChangeValue("p>q");
-    elegir_menu(ventana, ventana->item_razonamientos);
-    elegir_menu(ventana, ventana->item_arbol_semantico);
-    for (wxFrame* hija : {static_cast<wxFrame*>(hija_de<ventana_razonamientos>(ventana)),
-                          static_cast<wxFrame*>(hija_de<ventana_arbol>(ventana))}) {
+    for (wxFrame* hija : {static_cast<wxFrame*>(mando_razonamientos::abrir(ventana)),
+                          static_cast<wxFrame*>(mando_arboles::abrir(ventana, "p>q"))}) {
         ASSERT_NE(hija, nullptr);
         comprobar_barra(hija);
         hija->Destroy();
