@@ -5,19 +5,15 @@
 # sanitizers (built with gcc, as the toolkit is), on a display of their own.
 set -eu
 cd "$(dirname "$0")/.."
-if [ ! -f build-asan/CMakeCache.txt ]; then
-    CC=clang CXX=clang++ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-        -DVERITABULA_GUI=OFF -DVERITABULA_BENCH=OFF -DVERITABULA_SANITIZE=ON -DVERITABULA_FUZZ=ON
-fi
+CC=clang CXX=clang++ sh tools/configurar.sh build-asan -DCMAKE_BUILD_TYPE=Debug \
+    -DVERITABULA_GUI=OFF -DVERITABULA_BENCH=OFF -DVERITABULA_SANITIZE=ON -DVERITABULA_FUZZ=ON
 cmake --build build-asan
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir build-asan --output-on-failure -j2
 
 # Leaks are not looked for in the windows: GTK and fontconfig keep their caches for the life of
 # the process.
-if [ ! -f build-asan-gui/CMakeCache.txt ]; then
-    cmake -S . -B build-asan-gui -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVERITABULA_BENCH=OFF \
-        -DVERITABULA_SANITIZE=ON
-fi
+sh tools/configurar.sh build-asan-gui -DCMAKE_BUILD_TYPE=Debug -DVERITABULA_BENCH=OFF \
+    -DVERITABULA_SANITIZE=ON
 cmake --build build-asan-gui
 GSETTINGS_BACKEND=memory ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
     xvfb-run -a -s '-screen 0 1280x1024x24 -noreset' \

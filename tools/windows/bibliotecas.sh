@@ -16,7 +16,7 @@ fuentes="$(cd "$(dirname "$0")/../.." && pwd)"
 host=x86_64-w64-mingw32
 cc=$host-gcc-posix
 cxx=$host-g++-posix
-for herramienta in $cc $cxx $host-ar $host-ranlib apt-get dpkg-source make cmake; do
+for herramienta in $cc $cxx $host-ar $host-ranlib apt-get dpkg-source make cmake ccache; do
     command -v "$herramienta" >/dev/null || { echo "$herramienta is missing (sh tools/windows.sh installs it)" >&2; exit 1; }
 done
 
@@ -54,6 +54,9 @@ trap 'rm -rf "$trabajo"' EXIT
 rm -rf "$prefijo"
 mkdir -p "$prefijo/include" "$prefijo/lib"
 nucleos=$(nproc 2>/dev/null || echo 2)
+# Every compiler through the compiler cache. The sources are unpacked in a new folder each time,
+# and their paths, in the commands and the debug information, are read from there on.
+export CCACHE_BASEDIR="$trabajo" CCACHE_NOHASHDIR=true
 
 fuente() { # package: unpacks its Debian source into $trabajo and prints the folder
     (cd "$trabajo" && apt-get source -qq "$1" >"$trabajo/$1.log" 2>&1) ||
@@ -65,7 +68,7 @@ echo "Building zlib $v_zlib for Windows" >&2
 d=$(fuente zlib zlib-)
 # Debian's zlib source has no Windows makefile; the library is its sixteen C files.
 (cd "$d" && for c in adler32 compress crc32 deflate gzclose gzlib gzread gzwrite infback inffast \
-    inflate inftrees trees uncompr zutil; do $cc -O2 -c $c.c -o $c.o || exit 1; done &&
+    inflate inftrees trees uncompr zutil; do ccache $cc -O2 -c $c.c -o $c.o || exit 1; done &&
     $host-ar rcs libz.a ./*.o) >"$trabajo/zlib.log" 2>&1 || { tail -30 "$trabajo/zlib.log" >&2; exit 1; }
 cp "$d/zlib.h" "$d/zconf.h" "$prefijo/include/"
 cp "$d/libz.a" "$prefijo/lib/"
@@ -74,7 +77,7 @@ configurar_e_instalar() { # folder, log name, configure arguments...
     carpeta=$1
     registro=$trabajo/$2.log
     shift 2
-    (cd "$carpeta" && ./configure --host=$host --prefix="$prefijo" CC=$cc CXX=$cxx \
+    (cd "$carpeta" && ./configure --host=$host --prefix="$prefijo" CC="ccache $cc" CXX="ccache $cxx" \
         CPPFLAGS="-I$prefijo/include -DXML_STATIC" LDFLAGS="-L$prefijo/lib" "$@" &&
         make -j"$nucleos" && make install) >"$registro" 2>&1 || { tail -40 "$registro" >&2; exit 1; }
 }
@@ -87,9 +90,9 @@ echo "Building expat $v_expat for Windows" >&2
 d=$(fuente expat expat-)
 # Debian's expat source carries no generated configure script: its CMake build, cross.
 (cmake -S "$d/expat" -B "$trabajo/expat-build" -DCMAKE_TOOLCHAIN_FILE="$fuentes/cmake/mingw-w64.cmake" \
-    -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefijo" -DEXPAT_SHARED_LIBS=OFF \
-    -DEXPAT_BUILD_TOOLS=OFF -DEXPAT_BUILD_EXAMPLES=OFF -DEXPAT_BUILD_TESTS=OFF -DEXPAT_BUILD_DOCS=OFF \
-    -DEXPAT_BUILD_PKGCONFIG=OFF &&
+    -DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefijo" \
+    -DEXPAT_SHARED_LIBS=OFF -DEXPAT_BUILD_TOOLS=OFF -DEXPAT_BUILD_EXAMPLES=OFF -DEXPAT_BUILD_TESTS=OFF \
+    -DEXPAT_BUILD_DOCS=OFF -DEXPAT_BUILD_PKGCONFIG=OFF &&
     # Debian's patches test "#if XML_DTD == 1", as its autotools header defines it; the CMake
     # header defines the switches empty.
     sed -i 's/^#define \(XML_[A-Z]*\)$/#define \1 1/' "$trabajo/expat-build/expat_config.h" &&
