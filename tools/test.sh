@@ -26,6 +26,18 @@ export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$here}" CCACHE_NOHASHDIR="${CCACHE_NOHA
 sh tools/formato.sh
 sh tools/licencia.sh
 
+# The Windows program is built beside the rest, on what the other steps leave of the processor:
+# it takes longest, and the tests leave much of it idle. It runs in a session of its own, so that
+# it can be stopped whole, and one that the scheduler weighs as low as its nice value.
+if [ "$modo" = todo ]; then
+    registro_windows=$(mktemp)
+    setsid sh -c '(echo 19 >/proc/self/autogroup) 2>/dev/null; exec nice -n 19 sh tools/windows.sh' \
+        >"$registro_windows" 2>&1 &
+    windows=$!
+    trap 'kill -- -$windows 2>/dev/null || true; rm -f "$registro_windows"' EXIT
+    trap 'exit 130' INT TERM
+fi
+
 sh tools/build.sh build
 export GSETTINGS_BACKEND=memory
 if [ "$modo" = rapido ]; then
@@ -35,6 +47,10 @@ fi
 xvfb-run -a -s '-screen 0 1280x1024x24 -noreset' ctest --test-dir build --output-on-failure -j2
 sh tools/sanitize.sh
 
-# The Windows program: cross-built, installed, run and uninstalled under Wine.
-sh tools/windows.sh
+# The Windows program: cross-built (above), installed, run and uninstalled under Wine.
+estado=0
+wait $windows || estado=$?
+trap 'rm -f "$registro_windows"' EXIT
+cat "$registro_windows"
+[ $estado -eq 0 ] || { echo "FAIL: the Windows build"; exit 1; }
 sh tools/windows/probar.sh
