@@ -4,5 +4,5 @@
 set -eu
 cd "$(dirname "$0")/.."
 dir="${1:-build}"
-[ -f "$dir/CMakeCache.txt" ] || cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+sh tools/configurar.sh "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build "$dir"

@@ -3,7 +3,7 @@
 # Installs the Debian packages the build, the program and the tests need, when any is missing,
 # and makes the Spanish UTF-8 locale the tests run the program under.
 set -eu
-packages="cmake ninja-build g++ pkg-config libwxgtk3.2-dev libgtest-dev libgmock-dev libbenchmark-dev \
+packages="cmake ninja-build ccache g++ pkg-config libwxgtk3.2-dev libgtest-dev libgmock-dev libbenchmark-dev \
 clang-format xvfb xauth fonts-dejavu-core clang libclang-rt-14-dev imagemagick desktop-file-utils dpkg-dev file libglib2.0-bin \
 python3-sympy python3-pyatspi at-spi2-core dbus-daemon git gzip lintian appstream man-db groff-base python3 python3-debian openbox locales wx3.2-i18n libgtk-3-dev libcairo2-dev"
 missing=""

@@ -14,14 +14,13 @@ dir=$(cd "$dir" && pwd) # makensis reads paths from the script's folder
 sh tools/windows/paquetes.sh
 prefijo=$(sh tools/windows/bibliotecas.sh | tail -1)
 
-lanzador=""
-command -v ccache >/dev/null && lanzador="-DCMAKE_CXX_COMPILER_LAUNCHER=ccache"
-if [ ! -f "$dir/CMakeCache.txt" ] || ! grep -q "^VERITABULA_PREFIJO_WINDOWS:.*=$prefijo\$" "$dir/CMakeCache.txt"; then
+# A folder made against another build of the libraries starts again.
+if [ -f "$dir/CMakeCache.txt" ] && ! grep -q "^VERITABULA_PREFIJO_WINDOWS:.*=$prefijo\$" "$dir/CMakeCache.txt"; then
     rm -rf "$dir"
-    cmake -S . -B "$dir" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$raiz/cmake/mingw-w64.cmake" \
-        -DVERITABULA_PREFIJO_WINDOWS="$prefijo" -DwxWidgets_CONFIG_EXECUTABLE="$prefijo/bin/wx-config" \
-        -DCMAKE_BUILD_TYPE=Release -DVERITABULA_BENCH=OFF $lanzador >/dev/null
 fi
+sh tools/configurar.sh "$dir" -DCMAKE_TOOLCHAIN_FILE="$raiz/cmake/mingw-w64.cmake" \
+    -DVERITABULA_PREFIJO_WINDOWS="$prefijo" -DwxWidgets_CONFIG_EXECUTABLE="$prefijo/bin/wx-config" \
+    -DCMAKE_BUILD_TYPE=Release -DVERITABULA_BENCH=OFF >/dev/null
 cmake --build "$dir"
 
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$dir/CMakeCache.txt")

@@ -16,7 +16,7 @@ fuentes="$(cd "$(dirname "$0")/../.." && pwd)"
 host=x86_64-w64-mingw32
 cc=$host-gcc-posix
 cxx=$host-g++-posix
-for herramienta in $cc $cxx $host-ar $host-ranlib apt-get dpkg-source make cmake; do
+for herramienta in $cc $cxx $host-ar $host-ranlib apt-get dpkg-source make cmake ccache; do
     command -v "$herramienta" >/dev/null || { echo "$herramienta is missing (sh tools/windows.sh installs it)" >&2; exit 1; }
 done
 
@@ -32,13 +32,39 @@ if [ -z "$v_zlib" ] || [ -z "$v_png" ] || [ -z "$v_expat" ] || [ -z "$v_wx" ]; t
     exit 1
 fi
 
-# What the program uses of wxWidgets, and nothing that would need more libraries: no JPEG or
-# TIFF images, no web view, media, OpenGL or the Scintilla editor.
+# wxWidgets as the program uses it and no more. Static, optimised, without debug information,
+# with precompiled headers (which halve the build), and PNG images with zlib, XML with expat: no
+# JPEG or TIFF, no OpenGL.
 opciones_wx="--disable-shared --with-msw --enable-unicode --disable-debug_info --enable-optimise
---with-zlib=sys --with-libpng=sys --with-expat=sys --with-regex=builtin --without-libjpeg
---without-libtiff --without-opengl --disable-webview --disable-mediactrl --disable-stc
---disable-propgrid --disable-ribbon --disable-aui --disable-xrc --disable-sound --disable-compat30
---disable-tests"
+--disable-compat30 --disable-tests --enable-pch --with-zlib=sys --with-libpng=sys --with-expat=sys
+--with-regex=builtin --without-libjpeg --without-libtiff --without-opengl"
+# Every optional part off, and then on again what the windows use and what those parts and
+# wxWidgets on Windows rest on (OLE under the clipboard, the collapsible panes of the about box
+# with its licence and credits, the tree control under the folder dialog that the file picker's
+# code names...): no network, printing, document, docking, web view, media, Scintilla or
+# property grid code.
+opciones_wx="$opciones_wx --disable-all-features
+--enable-intl --enable-config --enable-ole --enable-dataobj --enable-any --enable-apple_ieee
+--enable-base64 --enable-backtrace --enable-cmdline --enable-datetime --enable-dynlib
+--enable-dynamicloader --enable-exceptions --enable-ffile --enable-file --enable-filesystem
+--enable-fontenum --enable-fontmap --enable-geometry --enable-log --enable-longlong
+--enable-mimetype --enable-printfposparam --enable-stdpaths --enable-stopwatch --enable-streams
+--enable-sysoptions --enable-textbuf --enable-textfile --enable-timer --enable-variant
+--enable-threads --enable-regkey --enable-baseevtloop
+--enable-html --enable-richtext --enable-button --enable-bmpbutton --enable-checkbox
+--enable-choice --enable-combobox --enable-filepicker --enable-gauge --enable-grid
+--enable-headerctrl --enable-hyperlink --enable-imaglist --enable-listbox --enable-listctrl
+--enable-notebook --enable-popupwin --enable-radiobtn --enable-scrollbar --enable-spinbtn
+--enable-spinctrl --enable-statbmp --enable-statbox --enable-statline --enable-stattext
+--enable-statusbar --enable-textctrl --enable-treectrl --enable-menus --enable-menubar
+--enable-collpane --enable-aboutdlg --enable-choicedlg --enable-coldlg --enable-dirdlg
+--enable-filedlg --enable-fontdlg --enable-msgdlg --enable-richmsgdlg --enable-textdlg
+--enable-accel --enable-accessibility --enable-artstd --enable-arttango --enable-autoidman
+--enable-caret --enable-clipboard --enable-constraints --enable-dccache --enable-dctransform
+--enable-display --enable-dnd --enable-graphics_ctx --enable-graphics_d2d --enable-help --enable-ico_cur
+--enable-image --enable-loggui --enable-logdialog --enable-logwin --enable-markup
+--enable-mousewheel --enable-ownerdrawn --enable-palette --enable-splines --enable-tooltips
+--enable-uxtheme --enable-validators --enable-wxdib --enable-xpm"
 clave=$(printf '%s\n' "$v_zlib" "$v_png" "$v_expat" "$v_wx" "$opciones_wx" "$($cxx -dumpfullversion)" |
     sha256sum | cut -c1-12)
 raiz=${VERITABULA_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/veritabula}
@@ -54,6 +80,12 @@ trap 'rm -rf "$trabajo"' EXIT
 rm -rf "$prefijo"
 mkdir -p "$prefijo/include" "$prefijo/lib"
 nucleos=$(nproc 2>/dev/null || echo 2)
+# Every compiler through the compiler cache. The sources are unpacked in a new folder each time:
+# paths count from the cache folder on, and the folder a compiler runs in not at all. The cache
+# reads what a source includes from the compiler's own dependency lists rather than running the
+# preprocessor again, which could not use the precompiled headers.
+export CCACHE_BASEDIR="$raiz" CCACHE_NOHASHDIR=true CCACHE_DEPEND=true \
+    CCACHE_SLOPPINESS=pch_defines,time_macros
 
 fuente() { # package: unpacks its Debian source into $trabajo and prints the folder
     (cd "$trabajo" && apt-get source -qq "$1" >"$trabajo/$1.log" 2>&1) ||
@@ -65,7 +97,7 @@ echo "Building zlib $v_zlib for Windows" >&2
 d=$(fuente zlib zlib-)
 # Debian's zlib source has no Windows makefile; the library is its sixteen C files.
 (cd "$d" && for c in adler32 compress crc32 deflate gzclose gzlib gzread gzwrite infback inffast \
-    inflate inftrees trees uncompr zutil; do $cc -O2 -c $c.c -o $c.o || exit 1; done &&
+    inflate inftrees trees uncompr zutil; do ccache $cc -O2 -c $c.c -o $c.o || exit 1; done &&
     $host-ar rcs libz.a ./*.o) >"$trabajo/zlib.log" 2>&1 || { tail -30 "$trabajo/zlib.log" >&2; exit 1; }
 cp "$d/zlib.h" "$d/zconf.h" "$prefijo/include/"
 cp "$d/libz.a" "$prefijo/lib/"
@@ -74,7 +106,7 @@ configurar_e_instalar() { # folder, log name, configure arguments...
     carpeta=$1
     registro=$trabajo/$2.log
     shift 2
-    (cd "$carpeta" && ./configure --host=$host --prefix="$prefijo" CC=$cc CXX=$cxx \
+    (cd "$carpeta" && ./configure --host=$host --prefix="$prefijo" CC="ccache $cc" CXX="ccache $cxx" \
         CPPFLAGS="-I$prefijo/include -DXML_STATIC" LDFLAGS="-L$prefijo/lib" "$@" &&
         make -j"$nucleos" && make install) >"$registro" 2>&1 || { tail -40 "$registro" >&2; exit 1; }
 }
@@ -87,9 +119,9 @@ echo "Building expat $v_expat for Windows" >&2
 d=$(fuente expat expat-)
 # Debian's expat source carries no generated configure script: its CMake build, cross.
 (cmake -S "$d/expat" -B "$trabajo/expat-build" -DCMAKE_TOOLCHAIN_FILE="$fuentes/cmake/mingw-w64.cmake" \
-    -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefijo" -DEXPAT_SHARED_LIBS=OFF \
-    -DEXPAT_BUILD_TOOLS=OFF -DEXPAT_BUILD_EXAMPLES=OFF -DEXPAT_BUILD_TESTS=OFF -DEXPAT_BUILD_DOCS=OFF \
-    -DEXPAT_BUILD_PKGCONFIG=OFF &&
+    -DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefijo" \
+    -DEXPAT_SHARED_LIBS=OFF -DEXPAT_BUILD_TOOLS=OFF -DEXPAT_BUILD_EXAMPLES=OFF -DEXPAT_BUILD_TESTS=OFF \
+    -DEXPAT_BUILD_DOCS=OFF -DEXPAT_BUILD_PKGCONFIG=OFF &&
     # Debian's patches test "#if XML_DTD == 1", as its autotools header defines it; the CMake
     # header defines the switches empty.
     sed -i 's/^#define \(XML_[A-Z]*\)$/#define \1 1/' "$trabajo/expat-build/expat_config.h" &&
