@@ -6,7 +6,6 @@
 #include <cairo.h>
 #endif
 
-#include <wx/app.h>
 #include <wx/clipbrd.h>
 #include <wx/dataobj.h>
 #include <wx/dcgraph.h>
@@ -82,10 +81,7 @@ std::string png_de(const wxBitmap& imagen) {
 } // namespace
 
 ventana_arbol::ventana_arbol(wxWindow* padre)
-    : wxFrame(padre, wxID_ANY, "VeritabulA::Arbol semantico", wxDefaultPosition, wxSize(900, 620)),
-      enlace_(std::make_shared<enlace>()) {
-    enlace_->ventana = this;
-
+    : wxFrame(padre, wxID_ANY, "VeritabulA::Arbol semantico", wxDefaultPosition, wxSize(900, 620)) {
     auto* menu_archivo = new wxMenu();
     item_exportar = menu_archivo->Append(wxID_ANY, "&Exportar...\tCtrl+E");
     item_copiar = menu_archivo->Append(wxID_ANY, "&Copiar como imagen");
@@ -263,11 +259,6 @@ ventana_arbol::ventana_arbol(wxWindow* padre)
     redibujar();
 }
 
-ventana_arbol::~ventana_arbol() {
-    enlace_->ventana = nullptr;
-    detener();
-}
-
 void ventana_arbol::poner_simbolos(const simbolos_usuario& simbolos, bool ceros_y_unos) {
     simbolos_ = simbolos;
     ceros_y_unos_ = ceros_y_unos;
@@ -308,30 +299,22 @@ void ventana_arbol::construir(clase_arbol clase, std::vector<raiz_arbol> raices)
         Layout();
         return;
     }
-    // A long set may branch for a while: the worker owns copies of all it reads.
-    auto bandera = std::make_shared<std::atomic<bool>>(false);
-    cancelar_ = bandera;
+    // A long set may branch for a while.
     boton_cancelar->Enable(true);
     redibujar();
     texto_conclusion->ChangeValue("Calculando...");
     SetStatusText("Calculando: puede cancelarlo con \"Cancelar\"");
-    hilo_ = std::thread(
-        [enlace = enlace_, bandera, c = clase_, r = raices_, s = simbolos_, o]() mutable {
-            o.cancelar = bandera.get();
-            auto hecho = std::make_shared<arbol_semantico>(construir_arbol(c, r, s, o));
-            wxTheApp->CallAfter([enlace, bandera, hecho] {
-                if (enlace->ventana && enlace->ventana->cancelar_ == bandera)
-                    enlace->ventana->recibir(hecho);
-            });
-        });
+    calculo_.calcular<arbol_semantico>(
+        [c = clase_, r = raices_, s = simbolos_, o](const trabajo_de_fondo::enlace& e) mutable {
+            o.cancelar = &e.cancelado();
+            return construir_arbol(c, r, s, o);
+        },
+        [this](arbol_semantico a) { recibir(std::move(a)); });
 }
 
-void ventana_arbol::recibir(std::shared_ptr<arbol_semantico> a) {
-    if (hilo_.joinable())
-        hilo_.join();
-    cancelar_.reset();
+void ventana_arbol::recibir(arbol_semantico a) {
     boton_cancelar->Enable(false);
-    arbol_ = std::move(*a);
+    arbol_ = std::move(a);
     pasos_ = -1;
     redibujar();
     SetStatusText(arbol_->estado == estado_arbol::cancelado    ? "Calculo cancelado"
@@ -344,11 +327,7 @@ wxString ventana_arbol::aviso_limite() {
 }
 
 void ventana_arbol::detener() {
-    if (cancelar_)
-        *cancelar_ = true;
-    if (hilo_.joinable())
-        hilo_.join();
-    cancelar_.reset();
+    calculo_.detener();
     boton_cancelar->Enable(false);
 }
 
@@ -418,8 +397,7 @@ void ventana_arbol::al_elegir_pregunta(wxCommandEvent&) {
 }
 
 void ventana_arbol::al_cancelar(wxCommandEvent&) {
-    if (cancelar_)
-        *cancelar_ = true;
+    calculo_.cancelar();
     boton_cancelar->Enable(false);
     SetStatusText("Cancelando...");
 }

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/razonamientos/ventana_razonamientos.h"
 
-#include <wx/app.h>
 #include <wx/filedlg.h>
 #include <wx/msgdlg.h>
 #include <wx/panel.h>
@@ -39,10 +38,7 @@ wxString unir_lineas(const std::vector<std::string>& lineas) {
 } // namespace
 
 ventana_razonamientos::ventana_razonamientos(wxWindow* padre)
-    : wxFrame(padre, wxID_ANY, "VeritabulA::Razonamientos", wxDefaultPosition, wxSize(980, 580)),
-      enlace_(std::make_shared<enlace>()) {
-    enlace_->ventana = this;
-
+    : wxFrame(padre, wxID_ANY, "VeritabulA::Razonamientos", wxDefaultPosition, wxSize(980, 580)) {
     auto* menu_archivo = new wxMenu();
     item_abrir = menu_archivo->Append(wxID_ANY, "&Abrir...\tCtrl+O");
     item_guardar = menu_archivo->Append(wxID_ANY, "&Guardar...\tCtrl+S");
@@ -176,11 +172,6 @@ ventana_razonamientos::ventana_razonamientos(wxWindow* padre)
     Bind(wxEVT_CHAR_HOOK, &ventana_razonamientos::al_pulsar_tecla, this);
 }
 
-ventana_razonamientos::~ventana_razonamientos() {
-    enlace_->ventana = nullptr;
-    detener();
-}
-
 void ventana_razonamientos::poner_simbolos(const simbolos_usuario& simbolos, bool ceros_y_unos) {
     simbolos_ = simbolos;
     ceros_y_unos_ = ceros_y_unos;
@@ -287,39 +278,28 @@ void ventana_razonamientos::hacer() {
         return;
     }
     // Past a dozen variables the table and the short table may take longer than a click should
-    // freeze the window: the worker owns copies of all it reads.
-    auto bandera = std::make_shared<std::atomic<bool>>(false);
-    cancelar_ = bandera;
-    opciones_resolucion o = opciones();
+    // freeze the window.
     boton_cancelar->Enable(true);
     area_resultado->ChangeValue("Calculando...");
     SetStatusText("Calculando: puede cancelarlo con \"Cancelar\"");
-    hilo_ = std::thread([enlace = enlace_, bandera, r, s = simbolos_, o]() mutable {
-        o.cancelar = bandera.get();
-        auto hecho = std::make_shared<razonamiento_resuelto>(resolver_razonamiento(r, s, o));
-        wxTheApp->CallAfter([enlace, bandera, hecho] {
-            if (enlace->ventana && enlace->ventana->cancelar_ == bandera)
-                enlace->ventana->recibir(hecho);
-        });
-    });
+    calculo_.calcular<razonamiento_resuelto>(
+        [r, s = simbolos_, o = opciones()](const trabajo_de_fondo::enlace& e) mutable {
+            o.cancelar = &e.cancelado();
+            return resolver_razonamiento(r, s, o);
+        },
+        [this](razonamiento_resuelto hecho) { recibir(std::move(hecho)); });
 }
 
-void ventana_razonamientos::recibir(std::shared_ptr<razonamiento_resuelto> r) {
-    if (hilo_.joinable())
-        hilo_.join();
+void ventana_razonamientos::recibir(razonamiento_resuelto r) {
     boton_cancelar->Enable(false);
-    const bool cancelado = cancelar_ && cancelar_->load();
-    mostrar(std::move(*r));
+    const bool cancelado = calculo_.cancelado();
+    mostrar(std::move(r));
     if (cancelado && !resultado_->veredicto.decidido())
         SetStatusText("Calculo cancelado");
 }
 
 void ventana_razonamientos::detener() {
-    if (cancelar_)
-        *cancelar_ = true;
-    if (hilo_.joinable())
-        hilo_.join();
-    cancelar_.reset();
+    calculo_.detener();
     boton_cancelar->Enable(false);
 }
 
@@ -378,8 +358,7 @@ void ventana_razonamientos::al_borrar(wxCommandEvent&) {
 }
 
 void ventana_razonamientos::al_cancelar(wxCommandEvent&) {
-    if (cancelar_)
-        *cancelar_ = true;
+    calculo_.cancelar();
     boton_cancelar->Enable(false);
     SetStatusText("Cancelando...");
 }
