@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/arboles/ventana_arbol.h"
 
+#include <algorithm>
+#include <iterator>
+
 #ifdef __WXGTK__
 #include <cairo-pdf.h>
 #include <cairo.h>
@@ -9,8 +12,6 @@
 #include <wx/clipbrd.h>
 #include <wx/dataobj.h>
 #include <wx/dcgraph.h>
-#include <wx/filedlg.h>
-#include <wx/filename.h>
 #include <wx/graphics.h>
 #include <wx/image.h>
 #include <wx/mstream.h>
@@ -20,6 +21,7 @@
 #include "engine/arboles/exportacion_arbol.h"
 #include "ui/comun/accesible.h"
 #include "ui/comun/aviso_escritura.h"
+#include "ui/comun/selector_de_archivos.h"
 #include "ui/comun/tamano.h"
 #include "ui/comun/texto_gui.h"
 
@@ -508,38 +510,26 @@ void ventana_arbol::al_exportar(wxCommandEvent&) {
         SetStatusText("No hay arbol que exportar");
         return;
     }
-    wxFileDialog dialogo(this, "Exportar el arbol", wxEmptyString, "arbol.png", filtro_exportar,
-                         wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
-    if (dialogo.ShowModal() != wxID_OK)
-        return;
-    wxString ruta = dialogo.GetPath();
     // The name's extension says the format; without a known one, the filter chosen does.
-    int elegido = -1;
-    const wxString extension = "." + wxFileName(ruta).GetExt().Lower();
-    for (int k = 0; k < 4; ++k)
-        if (extension == extensiones[k])
-            elegido = k;
-    if (elegido < 0) {
-        elegido = std::clamp(dialogo.GetFilterIndex(), 0, 3);
-#ifndef __WXGTK__
-        if (elegido >= 2) // no PDF entry in the filter
-            elegido = 3;
-#endif
-        ruta += extensiones[elegido];
-    }
-    const formato f = static_cast<formato>(elegido);
+    const archivo_elegido archivo =
+        pedir_archivo_para_guardar(this, "Exportar el arbol", "arbol.png", filtro_exportar);
+    if (archivo.ruta.empty())
+        return;
+    const auto elegido =
+        std::find(std::begin(extensiones), std::end(extensiones), archivo.extension);
+    const auto f = static_cast<formato>(elegido - std::begin(extensiones));
     if (f == formato::latex && alumno_) {
         SetStatusText("El arbol del alumno se exporta como PNG, SVG o PDF, no como LaTeX");
         return;
     }
-    const std::string destino = a_ruta(ruta);
+    const std::string destino = a_ruta(archivo.ruta);
     const resultado_escritura r = exportar(destino, f);
     if (!r.ok()) {
         SetStatusText(texto_fallo_escritura(destino, r));
         avisar_fallo_escritura(destino, r);
         return;
     }
-    SetStatusText("Arbol exportado: " + ruta);
+    SetStatusText("Arbol exportado: " + archivo.ruta);
 }
 
 void ventana_arbol::al_copiar(wxCommandEvent&) {

@@ -5,7 +5,6 @@
 
 #include <wx/clipbrd.h>
 #include <wx/dataobj.h>
-#include <wx/filedlg.h>
 #include <wx/msgdlg.h>
 #include <wx/panel.h>
 #include <wx/statusbr.h>
@@ -17,6 +16,7 @@
 #include "ui/comun/aviso_escritura.h"
 #include "ui/comun/colores_tema.h"
 #include "ui/comun/limite_de_campo.h"
+#include "ui/comun/selector_de_archivos.h"
 #include "ui/comun/tamano.h"
 #include "ui/comun/texto_gui.h"
 
@@ -585,26 +585,25 @@ void ventana_deduccion::al_elegir_regla_permitida(wxCommandEvent& ev) {
 }
 
 void ventana_deduccion::al_abrir(wxCommandEvent&) {
-    wxFileDialog dialogo(this, "Abrir una demostracion", wxEmptyString, wxEmptyString, filtro_vdn,
-                         wxFD_OPEN | wxFD_FILE_MUST_EXIST);
-    if (dialogo.ShowModal() != wxID_OK)
+    const wxString elegido = pedir_archivo_para_abrir(this, "Abrir una demostracion", filtro_vdn);
+    if (elegido.empty())
         return;
-    const lectura_demostracion leida = leer_archivo_demostracion(a_ruta(dialogo.GetPath()));
+    const lectura_demostracion leida = leer_archivo_demostracion(a_ruta(elegido));
     if (!leida.ok) {
         wxMessageBox(desde_texto_motor(leida.mensaje), "Demostracion no abierta", wxICON_ERROR,
                      this);
         return;
     }
     poner_demostracion(leida.prueba);
-    SetStatusText("Demostracion abierta: " + dialogo.GetPath());
+    SetStatusText("Demostracion abierta: " + elegido);
 }
 
 void ventana_deduccion::al_guardar(wxCommandEvent&) {
-    wxFileDialog dialogo(this, "Guardar la demostracion", wxEmptyString, "demostracion.vdn",
-                         filtro_vdn, wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
-    if (dialogo.ShowModal() != wxID_OK)
+    const archivo_elegido archivo =
+        pedir_archivo_para_guardar(this, "Guardar la demostracion", "demostracion.vdn", filtro_vdn);
+    if (archivo.ruta.empty())
         return;
-    const std::string ruta = con_extension_demostracion(a_ruta(dialogo.GetPath()));
+    const std::string ruta = con_extension_demostracion(a_ruta(archivo.ruta));
     const guardado_demostracion g = guardar_demostracion(prueba_, ruta);
     if (!g.ok()) {
         wxMessageBox(desde_texto_motor(g.mensaje), "Demostracion no guardada", wxICON_ERROR, this);
@@ -614,18 +613,18 @@ void ventana_deduccion::al_guardar(wxCommandEvent&) {
 }
 
 void ventana_deduccion::al_exportar_latex(wxCommandEvent&) {
-    wxFileDialog dialogo(this, "Exportar la demostracion como LaTeX", wxEmptyString,
-                         "demostracion.tex", "LaTeX con fitch (*.tex)|*.tex",
-                         wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
-    if (dialogo.ShowModal() != wxID_OK)
+    const archivo_elegido archivo =
+        pedir_archivo_para_guardar(this, "Exportar la demostracion como LaTeX", "demostracion.tex",
+                                   "LaTeX con fitch (*.tex)|*.tex");
+    if (archivo.ruta.empty())
         return;
-    const std::string ruta = a_ruta(dialogo.GetPath());
+    const std::string ruta = a_ruta(archivo.ruta);
     const resultado_escritura r = escribir_entero(ruta, latex_demostracion(prueba_, revision_));
     if (!r.ok()) {
         avisar_fallo_escritura(ruta, r);
         return;
     }
-    SetStatusText("Demostracion exportada: " + dialogo.GetPath());
+    SetStatusText("Demostracion exportada: " + archivo.ruta);
 }
 
 void ventana_deduccion::al_copiar_texto(wxCommandEvent&) {

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/razonamientos/ventana_razonamientos.h"
 
-#include <wx/filedlg.h>
 #include <wx/msgdlg.h>
 #include <wx/panel.h>
 #include <wx/statusbr.h>
@@ -14,6 +13,7 @@
 #include "ui/comun/archivo_completo.h"
 #include "ui/comun/aviso_escritura.h"
 #include "ui/comun/limite_de_campo.h"
+#include "ui/comun/selector_de_archivos.h"
 #include "ui/comun/tamano.h"
 #include "ui/comun/texto_gui.h"
 #include "ui/deduccion/ventana_deduccion.h"
@@ -405,11 +405,10 @@ void ventana_razonamientos::al_pegar(wxClipboardTextEvent& ev) {
 }
 
 void ventana_razonamientos::al_abrir(wxCommandEvent&) {
-    wxFileDialog dialogo(this, "Abrir un razonamiento", wxEmptyString, wxEmptyString, filtro_vrz,
-                         wxFD_OPEN | wxFD_FILE_MUST_EXIST);
-    if (dialogo.ShowModal() != wxID_OK)
+    const wxString elegido = pedir_archivo_para_abrir(this, "Abrir un razonamiento", filtro_vrz);
+    if (elegido.empty())
         return;
-    const lectura_razonamiento leido = leer_archivo_razonamiento(a_ruta(dialogo.GetPath()));
+    const lectura_razonamiento leido = leer_archivo_razonamiento(a_ruta(elegido));
     if (!leido.ok) {
         wxMessageBox(desde_texto_motor(leido.mensaje), "Razonamiento no abierto", wxICON_ERROR,
                      this);
@@ -419,15 +418,15 @@ void ventana_razonamientos::al_abrir(wxCommandEvent&) {
     if (poner_argumento(leido.argumento) > 0)
         SetStatusText(aviso_cortadas);
     else
-        SetStatusText("Razonamiento abierto: " + dialogo.GetPath());
+        SetStatusText("Razonamiento abierto: " + elegido);
 }
 
 void ventana_razonamientos::al_guardar(wxCommandEvent&) {
-    wxFileDialog dialogo(this, "Guardar el razonamiento", wxEmptyString, "razonamiento.vrz",
-                         filtro_vrz, wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
-    if (dialogo.ShowModal() != wxID_OK)
+    const archivo_elegido archivo =
+        pedir_archivo_para_guardar(this, "Guardar el razonamiento", "razonamiento.vrz", filtro_vrz);
+    if (archivo.ruta.empty())
         return;
-    const std::string ruta = con_extension_razonamiento(a_ruta(dialogo.GetPath()));
+    const std::string ruta = con_extension_razonamiento(a_ruta(archivo.ruta));
     const guardado_razonamiento g = guardar_razonamiento(argumento(), ruta);
     if (!g.ok()) {
         wxMessageBox(desde_texto_motor(g.mensaje), "Razonamiento no guardado", wxICON_ERROR, this);
@@ -437,15 +436,15 @@ void ventana_razonamientos::al_guardar(wxCommandEvent&) {
 }
 
 void ventana_razonamientos::al_leer_vpl(wxCommandEvent&) {
-    wxFileDialog dialogo(this, "Premisas de un archivo de proposiciones", wxEmptyString,
-                         wxEmptyString, "Proposiciones (*.vpl)|*.vpl|Todos los archivos (*)|*",
-                         wxFD_OPEN | wxFD_FILE_MUST_EXIST);
-    if (dialogo.ShowModal() != wxID_OK)
+    const wxString elegido =
+        pedir_archivo_para_abrir(this, "Premisas de un archivo de proposiciones",
+                                 "Proposiciones (*.vpl)|*.vpl|Todos los archivos (*)|*");
+    if (elegido.empty())
         return;
     std::string bytes;
-    if (!leer_archivo_completo(a_ruta(dialogo.GetPath()), bytes)) {
-        wxMessageBox("No se pudo leer el archivo \"" + dialogo.GetPath() + "\"",
-                     "Premisas no leidas", wxICON_ERROR, this);
+    if (!leer_archivo_completo(a_ruta(elegido), bytes)) {
+        wxMessageBox("No se pudo leer el archivo \"" + elegido + "\"", "Premisas no leidas",
+                     wxICON_ERROR, this);
         return;
     }
     const premisas_de_vpl leidas = leer_premisas_de_vpl(bytes);
@@ -466,17 +465,17 @@ void ventana_razonamientos::al_exportar_html(wxCommandEvent&) {
         SetStatusText("No hay tabla que exportar: pulse \" Hacer \"");
         return;
     }
-    wxFileDialog dialogo(this, "Exportar la tabla como HTML", wxEmptyString, "razonamiento.html",
-                         "Paginas web (*.html)|*.html", wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
-    if (dialogo.ShowModal() != wxID_OK)
+    const archivo_elegido archivo = pedir_archivo_para_guardar(
+        this, "Exportar la tabla como HTML", "razonamiento.html", "Paginas web (*.html)|*.html");
+    if (archivo.ruta.empty())
         return;
-    const std::string ruta = a_ruta(dialogo.GetPath());
+    const std::string ruta = a_ruta(archivo.ruta);
     const resultado_escritura r = exportar_html_razonamiento(ruta, *tabla_, resultado_->veredicto);
     if (!r.ok()) {
         avisar_fallo_escritura(ruta, r);
         return;
     }
-    SetStatusText("Tabla exportada: " + dialogo.GetPath());
+    SetStatusText("Tabla exportada: " + archivo.ruta);
 }
 
 void ventana_razonamientos::al_exportar_csv(wxCommandEvent&) {
@@ -484,18 +483,18 @@ void ventana_razonamientos::al_exportar_csv(wxCommandEvent&) {
         SetStatusText("No hay tabla que exportar: pulse \" Hacer \"");
         return;
     }
-    wxFileDialog dialogo(this, "Exportar la tabla como CSV", wxEmptyString, "razonamiento.csv",
-                         "Valores separados por comas (*.csv)|*.csv",
-                         wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
-    if (dialogo.ShowModal() != wxID_OK)
+    const archivo_elegido archivo =
+        pedir_archivo_para_guardar(this, "Exportar la tabla como CSV", "razonamiento.csv",
+                                   "Valores separados por comas (*.csv)|*.csv");
+    if (archivo.ruta.empty())
         return;
-    const std::string ruta = a_ruta(dialogo.GetPath());
+    const std::string ruta = a_ruta(archivo.ruta);
     const resultado_escritura r = exportar_csv_razonamiento(ruta, *tabla_);
     if (!r.ok()) {
         avisar_fallo_escritura(ruta, r);
         return;
     }
-    SetStatusText("Tabla exportada: " + dialogo.GetPath());
+    SetStatusText("Tabla exportada: " + archivo.ruta);
 }
 
 void ventana_razonamientos::al_pulsar_tecla(wxKeyEvent& ev) {
