@@ -4,12 +4,15 @@
 // menu share it, and the marker leaves the texts as they read.
 #include <cctype>
 #include <set>
+#include <vector>
 
 #include <gtest/gtest.h>
+#include <wx/weakref.h>
 
 #include "tests/gui_principal/ventana_principal.h"
 #include "tests/support/gui.h"
 #include "ui/arboles/ventana_arbol.h"
+#include "ui/deduccion/ventana_deduccion.h"
 #include "ui/razonamientos/ventana_razonamientos.h"
 
 namespace {
@@ -77,5 +80,43 @@ TEST_F(ventana_principal, cada_menu_y_opcion_tiene_su_letra) {
         ASSERT_NE(hija, nullptr);
         comprobar_barra(hija);
         hija->Destroy();
+    }
+}
+
+// The tool windows' "Archivo" menus item by item, separators as "", each label with its letter
+// and its keys; the last, "Cerrar", closes the window.
+TEST_F(ventana_principal, el_menu_archivo_de_cada_herramienta) {
+    ventana->campo_sentencia->ChangeValue("p>q");
+    elegir_menu(ventana, ventana->item_razonamientos);
+    elegir_menu(ventana, ventana->item_arbol_semantico);
+    elegir_menu(ventana, ventana->item_deduccion_natural);
+    struct caso {
+        wxFrame* ventana;
+        std::vector<wxString> items;
+    };
+    const caso casos[] = {
+        {hija_de<ventana_razonamientos>(ventana),
+         {"&Abrir...\tCtrl+O", "&Guardar...\tCtrl+S", "&Premisas de un .vpl...", "",
+          "Exportar &HTML...", "Exportar &CSV...", "", "Ce&rrar\tCtrl+W"}},
+        {hija_de<ventana_arbol>(ventana),
+         {"&Exportar...\tCtrl+E", "&Copiar como imagen", "", "Ce&rrar\tCtrl+W"}},
+        {hija_de<ventana_deduccion>(ventana),
+         {"&Abrir...\tCtrl+O", "&Guardar...\tCtrl+S", "", "&Exportar LaTeX...",
+          "&Copiar como texto", "", "Ce&rrar\tCtrl+W"}},
+    };
+    for (const caso& c : casos) {
+        ASSERT_NE(c.ventana, nullptr);
+        SCOPED_TRACE(c.ventana->GetTitle().utf8_string());
+        wxMenuBar* barra = c.ventana->GetMenuBar();
+        ASSERT_NE(barra, nullptr);
+        EXPECT_EQ(barra->GetMenuLabel(0), "&Archivo");
+        std::vector<wxString> items;
+        for (wxMenuItem* item : barra->GetMenu(0)->GetMenuItems())
+            items.push_back(item->IsSeparator() ? wxString() : item->GetItemLabel());
+        EXPECT_EQ(items, c.items);
+        wxWeakRef<wxFrame> abierta = c.ventana;
+        elegir_menu(c.ventana, barra->GetMenu(0)->GetMenuItems().back());
+        dejar_correr_eventos();
+        EXPECT_FALSE(abierta) << "\"Cerrar\" closes the window";
     }
 }

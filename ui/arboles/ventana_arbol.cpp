@@ -21,6 +21,7 @@
 #include "engine/arboles/exportacion_arbol.h"
 #include "ui/comun/accesible.h"
 #include "ui/comun/aviso_escritura.h"
+#include "ui/comun/menu_archivo.h"
 #include "ui/comun/selector_de_archivos.h"
 #include "ui/comun/tamano.h"
 #include "ui/comun/texto_gui.h"
@@ -84,14 +85,11 @@ std::string png_de(const wxBitmap& imagen) {
 
 ventana_arbol::ventana_arbol(wxWindow* padre)
     : wxFrame(padre, wxID_ANY, "VeritabulA::Arbol semantico", wxDefaultPosition, wxSize(900, 620)) {
-    auto* menu_archivo = new wxMenu();
-    item_exportar = menu_archivo->Append(wxID_ANY, "&Exportar...\tCtrl+E");
-    item_copiar = menu_archivo->Append(wxID_ANY, "&Copiar como imagen");
-    menu_archivo->AppendSeparator();
-    item_cerrar = menu_archivo->Append(wxID_ANY, "Ce&rrar\tCtrl+W");
-    auto* barra_menu = new wxMenuBar();
-    barra_menu->Append(menu_archivo, "&Archivo");
-    SetMenuBar(barra_menu);
+    SetMenuBar(barra_con_archivo<ventana_arbol>(
+        this,
+        {{&item_exportar, "&Exportar...\tCtrl+E", &ventana_arbol::al_exportar},
+         {&item_copiar, "&Copiar como imagen", &ventana_arbol::al_copiar}},
+        &item_cerrar));
     CreateStatusBar();
 
     auto* fondo = new wxPanel(this);
@@ -253,10 +251,6 @@ ventana_arbol::ventana_arbol(wxWindow* padre)
     boton_rama_abierta->Bind(wxEVT_BUTTON, &ventana_arbol::al_marcar_abierta, this);
     boton_terminar->Bind(wxEVT_BUTTON, &ventana_arbol::al_terminar, this);
     boton_siguiente_paso->Bind(wxEVT_BUTTON, &ventana_arbol::al_mostrar_siguiente, this);
-    Bind(wxEVT_MENU, &ventana_arbol::al_exportar, this, item_exportar->GetId());
-    Bind(wxEVT_MENU, &ventana_arbol::al_copiar, this, item_copiar->GetId());
-    Bind(
-        wxEVT_MENU, [this](wxCommandEvent&) { Close(); }, item_cerrar->GetId());
     Bind(wxEVT_CHAR_HOOK, &ventana_arbol::al_pulsar_tecla, this);
     redibujar();
 }

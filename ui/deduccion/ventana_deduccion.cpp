@@ -16,6 +16,7 @@
 #include "ui/comun/aviso_escritura.h"
 #include "ui/comun/colores_tema.h"
 #include "ui/comun/limite_de_campo.h"
+#include "ui/comun/menu_archivo.h"
 #include "ui/comun/selector_de_archivos.h"
 #include "ui/comun/tamano.h"
 #include "ui/comun/texto_gui.h"
@@ -46,14 +47,15 @@ void poner_etiqueta_si_cambia(wxStaticText* t, const wxString& valor) {
 ventana_deduccion::ventana_deduccion(wxWindow* padre)
     : wxFrame(padre, wxID_ANY, "VeritabulA::Deduccion natural", wxDefaultPosition,
               wxSize(900, 560)) {
-    auto* menu_archivo = new wxMenu();
-    item_abrir = menu_archivo->Append(wxID_ANY, "&Abrir...\tCtrl+O");
-    item_guardar = menu_archivo->Append(wxID_ANY, "&Guardar...\tCtrl+S");
-    menu_archivo->AppendSeparator();
-    item_exportar_latex = menu_archivo->Append(wxID_ANY, "&Exportar LaTeX...");
-    item_copiar_texto = menu_archivo->Append(wxID_ANY, "&Copiar como texto");
-    menu_archivo->AppendSeparator();
-    item_cerrar = menu_archivo->Append(wxID_ANY, "Ce&rrar\tCtrl+W");
+    using v = ventana_deduccion;
+    wxMenuBar* barra_menu =
+        barra_con_archivo<v>(this,
+                             {{&item_abrir, "&Abrir...\tCtrl+O", &v::al_abrir},
+                              {&item_guardar, "&Guardar...\tCtrl+S", &v::al_guardar},
+                              {},
+                              {&item_exportar_latex, "&Exportar LaTeX...", &v::al_exportar_latex},
+                              {&item_copiar_texto, "&Copiar como texto", &v::al_copiar_texto}},
+                             &item_cerrar);
 
     auto* menu_editar = new wxMenu();
     item_deshacer = menu_editar->Append(wxID_ANY, "&Deshacer\tCtrl+Z");
@@ -74,8 +76,6 @@ ventana_deduccion::ventana_deduccion(wxWindow* padre)
         items_reglas.emplace_back(r, menu_reglas->AppendCheckItem(wxID_ANY, etiqueta));
     }
 
-    auto* barra_menu = new wxMenuBar();
-    barra_menu->Append(menu_archivo, "&Archivo");
     barra_menu->Append(menu_editar, "&Editar");
     barra_menu->Append(menu_reglas, "&Reglas permitidas");
     SetMenuBar(barra_menu);
@@ -122,12 +122,6 @@ ventana_deduccion::ventana_deduccion(wxWindow* padre)
     SetMinClientSize(wxSize(600, 360));
 
     campo_conclusion->Bind(wxEVT_TEXT, &ventana_deduccion::al_editar_conclusion, this);
-    Bind(wxEVT_MENU, &ventana_deduccion::al_abrir, this, item_abrir->GetId());
-    Bind(wxEVT_MENU, &ventana_deduccion::al_guardar, this, item_guardar->GetId());
-    Bind(wxEVT_MENU, &ventana_deduccion::al_exportar_latex, this, item_exportar_latex->GetId());
-    Bind(wxEVT_MENU, &ventana_deduccion::al_copiar_texto, this, item_copiar_texto->GetId());
-    Bind(
-        wxEVT_MENU, [this](wxCommandEvent&) { Close(); }, item_cerrar->GetId());
     Bind(
         wxEVT_MENU, [this](wxCommandEvent&) { deshacer(); }, item_deshacer->GetId());
     Bind(

@@ -13,6 +13,7 @@
 #include "ui/comun/archivo_completo.h"
 #include "ui/comun/aviso_escritura.h"
 #include "ui/comun/limite_de_campo.h"
+#include "ui/comun/menu_archivo.h"
 #include "ui/comun/selector_de_archivos.h"
 #include "ui/comun/tamano.h"
 #include "ui/comun/texto_gui.h"
@@ -39,18 +40,16 @@ wxString unir_lineas(const std::vector<std::string>& lineas) {
 
 ventana_razonamientos::ventana_razonamientos(wxWindow* padre)
     : wxFrame(padre, wxID_ANY, "VeritabulA::Razonamientos", wxDefaultPosition, wxSize(980, 580)) {
-    auto* menu_archivo = new wxMenu();
-    item_abrir = menu_archivo->Append(wxID_ANY, "&Abrir...\tCtrl+O");
-    item_guardar = menu_archivo->Append(wxID_ANY, "&Guardar...\tCtrl+S");
-    item_premisas_vpl = menu_archivo->Append(wxID_ANY, "&Premisas de un .vpl...");
-    menu_archivo->AppendSeparator();
-    item_exportar_html = menu_archivo->Append(wxID_ANY, "Exportar &HTML...");
-    item_exportar_csv = menu_archivo->Append(wxID_ANY, "Exportar &CSV...");
-    menu_archivo->AppendSeparator();
-    item_cerrar = menu_archivo->Append(wxID_ANY, "Ce&rrar\tCtrl+W");
-    auto* barra_menu = new wxMenuBar();
-    barra_menu->Append(menu_archivo, "&Archivo");
-    SetMenuBar(barra_menu);
+    using v = ventana_razonamientos;
+    SetMenuBar(
+        barra_con_archivo<v>(this,
+                             {{&item_abrir, "&Abrir...\tCtrl+O", &v::al_abrir},
+                              {&item_guardar, "&Guardar...\tCtrl+S", &v::al_guardar},
+                              {&item_premisas_vpl, "&Premisas de un .vpl...", &v::al_leer_vpl},
+                              {},
+                              {&item_exportar_html, "Exportar &HTML...", &v::al_exportar_html},
+                              {&item_exportar_csv, "Exportar &CSV...", &v::al_exportar_csv}},
+                             &item_cerrar));
     CreateStatusBar();
 
     auto* fondo = new wxPanel(this);
@@ -162,13 +161,6 @@ ventana_razonamientos::ventana_razonamientos(wxWindow* padre)
     casilla_solo_que_deciden->Bind(wxEVT_CHECKBOX, &ventana_razonamientos::al_filtrar, this);
     casilla_subexpresiones->Bind(wxEVT_CHECKBOX, &ventana_razonamientos::al_pedir_subexpresiones,
                                  this);
-    Bind(wxEVT_MENU, &ventana_razonamientos::al_abrir, this, item_abrir->GetId());
-    Bind(wxEVT_MENU, &ventana_razonamientos::al_guardar, this, item_guardar->GetId());
-    Bind(wxEVT_MENU, &ventana_razonamientos::al_leer_vpl, this, item_premisas_vpl->GetId());
-    Bind(wxEVT_MENU, &ventana_razonamientos::al_exportar_html, this, item_exportar_html->GetId());
-    Bind(wxEVT_MENU, &ventana_razonamientos::al_exportar_csv, this, item_exportar_csv->GetId());
-    Bind(
-        wxEVT_MENU, [this](wxCommandEvent&) { Close(); }, item_cerrar->GetId());
     Bind(wxEVT_CHAR_HOOK, &ventana_razonamientos::al_pulsar_tecla, this);
 }
 
