@@ -85,13 +85,22 @@ std::string png_de(const wxBitmap& imagen) {
 
 ventana_arbol::ventana_arbol(wxWindow* padre)
     : wxFrame(padre, wxID_ANY, "VeritabulA::Arbol semantico", wxDefaultPosition, wxSize(900, 620)) {
+    crear_menus();
+    crear_controles();
+    enlazar_eventos();
+    redibujar();
+}
+
+void ventana_arbol::crear_menus() {
     SetMenuBar(barra_con_archivo<ventana_arbol>(
         this,
         {{&item_exportar, "&Exportar...\tCtrl+E", &ventana_arbol::al_exportar},
          {&item_copiar, "&Copiar como imagen", &ventana_arbol::al_copiar}},
         &item_cerrar));
     CreateStatusBar();
+}
 
+void ventana_arbol::crear_controles() {
     auto* fondo = new wxPanel(this);
     auto* columna = new wxBoxSizer(wxVERTICAL);
 
@@ -161,25 +170,35 @@ ventana_arbol::ventana_arbol(wxWindow* padre)
     columna->Add(texto_conclusion, 0, wxEXPAND | wxALL, 5);
 
     // The student's moves, shown in place of the conclusion while the student makes the tree.
+    crear_panel_alumno(fondo);
+    columna->Add(panel_alumno, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 5);
+
+    fondo->SetSizer(columna);
+    auto* marco = new wxBoxSizer(wxVERTICAL);
+    marco->Add(fondo, 1, wxEXPAND);
+    SetSizer(marco);
+    SetMinClientSize(wxSize(560, 420));
+    caber_en_la_pantalla(this);
+}
+
+void ventana_arbol::crear_panel_alumno(wxWindow* fondo) {
     panel_alumno = new wxPanel(fondo);
     auto* en_alumno = new wxBoxSizer(wxVERTICAL);
     auto* filaA = new wxBoxSizer(wxHORIZONTAL);
-    auto* etiqueta_izquierda = new wxStaticText(panel_alumno, wxID_ANY, "Resultado:");
-    filaA->Add(etiqueta_izquierda, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
-    campo_izquierda = new wxTextCtrl(panel_alumno, wxID_ANY, wxEmptyString, wxDefaultPosition,
+    // A side of the rule's result: its label, then the field, which shares the row's width.
+    const auto lado = [&](const wxString& nombre, const wxString& ayuda) {
+        auto* etiqueta = new wxStaticText(panel_alumno, wxID_ANY, nombre + ":");
+        filaA->Add(etiqueta, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
+        auto* campo = new wxTextCtrl(panel_alumno, wxID_ANY, wxEmptyString, wxDefaultPosition,
                                      wxSize(160, -1), wxTE_PROCESS_ENTER);
-    campo_izquierda->SetName("Resultado");
-    etiquetar(campo_izquierda, etiqueta_izquierda, "Resultado");
-    campo_izquierda->SetToolTip("Las sentencias que da la regla, separadas por comas");
-    filaA->Add(campo_izquierda, 1, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
-    auto* etiqueta_derecha = new wxStaticText(panel_alumno, wxID_ANY, "Otra rama:");
-    filaA->Add(etiqueta_derecha, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
-    campo_derecha = new wxTextCtrl(panel_alumno, wxID_ANY, wxEmptyString, wxDefaultPosition,
-                                   wxSize(160, -1), wxTE_PROCESS_ENTER);
-    campo_derecha->SetName("Otra rama");
-    etiquetar(campo_derecha, etiqueta_derecha, "Otra rama");
-    campo_derecha->SetToolTip("Solo si la regla abre dos ramas");
-    filaA->Add(campo_derecha, 1, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
+        campo->SetName(nombre);
+        etiquetar(campo, etiqueta, nombre);
+        campo->SetToolTip(ayuda);
+        filaA->Add(campo, 1, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
+        return campo;
+    };
+    campo_izquierda = lado("Resultado", "Las sentencias que da la regla, separadas por comas");
+    campo_derecha = lado("Otra rama", "Solo si la regla abre dos ramas");
     boton_desarrollar = new wxButton(panel_alumno, wxID_ANY, "&Desarrollar");
     boton_desarrollar->SetToolTip("Desarrolla la linea seleccionada");
     filaA->Add(boton_desarrollar, 0, wxALIGN_CENTER_VERTICAL);
@@ -187,14 +206,15 @@ ventana_arbol::ventana_arbol(wxWindow* padre)
     auto* filaB = new wxBoxSizer(wxHORIZONTAL);
     auto* etiqueta_choque = new wxStaticText(panel_alumno, wxID_ANY, "Lineas que chocan:");
     filaB->Add(etiqueta_choque, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
-    linea_a = new wxSpinCtrl(panel_alumno, wxID_ANY, wxEmptyString, wxDefaultPosition,
-                             wxDefaultSize, wxSP_ARROW_KEYS, 1, 100000, 1);
-    linea_a->SetName("Primera linea que choca");
-    etiquetar(linea_a, etiqueta_choque, "Primera linea que choca");
-    linea_b = new wxSpinCtrl(panel_alumno, wxID_ANY, wxEmptyString, wxDefaultPosition,
-                             wxDefaultSize, wxSP_ARROW_KEYS, 1, 100000, 1);
-    linea_b->SetName("Segunda linea que choca");
-    etiquetar(linea_b, etiqueta_choque, "Segunda linea que choca");
+    const auto linea = [&](const wxString& nombre) {
+        auto* l = new wxSpinCtrl(panel_alumno, wxID_ANY, wxEmptyString, wxDefaultPosition,
+                                 wxDefaultSize, wxSP_ARROW_KEYS, 1, 100000, 1);
+        l->SetName(nombre);
+        etiquetar(l, etiqueta_choque, nombre);
+        return l;
+    };
+    linea_a = linea("Primera linea que choca");
+    linea_b = linea("Segunda linea que choca");
     filaB->Add(linea_a, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
     filaB->Add(linea_b, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
     boton_cerrar_rama = new wxButton(panel_alumno, wxID_ANY, "&Cerrar rama");
@@ -217,15 +237,9 @@ ventana_arbol::ventana_arbol(wxWindow* padre)
     en_alumno->Add(area_mensajes, 0, wxEXPAND);
     panel_alumno->SetSizer(en_alumno);
     panel_alumno->Hide();
-    columna->Add(panel_alumno, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 5);
+}
 
-    fondo->SetSizer(columna);
-    auto* marco = new wxBoxSizer(wxVERTICAL);
-    marco->Add(fondo, 1, wxEXPAND);
-    SetSizer(marco);
-    SetMinClientSize(wxSize(560, 420));
-    caber_en_la_pantalla(this);
-
+void ventana_arbol::enlazar_eventos() {
     lienzo->al_cambiar_seleccion = [this](int nodo) { mostrar_linea(nodo); };
     eleccion_pregunta->Bind(wxEVT_CHOICE, &ventana_arbol::al_elegir_pregunta, this);
     boton_alejar->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { lienzo->alejar(); });
@@ -252,7 +266,6 @@ ventana_arbol::ventana_arbol(wxWindow* padre)
     boton_terminar->Bind(wxEVT_BUTTON, &ventana_arbol::al_terminar, this);
     boton_siguiente_paso->Bind(wxEVT_BUTTON, &ventana_arbol::al_mostrar_siguiente, this);
     Bind(wxEVT_CHAR_HOOK, &ventana_arbol::al_pulsar_tecla, this);
-    redibujar();
 }
 
 void ventana_arbol::poner_simbolos(const simbolos_usuario& simbolos, bool ceros_y_unos) {

@@ -106,6 +106,13 @@ public:
     wxMenuItem* item_cerrar;
 
 private:
+    // The constructor's parts: the menu bar and the status bar; the controls and their layout;
+    // the events each control and key is bound to.
+    void crear_menus();
+    void crear_controles();
+    void crear_panel_alumno(wxWindow* fondo);
+    void enlazar_eventos();
+
     void construir(clase_arbol clase, std::vector<raiz_arbol> raices);
     void recibir(arbol_semantico a);
     void detener();

@@ -47,6 +47,14 @@ void poner_etiqueta_si_cambia(wxStaticText* t, const wxString& valor) {
 ventana_deduccion::ventana_deduccion(wxWindow* padre)
     : wxFrame(padre, wxID_ANY, "VeritabulA::Deduccion natural", wxDefaultPosition,
               wxSize(900, 560)) {
+    crear_menus();
+    crear_controles();
+    enlazar_eventos();
+    poner_demostracion(demostracion{});
+    caber_en_la_pantalla(this);
+}
+
+void ventana_deduccion::crear_menus() {
     using v = ventana_deduccion;
     wxMenuBar* barra_menu =
         barra_con_archivo<v>(this,
@@ -80,7 +88,9 @@ ventana_deduccion::ventana_deduccion(wxWindow* padre)
     barra_menu->Append(menu_reglas, "&Reglas permitidas");
     SetMenuBar(barra_menu);
     CreateStatusBar();
+}
 
+void ventana_deduccion::crear_controles() {
     auto* fondo = new wxPanel(this);
     auto* columna = new wxBoxSizer(wxVERTICAL);
     auto* fila_conclusion = new wxBoxSizer(wxHORIZONTAL);
@@ -120,7 +130,9 @@ ventana_deduccion::ventana_deduccion(wxWindow* padre)
     marco->Add(fondo, 1, wxEXPAND);
     SetSizer(marco);
     SetMinClientSize(wxSize(600, 360));
+}
 
+void ventana_deduccion::enlazar_eventos() {
     campo_conclusion->Bind(wxEVT_TEXT, &ventana_deduccion::al_editar_conclusion, this);
     Bind(
         wxEVT_MENU, [this](wxCommandEvent&) { deshacer(); }, item_deshacer->GetId());
@@ -141,9 +153,6 @@ ventana_deduccion::ventana_deduccion(wxWindow* padre)
     for (const auto& [regla, item] : items_reglas)
         Bind(wxEVT_MENU, &ventana_deduccion::al_elegir_regla_permitida, this, item->GetId());
     Bind(wxEVT_CHAR_HOOK, &ventana_deduccion::al_pulsar_tecla, this);
-
-    poner_demostracion(demostracion{});
-    caber_en_la_pantalla(this);
 }
 
 void ventana_deduccion::poner_simbolos(const simbolos_usuario& simbolos) {

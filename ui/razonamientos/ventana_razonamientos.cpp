@@ -40,6 +40,12 @@ wxString unir_lineas(const std::vector<std::string>& lineas) {
 
 ventana_razonamientos::ventana_razonamientos(wxWindow* padre)
     : wxFrame(padre, wxID_ANY, "VeritabulA::Razonamientos", wxDefaultPosition, wxSize(980, 580)) {
+    crear_menus();
+    crear_controles();
+    enlazar_eventos();
+}
+
+void ventana_razonamientos::crear_menus() {
     using v = ventana_razonamientos;
     SetMenuBar(
         barra_con_archivo<v>(this,
@@ -51,11 +57,25 @@ ventana_razonamientos::ventana_razonamientos(wxWindow* padre)
                               {&item_exportar_csv, "Exportar &CSV...", &v::al_exportar_csv}},
                              &item_cerrar));
     CreateStatusBar();
+}
 
+// Left, the argument and what " Hacer " says of it; right, the joint table and the short table.
+void ventana_razonamientos::crear_controles() {
     auto* fondo = new wxPanel(this);
     auto* columnas = new wxBoxSizer(wxHORIZONTAL);
+    columnas->Add(crear_argumento(fondo), 2, wxEXPAND);
+    columnas->Add(crear_tablas(fondo), 3, wxEXPAND | wxALL, 5);
+    fondo->SetSizer(columnas);
+    auto* marco = new wxBoxSizer(wxVERTICAL);
+    marco->Add(fondo, 1, wxEXPAND);
+    SetSizer(marco);
+    anadir_premisa();
+    anadir_premisa();
+    SetMinClientSize(wxSize(600, 400));
+    caber_en_la_pantalla(this);
+}
 
-    // Left: the argument and what " Hacer " says of it.
+wxSizer* ventana_razonamientos::crear_argumento(wxWindow* fondo) {
     auto* izquierda = new wxBoxSizer(wxVERTICAL);
     izquierda->Add(new wxStaticText(fondo, wxID_ANY, "Premisas (una por fila):"), 0,
                    wxLEFT | wxRIGHT | wxTOP, 5);
@@ -104,9 +124,10 @@ ventana_razonamientos::ventana_razonamientos(wxWindow* padre)
     area_resultado->SetName("Resultado");
     nombrar(area_resultado, "Resultado");
     izquierda->Add(area_resultado, 1, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 5);
-    columnas->Add(izquierda, 2, wxEXPAND);
+    return izquierda;
+}
 
-    // Right: the joint table and the short table.
+wxNotebook* ventana_razonamientos::crear_tablas(wxWindow* fondo) {
     libro = new wxNotebook(fondo, wxID_ANY);
     auto* pagina_tabla = new wxPanel(libro);
     auto* en_tabla = new wxBoxSizer(wxVERTICAL);
@@ -139,17 +160,10 @@ ventana_razonamientos::ventana_razonamientos(wxWindow* padre)
     en_abreviada->Add(texto_abreviada, 1, wxEXPAND | wxALL, 5);
     pagina_abreviada->SetSizer(en_abreviada);
     libro->AddPage(pagina_abreviada, "Tabla abreviada");
-    columnas->Add(libro, 3, wxEXPAND | wxALL, 5);
+    return libro;
+}
 
-    fondo->SetSizer(columnas);
-    auto* marco = new wxBoxSizer(wxVERTICAL);
-    marco->Add(fondo, 1, wxEXPAND);
-    SetSizer(marco);
-    anadir_premisa();
-    anadir_premisa();
-    SetMinClientSize(wxSize(600, 400));
-    caber_en_la_pantalla(this);
-
+void ventana_razonamientos::enlazar_eventos() {
     boton_anadir->Bind(wxEVT_BUTTON, &ventana_razonamientos::al_anadir, this);
     boton_hacer->Bind(wxEVT_BUTTON, &ventana_razonamientos::al_hacer, this);
     boton_borrar->Bind(wxEVT_BUTTON, &ventana_razonamientos::al_borrar, this);

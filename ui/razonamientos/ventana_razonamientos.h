@@ -86,6 +86,14 @@ public:
     wxMenuItem* item_cerrar;
 
 private:
+    // The constructor's parts: the menu bar and the status bar; the controls and their layout;
+    // the events each control and key is bound to.
+    void crear_menus();
+    void crear_controles();
+    wxSizer* crear_argumento(wxWindow* fondo);
+    wxNotebook* crear_tablas(wxWindow* fondo);
+    void enlazar_eventos();
+
     wxTextCtrl* crear_campo(wxWindow* padre, const wxString& nombre);
     void numerar_filas();
     void recibir(razonamiento_resuelto r);
