@@ -21,7 +21,8 @@
 #include "engine/arboles/exportacion_arbol.h"
 #include "ui/comun/accesible.h"
 #include "ui/comun/aviso_escritura.h"
-#include "ui/comun/menu_archivo.h"
+#include "ui/comun/fondo.h"
+#include "ui/comun/menus.h"
 #include "ui/comun/selector_de_archivos.h"
 #include "ui/comun/tamano.h"
 #include "ui/comun/texto_gui.h"
@@ -173,10 +174,7 @@ void ventana_arbol::crear_controles() {
     crear_panel_alumno(fondo);
     columna->Add(panel_alumno, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 5);
 
-    fondo->SetSizer(columna);
-    auto* marco = new wxBoxSizer(wxVERTICAL);
-    marco->Add(fondo, 1, wxEXPAND);
-    SetSizer(marco);
+    llenar_con(this, fondo, columna);
     SetMinClientSize(wxSize(560, 420));
     caber_en_la_pantalla(this);
 }

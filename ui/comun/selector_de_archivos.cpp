@@ -9,6 +9,9 @@
 #include <wx/filename.h>
 #include <wx/msgdlg.h>
 
+#include "ui/comun/aviso_escritura.h"
+#include "ui/comun/texto_gui.h"
+
 std::vector<wxString> extensiones_de_tipos(const wxString& tipos) {
     const wxArrayString partes = wxSplit(tipos, '|', '\0');
     std::vector<wxString> extensiones;
@@ -68,4 +71,19 @@ archivo_elegido pedir_archivo_para_guardar(wxWindow* padre, const wxString& titu
                      "Confirmar accion", wxYES_NO | wxNO_DEFAULT | wxICON_WARNING, padre) != wxYES)
         return {};
     return archivo;
+}
+
+void exportar_a_archivo(wxFrame* ventana, const wxString& titulo, const wxString& nombre,
+                        const wxString& tipos, const wxString& hecho,
+                        const std::function<resultado_escritura(const std::string&)>& escribir) {
+    const archivo_elegido archivo = pedir_archivo_para_guardar(ventana, titulo, nombre, tipos);
+    if (archivo.ruta.empty())
+        return;
+    const std::string ruta = a_ruta(archivo.ruta);
+    const resultado_escritura r = escribir(ruta);
+    if (!r.ok()) {
+        avisar_fallo_escritura(ruta, r);
+        return;
+    }
+    ventana->SetStatusText(hecho + archivo.ruta);
 }

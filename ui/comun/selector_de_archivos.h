@@ -8,10 +8,15 @@
 // The types come as a wxWidgets wildcard, a description and a pattern for each type:
 // "Razonamientos (*.vrz)|*.vrz|Todos los archivos (*)|*", or a bare pattern ("*.vpl"). A type's
 // extension is its pattern's ("*.vrz": ".vrz"); a pattern such as "*" gives none.
+#include <functional>
+#include <string>
 #include <vector>
 
+#include <wx/frame.h>
 #include <wx/string.h>
 #include <wx/window.h>
+
+#include "engine/archivos/escritura_archivo.h"
 
 // The extensions of the types, in their order; "" for a type without one.
 std::vector<wxString> extensiones_de_tipos(const wxString& tipos);
@@ -44,3 +49,10 @@ wxString pedir_archivo_para_abrir(wxWindow* padre, const wxString& titulo, const
 // about here, since the selector never saw it. An empty ruta when the user cancels either.
 archivo_elegido pedir_archivo_para_guardar(wxWindow* padre, const wxString& titulo,
                                            const wxString& nombre, const wxString& tipos);
+
+// An export to a file the user chooses (pedir_archivo_para_guardar), which `escribir` writes
+// whole. A failure is told in a box (avisar_fallo_escritura); what was written, in the window's
+// status bar: `hecho` followed by the file's path.
+void exportar_a_archivo(wxFrame* ventana, const wxString& titulo, const wxString& nombre,
+                        const wxString& tipos, const wxString& hecho,
+                        const std::function<resultado_escritura(const std::string&)>& escribir);

@@ -2,6 +2,7 @@
 #include "ui/deduccion/ventana_deduccion.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <wx/clipbrd.h>
 #include <wx/dataobj.h>
@@ -13,10 +14,10 @@
 #include "engine/deduccion/archivo_demostracion.h"
 #include "engine/deduccion/exportacion_demostracion.h"
 #include "ui/comun/accesible.h"
-#include "ui/comun/aviso_escritura.h"
 #include "ui/comun/colores_tema.h"
+#include "ui/comun/fondo.h"
 #include "ui/comun/limite_de_campo.h"
-#include "ui/comun/menu_archivo.h"
+#include "ui/comun/menus.h"
 #include "ui/comun/selector_de_archivos.h"
 #include "ui/comun/tamano.h"
 #include "ui/comun/texto_gui.h"
@@ -65,14 +66,16 @@ void ventana_deduccion::crear_menus() {
                               {&item_copiar_texto, "&Copiar como texto", &v::al_copiar_texto}},
                              &item_cerrar);
 
-    auto* menu_editar = new wxMenu();
-    item_deshacer = menu_editar->Append(wxID_ANY, "&Deshacer\tCtrl+Z");
-    item_rehacer = menu_editar->Append(wxID_ANY, "&Rehacer\tCtrl+Y");
-    menu_editar->AppendSeparator();
-    item_nueva_linea = menu_editar->Append(wxID_ANY, "&Nueva linea");
-    item_quitar_linea = menu_editar->Append(wxID_ANY, "&Quitar la linea");
-    item_abrir_subdemostracion = menu_editar->Append(wxID_ANY, "Abrir un &supuesto\tCtrl+Right");
-    item_cerrar_subdemostracion = menu_editar->Append(wxID_ANY, "&Cerrar el supuesto\tCtrl+Left");
+    // Bound in enlazar_eventos, with the keys that do the same.
+    wxMenu* menu_editar =
+        anadir_opciones(this, new wxMenu(),
+                        {{&item_deshacer, "&Deshacer\tCtrl+Z"},
+                         {&item_rehacer, "&Rehacer\tCtrl+Y"},
+                         {},
+                         {&item_nueva_linea, "&Nueva linea"},
+                         {&item_quitar_linea, "&Quitar la linea"},
+                         {&item_abrir_subdemostracion, "Abrir un &supuesto\tCtrl+Right"},
+                         {&item_cerrar_subdemostracion, "&Cerrar el supuesto\tCtrl+Left"}});
 
     auto* menu_reglas = new wxMenu();
     for (int k = 0; k < num_reglas_deduccion; ++k) {
@@ -125,10 +128,7 @@ void ventana_deduccion::crear_controles() {
     texto_estado->SetName("Estado");
     columna->Add(texto_estado, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 5);
 
-    fondo->SetSizer(columna);
-    auto* marco = new wxBoxSizer(wxVERTICAL);
-    marco->Add(fondo, 1, wxEXPAND);
-    SetSizer(marco);
+    llenar_con(this, fondo, columna);
     SetMinClientSize(wxSize(600, 360));
 }
 
@@ -138,18 +138,18 @@ void ventana_deduccion::enlazar_eventos() {
         wxEVT_MENU, [this](wxCommandEvent&) { deshacer(); }, item_deshacer->GetId());
     Bind(
         wxEVT_MENU, [this](wxCommandEvent&) { rehacer(); }, item_rehacer->GetId());
-    Bind(
-        wxEVT_MENU, [this](wxCommandEvent&) { nueva_linea_debajo(linea_actual()); },
-        item_nueva_linea->GetId());
-    Bind(
-        wxEVT_MENU, [this](wxCommandEvent&) { quitar_linea(linea_actual()); },
-        item_quitar_linea->GetId());
-    Bind(
-        wxEVT_MENU, [this](wxCommandEvent&) { mas_adentro(linea_actual()); },
-        item_abrir_subdemostracion->GetId());
-    Bind(
-        wxEVT_MENU, [this](wxCommandEvent&) { mas_afuera(linea_actual()); },
-        item_cerrar_subdemostracion->GetId());
+    // These work on the line the keyboard is in, or on the last one.
+    using v = ventana_deduccion;
+    const std::pair<wxMenuItem*, void (v::*)(std::size_t)> en_la_linea[] = {
+        {item_nueva_linea, &v::nueva_linea_debajo},
+        {item_quitar_linea, &v::quitar_linea},
+        {item_abrir_subdemostracion, &v::mas_adentro},
+        {item_cerrar_subdemostracion, &v::mas_afuera}};
+    for (const auto& [item, editar] : en_la_linea)
+        Bind(
+            wxEVT_MENU,
+            [this, editar = editar](wxCommandEvent&) { (this->*editar)(linea_actual()); },
+            item->GetId());
     for (const auto& [regla, item] : items_reglas)
         Bind(wxEVT_MENU, &ventana_deduccion::al_elegir_regla_permitida, this, item->GetId());
     Bind(wxEVT_CHAR_HOOK, &ventana_deduccion::al_pulsar_tecla, this);
@@ -616,18 +616,11 @@ void ventana_deduccion::al_guardar(wxCommandEvent&) {
 }
 
 void ventana_deduccion::al_exportar_latex(wxCommandEvent&) {
-    const archivo_elegido archivo =
-        pedir_archivo_para_guardar(this, "Exportar la demostracion como LaTeX", "demostracion.tex",
-                                   "LaTeX con fitch (*.tex)|*.tex");
-    if (archivo.ruta.empty())
-        return;
-    const std::string ruta = a_ruta(archivo.ruta);
-    const resultado_escritura r = escribir_entero(ruta, latex_demostracion(prueba_, revision_));
-    if (!r.ok()) {
-        avisar_fallo_escritura(ruta, r);
-        return;
-    }
-    SetStatusText("Demostracion exportada: " + archivo.ruta);
+    exportar_a_archivo(this, "Exportar la demostracion como LaTeX", "demostracion.tex",
+                       "LaTeX con fitch (*.tex)|*.tex",
+                       "Demostracion exportada: ", [&](const std::string& ruta) {
+                           return escribir_entero(ruta, latex_demostracion(prueba_, revision_));
+                       });
 }
 
 void ventana_deduccion::al_copiar_texto(wxCommandEvent&) {

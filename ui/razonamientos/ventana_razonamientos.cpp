@@ -11,9 +11,9 @@
 #include "ui/arboles/ventana_arbol.h"
 #include "ui/comun/accesible.h"
 #include "ui/comun/archivo_completo.h"
-#include "ui/comun/aviso_escritura.h"
+#include "ui/comun/fondo.h"
 #include "ui/comun/limite_de_campo.h"
-#include "ui/comun/menu_archivo.h"
+#include "ui/comun/menus.h"
 #include "ui/comun/selector_de_archivos.h"
 #include "ui/comun/tamano.h"
 #include "ui/comun/texto_gui.h"
@@ -65,10 +65,7 @@ void ventana_razonamientos::crear_controles() {
     auto* columnas = new wxBoxSizer(wxHORIZONTAL);
     columnas->Add(crear_argumento(fondo), 2, wxEXPAND);
     columnas->Add(crear_tablas(fondo), 3, wxEXPAND | wxALL, 5);
-    fondo->SetSizer(columnas);
-    auto* marco = new wxBoxSizer(wxVERTICAL);
-    marco->Add(fondo, 1, wxEXPAND);
-    SetSizer(marco);
+    llenar_con(this, fondo, columnas);
     anadir_premisa();
     anadir_premisa();
     SetMinClientSize(wxSize(600, 400));
@@ -471,17 +468,11 @@ void ventana_razonamientos::al_exportar_html(wxCommandEvent&) {
         SetStatusText("No hay tabla que exportar: pulse \" Hacer \"");
         return;
     }
-    const archivo_elegido archivo = pedir_archivo_para_guardar(
-        this, "Exportar la tabla como HTML", "razonamiento.html", "Paginas web (*.html)|*.html");
-    if (archivo.ruta.empty())
-        return;
-    const std::string ruta = a_ruta(archivo.ruta);
-    const resultado_escritura r = exportar_html_razonamiento(ruta, *tabla_, resultado_->veredicto);
-    if (!r.ok()) {
-        avisar_fallo_escritura(ruta, r);
-        return;
-    }
-    SetStatusText("Tabla exportada: " + archivo.ruta);
+    exportar_a_archivo(this, "Exportar la tabla como HTML", "razonamiento.html",
+                       "Paginas web (*.html)|*.html",
+                       "Tabla exportada: ", [&](const std::string& ruta) {
+                           return exportar_html_razonamiento(ruta, *tabla_, resultado_->veredicto);
+                       });
 }
 
 void ventana_razonamientos::al_exportar_csv(wxCommandEvent&) {
@@ -489,18 +480,11 @@ void ventana_razonamientos::al_exportar_csv(wxCommandEvent&) {
         SetStatusText("No hay tabla que exportar: pulse \" Hacer \"");
         return;
     }
-    const archivo_elegido archivo =
-        pedir_archivo_para_guardar(this, "Exportar la tabla como CSV", "razonamiento.csv",
-                                   "Valores separados por comas (*.csv)|*.csv");
-    if (archivo.ruta.empty())
-        return;
-    const std::string ruta = a_ruta(archivo.ruta);
-    const resultado_escritura r = exportar_csv_razonamiento(ruta, *tabla_);
-    if (!r.ok()) {
-        avisar_fallo_escritura(ruta, r);
-        return;
-    }
-    SetStatusText("Tabla exportada: " + archivo.ruta);
+    exportar_a_archivo(this, "Exportar la tabla como CSV", "razonamiento.csv",
+                       "Valores separados por comas (*.csv)|*.csv",
+                       "Tabla exportada: ", [&](const std::string& ruta) {
+                           return exportar_csv_razonamiento(ruta, *tabla_);
+                       });
 }
 
 void ventana_razonamientos::al_pulsar_tecla(wxKeyEvent& ev) {

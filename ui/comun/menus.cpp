@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/comun/menu_archivo.h"
+#include "ui/comun/menus.h"
 
 wxMenuBar* barra_con_archivo(wxFrame* ventana, wxMenu* archivo, wxMenuItem** item_cerrar) {
     archivo->AppendSeparator();
