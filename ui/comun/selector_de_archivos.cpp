@@ -87,3 +87,7 @@ void exportar_a_archivo(wxFrame* ventana, const wxString& titulo, const wxString
     }
     ventana->SetStatusText(hecho + archivo.ruta);
 }
+
+void avisar_rechazo(wxWindow* padre, const std::string& mensaje, const wxString& fallo) {
+    wxMessageBox(desde_texto_motor(mensaje), fallo, wxICON_ERROR, padre);
+}

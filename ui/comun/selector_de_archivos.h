@@ -9,6 +9,7 @@
 // "Razonamientos (*.vrz)|*.vrz|Todos los archivos (*)|*", or a bare pattern ("*.vpl"). A type's
 // extension is its pattern's ("*.vrz": ".vrz"); a pattern such as "*" gives none.
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include <wx/window.h>
 
 #include "engine/archivos/escritura_archivo.h"
+#include "ui/comun/texto_gui.h"
 
 // The extensions of the types, in their order; "" for a type without one.
 std::vector<wxString> extensiones_de_tipos(const wxString& tipos);
@@ -56,3 +58,44 @@ archivo_elegido pedir_archivo_para_guardar(wxWindow* padre, const wxString& titu
 void exportar_a_archivo(wxFrame* ventana, const wxString& titulo, const wxString& nombre,
                         const wxString& tipos, const wxString& hecho,
                         const std::function<resultado_escritura(const std::string&)>& escribir);
+
+// The files a tool window keeps its own work in (a proof's ".vdn", an argument's ".vrz") are read
+// and written by the engine, whose answer carries a `mensaje` that says why a file was refused or
+// could not be written. That message goes in a box captioned `fallo`.
+void avisar_rechazo(wxWindow* padre, const std::string& mensaje, const wxString& fallo);
+
+// Such a file, picked by the user and read by `leer` (path -> answer, with `ok`). The answer when
+// the file read, and `ruta` the path picked.
+template <class Leer>
+auto abrir_documento(wxWindow* padre, const wxString& titulo, const wxString& tipos,
+                     const wxString& fallo, Leer leer, wxString& ruta)
+    -> std::optional<decltype(leer(std::string()))> {
+    ruta = pedir_archivo_para_abrir(padre, titulo, tipos);
+    if (ruta.empty())
+        return std::nullopt;
+    auto leido = leer(a_ruta(ruta));
+    if (!leido.ok) {
+        avisar_rechazo(padre, leido.mensaje, fallo);
+        return std::nullopt;
+    }
+    return leido;
+}
+
+// Such a file written by `guardar` (path -> answer, with `ok()`) where the user chooses, `nombre`
+// offered, under the name `con_extension` makes of the path chosen. The path written, or "" when
+// nothing was.
+template <class Guardar>
+std::string guardar_documento(wxWindow* padre, const wxString& titulo, const wxString& nombre,
+                              const wxString& tipos, const wxString& fallo,
+                              std::string (*con_extension)(const std::string&), Guardar guardar) {
+    const archivo_elegido archivo = pedir_archivo_para_guardar(padre, titulo, nombre, tipos);
+    if (archivo.ruta.empty())
+        return {};
+    const std::string ruta = con_extension(a_ruta(archivo.ruta));
+    const auto guardado = guardar(ruta);
+    if (!guardado.ok()) {
+        avisar_rechazo(padre, guardado.mensaje, fallo);
+        return {};
+    }
+    return ruta;
+}

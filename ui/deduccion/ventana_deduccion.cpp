@@ -6,7 +6,6 @@
 
 #include <wx/clipbrd.h>
 #include <wx/dataobj.h>
-#include <wx/msgdlg.h>
 #include <wx/panel.h>
 #include <wx/statusbr.h>
 
@@ -588,31 +587,22 @@ void ventana_deduccion::al_elegir_regla_permitida(wxCommandEvent& ev) {
 }
 
 void ventana_deduccion::al_abrir(wxCommandEvent&) {
-    const wxString elegido = pedir_archivo_para_abrir(this, "Abrir una demostracion", filtro_vdn);
-    if (elegido.empty())
+    wxString ruta;
+    const auto leida = abrir_documento(this, "Abrir una demostracion", filtro_vdn,
+                                       "Demostracion no abierta", leer_archivo_demostracion, ruta);
+    if (!leida)
         return;
-    const lectura_demostracion leida = leer_archivo_demostracion(a_ruta(elegido));
-    if (!leida.ok) {
-        wxMessageBox(desde_texto_motor(leida.mensaje), "Demostracion no abierta", wxICON_ERROR,
-                     this);
-        return;
-    }
-    poner_demostracion(leida.prueba);
-    SetStatusText("Demostracion abierta: " + elegido);
+    poner_demostracion(leida->prueba);
+    SetStatusText("Demostracion abierta: " + ruta);
 }
 
 void ventana_deduccion::al_guardar(wxCommandEvent&) {
-    const archivo_elegido archivo =
-        pedir_archivo_para_guardar(this, "Guardar la demostracion", "demostracion.vdn", filtro_vdn);
-    if (archivo.ruta.empty())
-        return;
-    const std::string ruta = con_extension_demostracion(a_ruta(archivo.ruta));
-    const guardado_demostracion g = guardar_demostracion(prueba_, ruta);
-    if (!g.ok()) {
-        wxMessageBox(desde_texto_motor(g.mensaje), "Demostracion no guardada", wxICON_ERROR, this);
-        return;
-    }
-    SetStatusText("Demostracion guardada: " + desde_ruta(ruta));
+    const std::string ruta = guardar_documento(
+        this, "Guardar la demostracion", "demostracion.vdn", filtro_vdn, "Demostracion no guardada",
+        con_extension_demostracion,
+        [&](const std::string& destino) { return guardar_demostracion(prueba_, destino); });
+    if (!ruta.empty())
+        SetStatusText("Demostracion guardada: " + desde_ruta(ruta));
 }
 
 void ventana_deduccion::al_exportar_latex(wxCommandEvent&) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ui/comun/accesible.h"
+#include "ui/comun/conexiones.h"
 #include "ui/comun/menus.h"
 #include "ui/comun/tamano.h"
 
@@ -251,16 +252,11 @@ wxSize wxprincipal::contenido_en_filas(int filas_como_mucho) {
 
 void wxprincipal::enlazar_eventos(bool conectar) {
     auto menu = [&](wxMenuItem* item, wxObjectEventFunction manejador) {
-        if (conectar)
-            Connect(item->GetId(), wxEVT_COMMAND_MENU_SELECTED, manejador);
-        else
-            Disconnect(item->GetId(), wxEVT_COMMAND_MENU_SELECTED, manejador);
+        conectar_evento(conectar, this, wxEVT_COMMAND_MENU_SELECTED, manejador, this,
+                        item->GetId());
     };
     auto control = [&](wxWindow* w, wxEventType tipo, wxObjectEventFunction manejador) {
-        if (conectar)
-            w->Connect(wxID_ANY, tipo, manejador, nullptr, this);
-        else
-            w->Disconnect(wxID_ANY, tipo, manejador, nullptr, this);
+        conectar_evento(conectar, w, tipo, manejador, this);
     };
     const auto pulsado = wxEVT_COMMAND_BUTTON_CLICKED;
     const auto elegido = wxEVT_COMMAND_CHOICE_SELECTED;

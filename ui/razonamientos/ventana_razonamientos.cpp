@@ -408,34 +408,25 @@ void ventana_razonamientos::al_pegar(wxClipboardTextEvent& ev) {
 }
 
 void ventana_razonamientos::al_abrir(wxCommandEvent&) {
-    const wxString elegido = pedir_archivo_para_abrir(this, "Abrir un razonamiento", filtro_vrz);
-    if (elegido.empty())
+    wxString ruta;
+    const auto leido = abrir_documento(this, "Abrir un razonamiento", filtro_vrz,
+                                       "Razonamiento no abierto", leer_archivo_razonamiento, ruta);
+    if (!leido)
         return;
-    const lectura_razonamiento leido = leer_archivo_razonamiento(a_ruta(elegido));
-    if (!leido.ok) {
-        wxMessageBox(desde_texto_motor(leido.mensaje), "Razonamiento no abierto", wxICON_ERROR,
-                     this);
-        return;
-    }
     detener();
-    if (poner_argumento(leido.argumento) > 0)
+    if (poner_argumento(leido->argumento) > 0)
         SetStatusText(aviso_cortadas);
     else
-        SetStatusText("Razonamiento abierto: " + elegido);
+        SetStatusText("Razonamiento abierto: " + ruta);
 }
 
 void ventana_razonamientos::al_guardar(wxCommandEvent&) {
-    const archivo_elegido archivo =
-        pedir_archivo_para_guardar(this, "Guardar el razonamiento", "razonamiento.vrz", filtro_vrz);
-    if (archivo.ruta.empty())
-        return;
-    const std::string ruta = con_extension_razonamiento(a_ruta(archivo.ruta));
-    const guardado_razonamiento g = guardar_razonamiento(argumento(), ruta);
-    if (!g.ok()) {
-        wxMessageBox(desde_texto_motor(g.mensaje), "Razonamiento no guardado", wxICON_ERROR, this);
-        return;
-    }
-    SetStatusText("Razonamiento guardado: " + desde_ruta(ruta));
+    const std::string ruta = guardar_documento(
+        this, "Guardar el razonamiento", "razonamiento.vrz", filtro_vrz, "Razonamiento no guardado",
+        con_extension_razonamiento,
+        [&](const std::string& destino) { return guardar_razonamiento(argumento(), destino); });
+    if (!ruta.empty())
+        SetStatusText("Razonamiento guardado: " + desde_ruta(ruta));
 }
 
 void ventana_razonamientos::al_leer_vpl(wxCommandEvent&) {
