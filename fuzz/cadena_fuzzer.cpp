@@ -13,26 +13,19 @@
 #include "engine/logica/escritura_formula.h"
 #include "engine/logica/lectura_formula.h"
 #include "engine/logica/resultado_analisis.h"
+#include "engine/logica/simbolos_usuario.h"
+#include "fuzz/apoyo_fuzzer.h"
 #include "tests/motor/evaluador_directo.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 namespace {
 
-const simbolos_usuario internos = {".", "#", "|", "?", "@", ">", "%", "-"};
-
-void exigir(bool condicion, const char* que) {
-    if (!condicion) {
-        std::fprintf(stderr, "falla: %s\n", que);
-        std::abort();
-    }
-}
+const simbolos_usuario& internos = simbolos_del_programa();
 
 void comprobar_tabla(const sentencia& s) {
     const tabla_de_verdad& t = s.tabla;

@@ -11,27 +11,21 @@
 //  - a line accepted as correct, over at most 10 variables, that is false in some row where
 //    the premises above it and the assumptions open at it are true;
 //  - checking again from a middle line giving anything else than checking the whole proof.
-#include "engine/archivos/codificacion_archivo.h"
 #include "engine/deduccion/archivo_demostracion.h"
 #include "engine/deduccion/exportacion_demostracion.h"
+#include "engine/logica/simbolos_usuario.h"
 #include "engine/logica/texto_utf8.h"
+#include "fuzz/apoyo_fuzzer.h"
+#include "tests/deduccion/consecuencia.h"
 
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace {
 
-const simbolos_usuario internos = {".", "#", "|", "?", "@", ">", "%", "-"};
-
-void exigir(bool condicion, const char* que) {
-    if (!condicion) {
-        std::fprintf(stderr, "falla: %s\n", que);
-        std::abort();
-    }
-}
+const simbolos_usuario& internos = simbolos_del_programa();
 
 demostracion normalizada(const demostracion& d) {
     demostracion n = d;
@@ -46,38 +40,6 @@ demostracion normalizada(const demostracion& d) {
 
 bool iguales(const demostracion& a, const demostracion& b) {
     return a.conclusion == b.conclusion && a.lineas == b.lineas && a.reglas == b.reglas;
-}
-
-lectura_demostracion ida_y_vuelta(const demostracion& d) {
-    std::string problema;
-    const std::string texto = texto_archivo_demostracion(d, &problema);
-    exigir(problema.empty(), "una demostracion leida no se puede escribir");
-    return leer_demostracion(bytes_para_archivo(texto));
-}
-
-// True in every row, over the variables of all of them, where every sentence of `desde` is.
-bool se_sigue(const std::vector<formula>& desde, const formula& f) {
-    std::uint32_t letras = f.conjunto_de_variables();
-    for (const formula& g : desde)
-        letras |= g.conjunto_de_variables();
-    std::vector<std::uint32_t> bits;
-    for (std::uint32_t b = 0; b < 26; ++b)
-        if (letras & (1u << b))
-            bits.push_back(b);
-    if (bits.size() > 10)
-        return true; // too many rows for a fuzzer's run
-    for (std::uint32_t fila = 0; fila < (1u << bits.size()); ++fila) {
-        std::uint32_t verdaderas = 0;
-        for (std::size_t k = 0; k < bits.size(); ++k)
-            if (fila & (1u << k))
-                verdaderas |= 1u << bits[k];
-        bool todas = true;
-        for (const formula& g : desde)
-            todas = todas && g.valor(verdaderas);
-        if (todas && !f.valor(verdaderas))
-            return false;
-    }
-    return true;
 }
 
 void revisar(const demostracion& d) {
@@ -98,7 +60,8 @@ void revisar(const demostracion& d) {
         for (int s : x.supuestos)
             if (const std::optional<formula>& a = r.lineas[static_cast<std::size_t>(s - 1)].arbol)
                 desde.push_back(*a);
-        exigir(se_sigue(desde, *x.arbol), "linea aceptada que no se sigue");
+        // Past 10 variables, too many rows for a fuzzer's run.
+        exigir(se_sigue(desde, *x.arbol, 10).value_or(true), "linea aceptada que no se sigue");
     }
     if (r.completa) {
         exigir(r.primera_incorrecta() == 0, "completa con una linea mala");
@@ -118,18 +81,10 @@ void revisar(const demostracion& d) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t tam) {
     const std::string bytes(reinterpret_cast<const char*>(datos), tam);
-    const lectura_demostracion l = leer_demostracion(bytes);
-    if (!l.ok) {
-        exigir(!l.mensaje.empty(), "rechazo sin mensaje");
-        exigir(l.prueba.lineas.empty() && l.prueba.conclusion.empty(), "rechazo con demostracion");
-        return 0;
-    }
-    exigir(l.mensaje.empty(), "lectura buena con mensaje");
-    const lectura_demostracion otra = ida_y_vuelta(l.prueba);
-    exigir(otra.ok, "lo escrito no se lee");
-    exigir(iguales(otra.prueba, normalizada(l.prueba)), "ida y vuelta cambia");
-    const lectura_demostracion tercera = ida_y_vuelta(otra.prueba);
-    exigir(tercera.ok && iguales(tercera.prueba, otra.prueba), "segunda vuelta cambia");
-    revisar(l.prueba);
+    const std::optional<demostracion> d =
+        leido_ida_y_vuelta(bytes, leer_demostracion, texto_archivo_demostracion,
+                           &lectura_demostracion::prueba, normalizada, iguales);
+    if (d)
+        revisar(*d);
     return 0;
 }

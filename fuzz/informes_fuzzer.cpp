@@ -12,24 +12,17 @@
 #include "engine/informes/copia_tabla.h"
 #include "engine/informes/escritura_informes.h"
 #include "engine/logica/resultado_analisis.h"
+#include "engine/logica/simbolos_usuario.h"
+#include "fuzz/apoyo_fuzzer.h"
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 namespace {
 
-const simbolos_usuario internos = {".", "#", "|", "?", "@", ">", "%", "-"};
-
-void exigir(bool condicion, const char* que) {
-    if (!condicion) {
-        std::fprintf(stderr, "falla: %s\n", que);
-        std::abort();
-    }
-}
+const simbolos_usuario& internos = simbolos_del_programa();
 
 long menores(const std::string& t) {
     return std::count(t.begin(), t.end(), '<');

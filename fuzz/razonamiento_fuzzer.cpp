@@ -9,27 +9,20 @@
 //  - a checked argument of at most 10 variables (read in the internal symbols) where the table
 //    and the short table, both decided, give different verdicts, or where the short table's
 //    counterexample is no deciding row of the table.
-#include "engine/archivos/codificacion_archivo.h"
+#include "engine/logica/simbolos_usuario.h"
 #include "engine/logica/texto_utf8.h"
 #include "engine/razonamientos/archivo_razonamiento.h"
 #include "engine/razonamientos/exportacion_razonamiento.h"
 #include "engine/razonamientos/tabla_abreviada.h"
 #include "engine/razonamientos/tabla_razonamiento.h"
+#include "fuzz/apoyo_fuzzer.h"
 
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace {
-
-void exigir(bool condicion, const char* que) {
-    if (!condicion) {
-        std::fprintf(stderr, "falla: %s\n", que);
-        std::abort();
-    }
-}
 
 razonamiento normalizado(const razonamiento& r) {
     razonamiento n;
@@ -43,15 +36,8 @@ bool iguales(const razonamiento& a, const razonamiento& b) {
     return a.premisas == b.premisas && a.conclusion == b.conclusion;
 }
 
-lectura_razonamiento ida_y_vuelta(const razonamiento& r) {
-    std::string problema;
-    const std::string texto = texto_archivo_razonamiento(r, &problema);
-    exigir(problema.empty(), "una sentencia leida de una linea tiene un salto de linea");
-    return leer_razonamiento(bytes_para_archivo(texto));
-}
-
 void decidir(const razonamiento& r) {
-    const simbolos_usuario internos = {".", "#", "|", "?", "@", ">", "%", "-"};
+    const simbolos_usuario& internos = simbolos_del_programa();
     const revision_razonamiento rev = revisar_razonamiento(r, internos);
     exigir(rev.correcta() != rev.sentencias.empty(), "revision sin sentencias ni mensajes");
     if (!rev.correcta() || rev.variables().size() > 10)
@@ -77,19 +63,10 @@ void decidir(const razonamiento& r) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t tam) {
     const std::string bytes(reinterpret_cast<const char*>(datos), tam);
-    const lectura_razonamiento l = leer_razonamiento(bytes);
-    if (!l.ok) {
-        exigir(!l.mensaje.empty(), "rechazo sin mensaje");
-        exigir(l.argumento.premisas.empty() && l.argumento.conclusion.empty(),
-               "rechazo con argumento");
-        return 0;
-    }
-    exigir(l.mensaje.empty(), "lectura buena con mensaje");
-    const lectura_razonamiento otra = ida_y_vuelta(l.argumento);
-    exigir(otra.ok, "lo escrito no se lee");
-    exigir(iguales(otra.argumento, normalizado(l.argumento)), "ida y vuelta cambia");
-    const lectura_razonamiento tercera = ida_y_vuelta(otra.argumento);
-    exigir(tercera.ok && iguales(tercera.argumento, otra.argumento), "segunda vuelta cambia");
-    decidir(l.argumento);
+    const std::optional<razonamiento> r =
+        leido_ida_y_vuelta(bytes, leer_razonamiento, texto_archivo_razonamiento,
+                           &lectura_razonamiento::argumento, normalizado, iguales);
+    if (r)
+        decidir(*r);
     return 0;
 }

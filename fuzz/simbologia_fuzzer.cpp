@@ -8,21 +8,13 @@
 #include "engine/archivos/archivo_simbologia.h"
 #include "engine/logica/resultado_analisis.h"
 #include "engine/logica/texto_utf8.h"
+#include "fuzz/apoyo_fuzzer.h"
 
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <sstream>
 #include <string>
 
 namespace {
-
-void exigir(bool condicion, const char* que) {
-    if (!condicion) {
-        std::fprintf(stderr, "falla: %s\n", que);
-        std::abort();
-    }
-}
 
 bool tiene_blanco(const std::string& t) {
     return t.find_first_of(" \t\n\v\f\r") != std::string::npos;

@@ -6,7 +6,6 @@
 // laid out as text whether in sight or not.
 //
 //   xvfb-run -a -s '-screen 0 1280x1024x24 -noreset' build/bench/arboles/arbol_bench
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -14,11 +13,11 @@
 #include <wx/app.h>
 #include <wx/dcmemory.h>
 #include <wx/frame.h>
-#include <wx/init.h>
-#include <wx/log.h>
 
 #include "engine/arboles/arbol_semantico.h"
 #include "engine/logica/lectura_formula.h"
+#include "engine/logica/simbolos_usuario.h"
+#include "tests/support/arranque_wx.h"
 #include "tests/support/gui.h"
 #include "ui/arboles/lienzo_arbol.h"
 
@@ -30,7 +29,7 @@ arbol_semantico arbol_de_518_lineas() {
         disyunciones.push_back(
             *formula_de_interna(std::string(1, c) + "|" + std::string(1, c + 1)));
     return construir_arbol(clase_arbol::conjunto, raices_de_conjunto(disyunciones),
-                           {".", "#", "|", "?", "@", ">", "%", "-"}, {});
+                           simbolos_del_programa(), {});
 }
 
 enum class modo { ajustado, natural, todo_en_texto };
@@ -68,21 +67,12 @@ void fotograma(benchmark::State& estado, modo m) {
     dejar_correr_eventos();
 }
 
-class aplicacion_bench : public wxApp {
-public:
-    bool OnInit() override { return true; }
-};
-
 } // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    delete wxLog::SetActiveTarget(new wxLogStderr);
-    wxApp::SetInstance(new aplicacion_bench);
-    if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit()) {
-        std::fprintf(stderr, "cannot start wxWidgets: no DISPLAY? (run under xvfb-run)\n");
+    if (!arrancar_wx(argc, argv))
         return 2;
-    }
     const std::pair<const char*, modo> casos[] = {
         {"fotograma_ajustado/518_lineas", modo::ajustado},
         {"fotograma_a_tamano_natural/518_lineas", modo::natural},
@@ -95,7 +85,6 @@ int main(int argc, char** argv) {
             ->UseRealTime();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    wxTheApp->OnExit();
-    wxEntryCleanup();
+    terminar_wx();
     return 0;
 }

@@ -3,12 +3,13 @@
 // as the main window holds it. Run with --benchmark_repetitions=10 for the medians.
 #include "bench/motor/sentencias_bench.h"
 #include "engine/logica/sentencia.h"
+#include "engine/logica/simbolos_usuario.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
-const simbolos_usuario internos = {".", "#", "|", "?", "@", ">", "%", "-"};
+const simbolos_usuario& internos = simbolos_del_programa();
 
 sentencia traducida(const std::string& t) {
     sentencia s(t);

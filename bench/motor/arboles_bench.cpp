@@ -7,6 +7,7 @@
 #include "engine/arboles/dibujo_arbol.h"
 #include "engine/arboles/exportacion_arbol.h"
 #include "engine/logica/lectura_formula.h"
+#include "engine/logica/simbolos_usuario.h"
 
 #include <benchmark/benchmark.h>
 
@@ -15,7 +16,7 @@
 
 namespace {
 
-const simbolos_usuario internos = {".", "#", "|", "?", "@", ">", "%", "-"};
+const simbolos_usuario& internos = simbolos_del_programa();
 
 // p1>p2, ..., p40>p41 therefore p1>p41, the p's 41 different literals: a..z, then -a..-o.
 std::vector<raiz_arbol> cadena_de_40(bool rota) {

@@ -3,6 +3,7 @@
 // clasificar, contar_operadores) on 100,000-character sentences of awkward shapes: none may
 // take long enough to freeze the window.
 #include "engine/logica/resultado_analisis.h"
+#include "engine/logica/simbolos_usuario.h"
 
 #include <benchmark/benchmark.h>
 
@@ -12,7 +13,7 @@
 
 namespace {
 
-const simbolos_usuario internos = {".", "#", "|", "?", "@", ">", "%", "-"};
+const simbolos_usuario& internos = simbolos_del_programa();
 constexpr std::size_t largo = 100000;
 
 std::string repetir(const std::string& pieza, std::size_t veces) {

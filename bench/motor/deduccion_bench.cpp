@@ -4,6 +4,7 @@
 // 16 ms; measured 2 to 3.5 ms whole and 0.2 ms from the last line, most of it reading the
 // sentences the way the main window does). Run with --benchmark_repetitions=10 for the medians.
 #include "engine/deduccion/demostracion.h"
+#include "engine/logica/simbolos_usuario.h"
 
 #include <benchmark/benchmark.h>
 
@@ -11,7 +12,7 @@
 
 namespace {
 
-const simbolos_usuario internos = {".", "#", "|", "?", "@", ">", "%", "-"};
+const simbolos_usuario& internos = simbolos_del_programa();
 
 // A premise, then 66 subproofs, each assuming a longer sentence, repeating the premise inside
 // and closing into a conditional, and a last line: 200 lines, every one correct.

@@ -8,6 +8,7 @@
 #include "engine/formas/escritura_formas.h"
 #include "engine/formas/formas_normales.h"
 #include "engine/logica/sentencia.h"
+#include "engine/logica/simbolos_usuario.h"
 
 #include <benchmark/benchmark.h>
 
@@ -15,7 +16,7 @@
 
 namespace {
 
-const simbolos_usuario internos = {".", "#", "|", "?", "@", ">", "%", "-"};
+const simbolos_usuario& internos = simbolos_del_programa();
 
 std::vector<char> dieciseis_letras() {
     std::vector<char> v;

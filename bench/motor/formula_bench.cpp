@@ -4,12 +4,13 @@
 #include "bench/motor/sentencias_bench.h"
 #include "engine/logica/escritura_formula.h"
 #include "engine/logica/lectura_formula.h"
+#include "engine/logica/simbolos_usuario.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
-const simbolos_usuario internos = {".", "#", "|", "?", "@", ">", "%", "-"};
+const simbolos_usuario& internos = simbolos_del_programa();
 
 std::string sentencia_larga() {
     std::string t = "a";

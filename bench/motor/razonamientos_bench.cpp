@@ -3,6 +3,7 @@
 // ten premises over 16 variables (bound: 50 ms), the short table of a chain of 40 conditionals
 // over all 26 letters (bound: 50 ms), and the CSV of a whole 65,536-row table. Run with
 // --benchmark_repetitions=10 for the medians.
+#include "engine/logica/simbolos_usuario.h"
 #include "engine/razonamientos/exportacion_razonamiento.h"
 #include "engine/razonamientos/tabla_abreviada.h"
 #include "engine/razonamientos/tabla_razonamiento.h"
@@ -11,7 +12,7 @@
 
 namespace {
 
-const simbolos_usuario internos = {".", "#", "|", "?", "@", ">", "%", "-"};
+const simbolos_usuario& internos = simbolos_del_programa();
 
 // Ten premises over the sixteen letters a..p, every operator among them; invalid, with some
 // thousands of counterexamples to mark.

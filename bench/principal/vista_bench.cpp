@@ -21,11 +21,11 @@
 
 #include <benchmark/benchmark.h>
 #include <wx/app.h>
-#include <wx/init.h>
-#include <wx/log.h>
 
 #include "engine/informes/escritura_informes.h"
 #include "engine/logica/resultado_analisis.h"
+#include "engine/logica/simbolos_usuario.h"
+#include "tests/support/arranque_wx.h"
 #include "tests/support/gui.h"
 #include "tests/support/ventana_principal.h"
 #include "ui/principal/eventos.h"
@@ -119,7 +119,7 @@ void hacer(benchmark::State& estado) {
 
 void escribir_anafile(benchmark::State& estado) {
     const resultado_analisis r =
-        analizar_texto(dieciseis_variables, {".", "#", "|", "?", "@", ">", "%", "-"}, false);
+        analizar_texto(dieciseis_variables, simbolos_del_programa(), false);
     if (r.registro.num_columnas != 42) {
         estado.SkipWithError("the sentence does not have the intended shape");
         return;
@@ -156,21 +156,12 @@ void salto_a_la_ultima_fila(benchmark::State& estado) {
     }
 }
 
-class aplicacion_bench : public wxApp {
-public:
-    bool OnInit() override { return true; }
-};
-
 } // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    delete wxLog::SetActiveTarget(new wxLogStderr);
-    wxApp::SetInstance(new aplicacion_bench);
-    if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit()) {
-        std::fprintf(stderr, "cannot start wxWidgets: no DISPLAY? (run under xvfb-run)\n");
+    if (!arrancar_wx(argc, argv))
         return 2;
-    }
     // The reports and "simbologia" are written into the working folder: use a fresh one.
     char carpeta[] = "/tmp/veritabula_bench_XXXXXX";
     if (!mkdtemp(carpeta) || chdir(carpeta) != 0) {
@@ -188,7 +179,6 @@ int main(int argc, char** argv) {
         ->UseRealTime();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    wxTheApp->OnExit();
-    wxEntryCleanup();
+    terminar_wx();
     return 0;
 }

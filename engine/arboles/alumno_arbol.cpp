@@ -36,46 +36,38 @@ std::string linea_txt(int linea) {
     return "la linea " + std::to_string(linea);
 }
 
+// "" when `hoja` ends a branch that has no mark yet; otherwise why a move cannot mark it, with
+// `abierta` saying how a branch marked open is told.
+std::string sin_marcar(const arbol_del_alumno& a, int hoja, const char* abierta) {
+    const std::vector<int> h = a.hojas();
+    if (std::find(h.begin(), h.end(), hoja) == h.end())
+        return linea_txt(hoja) + " no es el final de una rama";
+    if (a.marca(hoja) == marca_rama::cerrada)
+        return "la rama de " + linea_txt(hoja) + " ya esta cerrada";
+    if (a.marca(hoja) == marca_rama::abierta)
+        return "la rama de " + linea_txt(hoja) + abierta;
+    return "";
+}
+
 } // namespace
 
 arbol_del_alumno::arbol_del_alumno(clase_arbol clase, const std::vector<raiz_arbol>& raices,
                                    const simbolos_usuario& simbolos, bool ceros_y_unos)
-    : clase_(clase), simbolos_(simbolos), ceros_y_unos_(ceros_y_unos) {
-    std::uint32_t vistas = 0;
+    : clase_(clase), simbolos_(simbolos), ceros_y_unos_(ceros_y_unos),
+      variables_(variables_de(raices)) {
     for (const raiz_arbol& r : raices) {
-        nodo_arbol n;
-        n.linea = static_cast<int>(nodos_.size()) + 1;
-        n.sentencia = r.sentencia;
-        n.texto = escribir_formula(r.sentencia, simbolos_);
-        n.origen = r.origen;
-        n.padre = static_cast<int>(nodos_.size()) - 1;
-        if (n.padre >= 0)
-            nodos_[static_cast<std::size_t>(n.padre)].hijos.push_back(n.linea - 1);
-        nodos_.push_back(std::move(n));
+        const int i =
+            anadir_nodo(nodos_, r.sentencia, static_cast<int>(nodos_.size()) - 1, simbolos_);
+        nodos_[static_cast<std::size_t>(i)].origen = r.origen;
         marcas_.push_back(marca_rama::sin_marcar);
-        for (char v : r.sentencia.variables())
-            if (!(vistas & (1u << (v - 'a')))) {
-                vistas |= 1u << (v - 'a');
-                variables_.push_back(v);
-            }
     }
     num_raices_ = static_cast<int>(nodos_.size());
 }
 
 std::vector<int> arbol_del_alumno::hojas() const {
-    std::vector<int> h;
-    if (nodos_.empty())
-        return h;
-    std::vector<int> pila{0};
-    while (!pila.empty()) {
-        const int n = pila.back();
-        pila.pop_back();
-        const auto& hijos = nodos_[static_cast<std::size_t>(n)].hijos;
-        if (hijos.empty())
-            h.push_back(n + 1);
-        for (auto k = hijos.rbegin(); k != hijos.rend(); ++k)
-            pila.push_back(*k);
-    }
+    std::vector<int> h = hojas_en_orden(nodos_);
+    for (int& k : h)
+        ++k; // lines, from 1
     return h;
 }
 
@@ -86,10 +78,7 @@ marca_rama arbol_del_alumno::marca(int hoja) const {
 }
 
 std::string arbol_del_alumno::justificacion(int linea) const {
-    const nodo_arbol& n = nodos_.at(static_cast<std::size_t>(linea - 1));
-    if (n.es_raiz())
-        return "(" + n.origen + ")";
-    return "(" + std::to_string(n.desde) + ", " + nombre_de_regla(n.regla) + ")";
+    return justificacion_de(nodos_.at(static_cast<std::size_t>(linea - 1)));
 }
 
 std::string arbol_del_alumno::texto_de_valuacion(int hoja) const {
@@ -171,17 +160,11 @@ respuesta_alumno arbol_del_alumno::desarrollar(int linea,
         for (const auto& lado : resultado) {
             int arriba = hoja - 1;
             for (const formula& f : lado) {
-                nodo_arbol m;
-                m.linea = static_cast<int>(nodos_.size()) + 1;
-                m.sentencia = f;
-                m.texto = escribir_formula(f, simbolos_);
-                m.padre = arriba;
+                arriba = anadir_nodo(nodos_, f, arriba, simbolos_);
+                nodo_arbol& m = nodos_[static_cast<std::size_t>(arriba)];
                 m.desde = linea;
                 m.regla = regla->regla;
                 m.paso = desarrolladas;
-                nodos_[static_cast<std::size_t>(arriba)].hijos.push_back(m.linea - 1);
-                arriba = m.linea - 1;
-                nodos_.push_back(std::move(m));
                 marcas_.push_back(marca_rama::sin_marcar);
             }
         }
@@ -195,11 +178,7 @@ arbol_del_alumno::desarrollar_texto(int linea,
     for (const auto& lado : resultado) {
         leidas.emplace_back();
         for (const std::string& t : lado) {
-            std::string sin_blancos;
-            for (char c : t)
-                if (c != ' ')
-                    sin_blancos += c;
-            const lectura_formula l = leer_formula(sin_blancos, simbolos_);
+            const lectura_formula l = leer_formula(t, simbolos_);
             if (!l.correcta())
                 return {false, "\"" + t + "\" no es una sentencia: " +
                                    (l.mensajes.empty() ? std::string() : l.mensajes[0])};
@@ -210,13 +189,9 @@ arbol_del_alumno::desarrollar_texto(int linea,
 }
 
 respuesta_alumno arbol_del_alumno::cerrar(int hoja, int linea_a, int linea_b) {
-    const std::vector<int> h = hojas();
-    if (std::find(h.begin(), h.end(), hoja) == h.end())
-        return {false, linea_txt(hoja) + " no es el final de una rama"};
-    if (marca(hoja) == marca_rama::cerrada)
-        return {false, "la rama de " + linea_txt(hoja) + " ya esta cerrada"};
-    if (marca(hoja) == marca_rama::abierta)
-        return {false, "la rama de " + linea_txt(hoja) + " esta marcada abierta"};
+    const std::string marcada = sin_marcar(*this, hoja, " esta marcada abierta");
+    if (!marcada.empty())
+        return {false, marcada};
     for (int l : {linea_a, linea_b})
         if (l < 1 || l > static_cast<int>(nodos_.size()) || !en_camino(l, hoja))
             return {false, linea_txt(l) + " no esta en la rama de " + linea_txt(hoja)};
@@ -232,13 +207,9 @@ respuesta_alumno arbol_del_alumno::cerrar(int hoja, int linea_a, int linea_b) {
 }
 
 respuesta_alumno arbol_del_alumno::marcar_abierta(int hoja) {
-    const std::vector<int> h = hojas();
-    if (std::find(h.begin(), h.end(), hoja) == h.end())
-        return {false, linea_txt(hoja) + " no es el final de una rama"};
-    if (marca(hoja) == marca_rama::cerrada)
-        return {false, "la rama de " + linea_txt(hoja) + " ya esta cerrada"};
-    if (marca(hoja) == marca_rama::abierta)
-        return {false, "la rama de " + linea_txt(hoja) + " ya esta marcada abierta"};
+    const std::string marcada = sin_marcar(*this, hoja, " ya esta marcada abierta");
+    if (!marcada.empty())
+        return {false, marcada};
     const std::vector<int> faltan = faltan_en(hoja);
     if (!faltan.empty())
         return {false, "en esa rama falta desarrollar " + linea_txt(faltan.front())};

@@ -28,17 +28,12 @@ clave_choque clave_de(const formula& f) {
     return c;
 }
 
-std::string justificacion_de(const nodo_arbol& n) {
-    if (n.es_raiz())
-        return "(" + n.origen + ")";
-    return "(" + std::to_string(n.desde) + ", " + nombre_de_regla(n.regla) + ")";
-}
-
-std::vector<int> hojas_en_orden(const std::vector<nodo_arbol>& nodos) {
+// The leaves under node `desde` (itself when it is one), left to right, going down only into
+// the children that `entrar` lets in.
+template <class F>
+std::vector<int> hojas_bajo(const std::vector<nodo_arbol>& nodos, int desde, F entrar) {
     std::vector<int> hojas;
-    if (nodos.empty())
-        return hojas;
-    std::vector<int> pila{0};
+    std::vector<int> pila{desde};
     while (!pila.empty()) {
         const int n = pila.back();
         pila.pop_back();
@@ -46,12 +41,215 @@ std::vector<int> hojas_en_orden(const std::vector<nodo_arbol>& nodos) {
         if (hijos.empty())
             hojas.push_back(n);
         for (auto h = hijos.rbegin(); h != hijos.rend(); ++h)
-            pila.push_back(*h);
+            if (entrar(*h))
+                pila.push_back(*h);
     }
     return hojas;
 }
 
+// The tree while it grows: beside its nodes, what the growing needs to know of each and the
+// finished tree does not keep.
+class crecimiento {
+public:
+    crecimiento(arbol_semantico& a, const simbolos_usuario& simbolos)
+        : a_(a), nodos_(a.nodos), simbolos_(simbolos) {}
+
+    // The roots, one under the other, each closing its branch when it clashes with one above.
+    void plantar(const std::vector<raiz_arbol>& raices);
+    // Develops line after line, in line order and those whose rule does not branch first, until
+    // no open branch has a line left to develop, the next step would pass the budget of lines,
+    // or the caller cancels.
+    estado_arbol crecer(const opciones_arbol& opciones);
+    // How each branch ended, left to right.
+    void anotar_ramas();
+
+private:
+    nodo_arbol& nodo(int k) { return nodos_[static_cast<std::size_t>(k)]; }
+    bool cerrada(int k) const { return cerrada_[static_cast<std::size_t>(k)] != 0; }
+
+    // Writes a node under padre and closes its branch when it clashes with a line above it.
+    int escribir(const formula& f, int padre);
+    // A leaf stopped being one (or its branch closed): the counts above it change by delta.
+    void sumar_abiertas(int desde, int delta);
+    // The first line of the queue that still has an open leaf under it, or -1.
+    int siguiente(std::deque<int>& cola);
+    // Line n developed by its rule under each of the open leaves `hojas`.
+    void desarrollar(int n, const aplicacion_regla& regla, const std::vector<int>& hojas);
+
+    arbol_semantico& a_;
+    std::vector<nodo_arbol>& nodos_;
+    const simbolos_usuario& simbolos_;
+    std::vector<clave_choque> claves_;
+    std::vector<int> abiertas_;              // open leaves in the subtree each node heads
+    std::vector<char> cerrada_;              // a leaf whose branch closed
+    std::deque<int> apiladas_, ramificadas_; // lines waiting for their rule, in line order
+};
+
+int crecimiento::escribir(const formula& f, int padre) {
+    const clave_choque c = clave_de(f);
+    int choca_con = 0; // the line it contradicts, 0 for none
+    if (padre >= 0 && !cerrada(padre))
+        for (int k = padre; k >= 0; k = nodo(k).padre)
+            if (chocan(nodo(k).sentencia, claves_[static_cast<std::size_t>(k)], f, c)) {
+                choca_con = k + 1;
+                break;
+            }
+    const bool ya_cerrada = padre >= 0 && cerrada(padre);
+    const int i = anadir_nodo(nodos_, f, padre, simbolos_);
+    if (choca_con) {
+        nodo(i).cierre_a = choca_con;
+        nodo(i).cierre_b = i + 1;
+    }
+    claves_.push_back(c);
+    cerrada_.push_back(ya_cerrada || choca_con ? 1 : 0);
+    abiertas_.push_back(0);
+    if (auto regla = aplicar_regla(f))
+        (regla_ramifica(regla->regla) ? ramificadas_ : apiladas_).push_back(i);
+    return i;
+}
+
+void crecimiento::sumar_abiertas(int desde, int delta) {
+    for (int k = desde; k >= 0; k = nodo(k).padre)
+        abiertas_[static_cast<std::size_t>(k)] += delta;
+}
+
+void crecimiento::plantar(const std::vector<raiz_arbol>& raices) {
+    for (const raiz_arbol& r : raices)
+        nodo(escribir(r.sentencia, static_cast<int>(nodos_.size()) - 1)).origen = r.origen;
+    a_.num_raices = static_cast<int>(nodos_.size());
+    if (!nodos_.empty() && !cerrada(a_.num_raices - 1))
+        sumar_abiertas(a_.num_raices - 1, 1);
+}
+
+int crecimiento::siguiente(std::deque<int>& cola) {
+    while (!cola.empty() && abiertas_[static_cast<std::size_t>(cola.front())] == 0)
+        cola.pop_front();
+    return cola.empty() ? -1 : cola.front();
+}
+
+estado_arbol crecimiento::crecer(const opciones_arbol& opciones) {
+    for (;;) {
+        if (opciones.cancelar && opciones.cancelar->load(std::memory_order_relaxed))
+            return estado_arbol::cancelado;
+        int n = siguiente(apiladas_);
+        std::deque<int>* cola = &apiladas_;
+        if (n < 0) {
+            n = siguiente(ramificadas_);
+            cola = &ramificadas_;
+        }
+        if (n < 0)
+            return estado_arbol::completo;
+        const aplicacion_regla regla = *aplicar_regla(nodo(n).sentencia);
+        const std::vector<int> hojas = hojas_bajo(
+            nodos_, n, [&](int h) { return abiertas_[static_cast<std::size_t>(h)] > 0; });
+        std::size_t nuevas = 0;
+        for (const auto& lado : regla.ramas)
+            nuevas += lado.size();
+        if (nodos_.size() + nuevas * hojas.size() > opciones.max_lineas)
+            return estado_arbol::sin_lineas;
+        cola->pop_front();
+        desarrollar(n, regla, hojas);
+    }
+}
+
+void crecimiento::desarrollar(int n, const aplicacion_regla& regla, const std::vector<int>& hojas) {
+    paso_arbol paso;
+    paso.nodo = n;
+    paso.regla = regla.regla;
+    paso.primer_nodo = static_cast<int>(nodos_.size());
+    const int num_paso = static_cast<int>(a_.pasos.size());
+    nodo(n).desarrollo = num_paso;
+    for (int hoja : hojas) {
+        int abiertas_nuevas = 0;
+        for (const auto& lado : regla.ramas) {
+            int arriba = hoja;
+            for (const formula& f : lado) {
+                arriba = escribir(f, arriba);
+                nodo_arbol& escrito = nodo(arriba);
+                escrito.desde = n + 1;
+                escrito.regla = regla.regla;
+                escrito.paso = num_paso;
+            }
+            if (cerrada(arriba)) {
+                paso.cerradas.push_back(arriba);
+            } else {
+                ++abiertas_nuevas;
+                for (int j = arriba; j != hoja; j = nodo(j).padre)
+                    abiertas_[static_cast<std::size_t>(j)] = 1;
+            }
+        }
+        sumar_abiertas(hoja, abiertas_nuevas - 1);
+    }
+    paso.fin_nodo = static_cast<int>(nodos_.size());
+    a_.pasos.push_back(std::move(paso));
+}
+
+void crecimiento::anotar_ramas() {
+    for (int hoja : hojas_en_orden(nodos_)) {
+        rama_arbol r;
+        r.hoja = hoja;
+        if (cerrada(hoja)) {
+            r.final = final_rama_arbol::cerrada;
+            // The clash was found where its second line was written, perhaps above the leaf
+            // (a rule that writes two lines, roots after a clash): the mark goes at the foot.
+            for (int k = hoja; k >= 0; k = nodo(k).padre) {
+                nodo_arbol& n = nodo(k);
+                if (n.cierra()) {
+                    std::swap(n.cierre_a, nodo(hoja).cierre_a);
+                    std::swap(n.cierre_b, nodo(hoja).cierre_b);
+                    break;
+                }
+            }
+        } else if (a_.estado == estado_arbol::completo) {
+            r.final = final_rama_arbol::abierta;
+            std::vector<formula> camino;
+            for (int k : a_.camino(hoja))
+                camino.push_back(nodo(k).sentencia);
+            valuacion_de_literales(camino, r.valoradas, r.verdaderas);
+        }
+        a_.ramas.push_back(r);
+    }
+}
+
 } // namespace
+
+std::vector<char> variables_de(const std::vector<raiz_arbol>& raices) {
+    std::vector<char> variables;
+    std::uint32_t vistas = 0;
+    for (const raiz_arbol& r : raices)
+        for (char v : r.sentencia.variables())
+            if (!(vistas & (1u << (v - 'a')))) {
+                vistas |= 1u << (v - 'a');
+                variables.push_back(v);
+            }
+    return variables;
+}
+
+int anadir_nodo(std::vector<nodo_arbol>& nodos, const formula& f, int padre,
+                const simbolos_usuario& simbolos) {
+    const int i = static_cast<int>(nodos.size());
+    nodo_arbol n;
+    n.linea = i + 1;
+    n.sentencia = f;
+    n.texto = escribir_formula(f, simbolos);
+    n.padre = padre;
+    if (padre >= 0)
+        nodos[static_cast<std::size_t>(padre)].hijos.push_back(i);
+    nodos.push_back(std::move(n));
+    return i;
+}
+
+std::vector<int> hojas_en_orden(const std::vector<nodo_arbol>& nodos) {
+    if (nodos.empty())
+        return {};
+    return hojas_bajo(nodos, 0, [](int) { return true; });
+}
+
+std::string justificacion_de(const nodo_arbol& n) {
+    if (n.es_raiz())
+        return "(" + n.origen + ")";
+    return "(" + std::to_string(n.desde) + ", " + nombre_de_regla(n.regla) + ")";
+}
 
 void valuacion_de_literales(const std::vector<formula>& sentencias, std::uint32_t& valoradas,
                             std::uint32_t& verdaderas) {
@@ -89,27 +287,28 @@ std::string texto_valuacion(const std::vector<char>& variables, std::uint32_t va
 }
 
 std::string texto_conclusion(clase_arbol clase, bool cerrado, const std::string& valuacion) {
-    if (cerrado) {
-        switch (clase) {
+    // By kind of tree: what every branch closing shows, and what an open branch shows, before
+    // the valuation that proves it.
+    struct lectura {
+        const char* cerrado;
+        const char* abierto;
+    };
+    auto lectura_de = [](clase_arbol c) -> lectura {
+        switch (c) {
         case clase_arbol::razonamiento:
-            return "Todas las ramas se cierran: el razonamiento es valido.";
+            return {"el razonamiento es valido", "el razonamiento no es valido; contraejemplo: "};
         case clase_arbol::conjunto:
-            return "Todas las ramas se cierran: el conjunto es inconsistente.";
+            return {"el conjunto es inconsistente", "el conjunto es consistente; modelo: "};
         case clase_arbol::tautologia:
-            return "Todas las ramas se cierran: la sentencia es una tautologia.";
+            break;
         }
-    }
-    switch (clase) {
-    case clase_arbol::razonamiento:
-        return "Hay una rama abierta: el razonamiento no es valido; contraejemplo: " + valuacion +
-               ".";
-    case clase_arbol::conjunto:
-        return "Hay una rama abierta: el conjunto es consistente; modelo: " + valuacion + ".";
-    case clase_arbol::tautologia:
-        break;
-    }
-    return "Hay una rama abierta: la sentencia no es una tautologia; la hace falsa: " + valuacion +
-           ".";
+        return {"la sentencia es una tautologia",
+                "la sentencia no es una tautologia; la hace falsa: "};
+    };
+    const lectura l = lectura_de(clase);
+    if (cerrado)
+        return std::string("Todas las ramas se cierran: ") + l.cerrado + ".";
+    return std::string("Hay una rama abierta: ") + l.abierto + valuacion + ".";
 }
 
 std::vector<raiz_arbol> raices_de_razonamiento(const std::vector<formula>& premisas,
@@ -138,160 +337,11 @@ arbol_semantico construir_arbol(clase_arbol clase, const std::vector<raiz_arbol>
     arbol_semantico a;
     a.clase = clase;
     a.ceros_y_unos_ = opciones.ceros_y_unos;
-    std::vector<nodo_arbol>& nodos = a.nodos;
-    std::vector<clave_choque> claves;
-    std::vector<int> abiertas;             // open leaves in the subtree each node heads
-    std::vector<char> cerrada;             // a leaf whose branch closed
-    std::deque<int> apiladas, ramificadas; // lines waiting for their rule, in line order
-
-    std::uint32_t vistas = 0;
-    for (const raiz_arbol& r : raices)
-        for (char v : r.sentencia.variables())
-            if (!(vistas & (1u << (v - 'a')))) {
-                vistas |= 1u << (v - 'a');
-                a.variables.push_back(v);
-            }
-
-    // Writes a node under padre and closes its branch when it clashes with a line above it.
-    auto escribir = [&](const formula& f, int padre) {
-        nodo_arbol n;
-        n.linea = static_cast<int>(nodos.size()) + 1;
-        n.sentencia = f;
-        n.texto = escribir_formula(f, simbolos);
-        n.padre = padre;
-        const int i = static_cast<int>(nodos.size());
-        const clave_choque c = clave_de(f);
-        if (padre >= 0 && cerrada[static_cast<std::size_t>(padre)] == 0) {
-            for (int k = padre; k >= 0; k = nodos[static_cast<std::size_t>(k)].padre)
-                if (chocan(nodos[static_cast<std::size_t>(k)].sentencia,
-                           claves[static_cast<std::size_t>(k)], f, c)) {
-                    n.cierre_a = k + 1;
-                    n.cierre_b = i + 1;
-                    break;
-                }
-        }
-        const bool ya_cerrada = padre >= 0 && cerrada[static_cast<std::size_t>(padre)] != 0;
-        if (padre >= 0)
-            nodos[static_cast<std::size_t>(padre)].hijos.push_back(i);
-        nodos.push_back(std::move(n));
-        claves.push_back(c);
-        cerrada.push_back(ya_cerrada || nodos.back().cierra() ? 1 : 0);
-        abiertas.push_back(0);
-        if (auto regla = aplicar_regla(f))
-            (regla_ramifica(regla->regla) ? ramificadas : apiladas).push_back(i);
-        return i;
-    };
-    // A leaf stopped being one (or its branch closed): the counts above it change by delta.
-    auto sumar_abiertas = [&](int desde, int delta) {
-        for (int k = desde; k >= 0; k = nodos[static_cast<std::size_t>(k)].padre)
-            abiertas[static_cast<std::size_t>(k)] += delta;
-    };
-
-    for (const raiz_arbol& r : raices) {
-        const int i = escribir(r.sentencia, static_cast<int>(nodos.size()) - 1);
-        nodos[static_cast<std::size_t>(i)].origen = r.origen;
-    }
-    a.num_raices = static_cast<int>(nodos.size());
-    if (!nodos.empty() && cerrada.back() == 0)
-        sumar_abiertas(static_cast<int>(nodos.size()) - 1, 1);
-
-    auto siguiente = [&](std::deque<int>& cola) {
-        while (!cola.empty() && abiertas[static_cast<std::size_t>(cola.front())] == 0)
-            cola.pop_front();
-        return cola.empty() ? -1 : cola.front();
-    };
-
-    a.estado = estado_arbol::completo;
-    for (;;) {
-        if (opciones.cancelar && opciones.cancelar->load(std::memory_order_relaxed)) {
-            a.estado = estado_arbol::cancelado;
-            break;
-        }
-        int n = siguiente(apiladas);
-        std::deque<int>* cola = &apiladas;
-        if (n < 0) {
-            n = siguiente(ramificadas);
-            cola = &ramificadas;
-        }
-        if (n < 0)
-            break;
-        const aplicacion_regla regla = *aplicar_regla(nodos[static_cast<std::size_t>(n)].sentencia);
-        // The open leaves under it, left to right.
-        std::vector<int> hojas;
-        std::vector<int> pila{n};
-        while (!pila.empty()) {
-            const int k = pila.back();
-            pila.pop_back();
-            const auto& hijos = nodos[static_cast<std::size_t>(k)].hijos;
-            if (hijos.empty())
-                hojas.push_back(k);
-            for (auto h = hijos.rbegin(); h != hijos.rend(); ++h)
-                if (abiertas[static_cast<std::size_t>(*h)] > 0)
-                    pila.push_back(*h);
-        }
-        std::size_t nuevas = 0;
-        for (const auto& lado : regla.ramas)
-            nuevas += lado.size();
-        if (nodos.size() + nuevas * hojas.size() > opciones.max_lineas) {
-            a.estado = estado_arbol::sin_lineas;
-            break;
-        }
-        cola->pop_front();
-        paso_arbol paso;
-        paso.nodo = n;
-        paso.regla = regla.regla;
-        paso.primer_nodo = static_cast<int>(nodos.size());
-        const int num_paso = static_cast<int>(a.pasos.size());
-        nodos[static_cast<std::size_t>(n)].desarrollo = num_paso;
-        for (int hoja : hojas) {
-            int abiertas_nuevas = 0;
-            for (const auto& lado : regla.ramas) {
-                int arriba = hoja;
-                for (const formula& f : lado) {
-                    arriba = escribir(f, arriba);
-                    nodo_arbol& escrito = nodos[static_cast<std::size_t>(arriba)];
-                    escrito.desde = n + 1;
-                    escrito.regla = regla.regla;
-                    escrito.paso = num_paso;
-                }
-                if (cerrada[static_cast<std::size_t>(arriba)] != 0) {
-                    paso.cerradas.push_back(arriba);
-                } else {
-                    ++abiertas_nuevas;
-                    for (int j = arriba; j != hoja; j = nodos[static_cast<std::size_t>(j)].padre)
-                        abiertas[static_cast<std::size_t>(j)] = 1;
-                }
-            }
-            sumar_abiertas(hoja, abiertas_nuevas - 1);
-        }
-        paso.fin_nodo = static_cast<int>(nodos.size());
-        a.pasos.push_back(std::move(paso));
-    }
-
-    for (int hoja : hojas_en_orden(nodos)) {
-        rama_arbol r;
-        r.hoja = hoja;
-        if (cerrada[static_cast<std::size_t>(hoja)] != 0) {
-            r.final = final_rama_arbol::cerrada;
-            // The clash was found where its second line was written, perhaps above the leaf
-            // (a rule that writes two lines, roots after a clash): the mark goes at the foot.
-            for (int k = hoja; k >= 0; k = nodos[static_cast<std::size_t>(k)].padre) {
-                nodo_arbol& n = nodos[static_cast<std::size_t>(k)];
-                if (n.cierra()) {
-                    std::swap(n.cierre_a, nodos[static_cast<std::size_t>(hoja)].cierre_a);
-                    std::swap(n.cierre_b, nodos[static_cast<std::size_t>(hoja)].cierre_b);
-                    break;
-                }
-            }
-        } else if (a.estado == estado_arbol::completo) {
-            r.final = final_rama_arbol::abierta;
-            std::vector<formula> camino;
-            for (int k : a.camino(hoja))
-                camino.push_back(nodos[static_cast<std::size_t>(k)].sentencia);
-            valuacion_de_literales(camino, r.valoradas, r.verdaderas);
-        }
-        a.ramas.push_back(r);
-    }
+    a.variables = variables_de(raices);
+    crecimiento c(a, simbolos);
+    c.plantar(raices);
+    a.estado = c.crecer(opciones);
+    c.anotar_ramas();
     return a;
 }
 

@@ -159,6 +159,18 @@ std::vector<raiz_arbol> raices_de_razonamiento(const std::vector<formula>& premi
 std::vector<raiz_arbol> raices_de_conjunto(const std::vector<formula>& sentencias);
 std::vector<raiz_arbol> raices_de_tautologia(const formula& sentencia);
 
+// What the program's tree and the student's are built from alike.
+// The variables of the roots, in the order they first appear.
+std::vector<char> variables_de(const std::vector<raiz_arbol>& raices);
+// Writes a node for f at the end of `nodos`, under the node `padre` (-1 for none: the first
+// root), in the user's symbols; returns its index.
+int anadir_nodo(std::vector<nodo_arbol>& nodos, const formula& f, int padre,
+                const simbolos_usuario& simbolos);
+// The leaves, left to right, by index.
+std::vector<int> hojas_en_orden(const std::vector<nodo_arbol>& nodos);
+// "(premisa 1)" for a root, "(3, <rule>)" for a line a rule wrote from line 3.
+std::string justificacion_de(const nodo_arbol& n);
+
 // The literals of a branch give a valuation: bit v - 'a' of valoradas for each variable they
 // mention, set in verdaderas when it appears unnegated. Used for the tree and the student's.
 void valuacion_de_literales(const std::vector<formula>& sentencias, std::uint32_t& valoradas,

@@ -4,38 +4,10 @@
 #include <iomanip>
 #include <sstream>
 
+#include "engine/logica/escapado.h"
 #include "engine/logica/escritura_formula.h"
 
 namespace {
-
-// The operators as LaTeX writes them in mathematical mode, in the user's symbols' slot order.
-const simbolos_usuario simbolos_latex = {
-    "\\land ", "\\downarrow ",      "\\lor ", "\\uparrow ", "\\oplus ",
-    "\\to ",   "\\leftrightarrow ", "\\neg ",
-};
-
-std::string escapar_xml(const std::string& t) {
-    std::string r;
-    for (char c : t) {
-        switch (c) {
-        case '<':
-            r += "&lt;";
-            break;
-        case '>':
-            r += "&gt;";
-            break;
-        case '&':
-            r += "&amp;";
-            break;
-        case '"':
-            r += "&quot;";
-            break;
-        default:
-            r += c;
-        }
-    }
-    return r;
-}
 
 std::string numero(double v) {
     std::ostringstream o;
@@ -80,7 +52,7 @@ std::string arbol_a_latex(const arbol_semantico& arbol) {
         }
         const nodo_arbol& n = arbol.nodos[static_cast<std::size_t>(m.nodo)];
         t += std::string(static_cast<std::size_t>(2 * sangria), ' ') + "[{" +
-             std::to_string(n.linea) + ". $" + escribir_formula(n.sentencia, simbolos_latex) +
+             std::to_string(n.linea) + ". $" + escribir_formula(n.sentencia, simbolos_latex()) +
              "$ \\quad " + arbol.justificacion(m.nodo) + "}";
         if (!marcas[static_cast<std::size_t>(m.nodo)].empty())
             t += " " + marcas[static_cast<std::size_t>(m.nodo)];
@@ -105,7 +77,7 @@ std::string dibujo_a_svg(const dibujo_arbol& d) {
              "\" y2=\"" + numero(l.y2) + "\" stroke=\"black\"/>\n";
     auto texto = [&](const caja_arbol& c, const std::string& s) {
         t += "<text x=\"" + numero(c.centro_x()) + "\" y=\"" + numero(c.y + c.alto * 0.7) +
-             "\" text-anchor=\"middle\">" + escapar_xml(s) + "</text>\n";
+             "\" text-anchor=\"middle\">" + escapado_html(s) + "</text>\n";
     };
     for (const elemento_dibujo& e : d.elementos)
         texto(e.caja, e.texto);

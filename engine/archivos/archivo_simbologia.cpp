@@ -9,6 +9,7 @@
 
 #include "engine/archivos/codificacion_archivo.h"
 #include "engine/logica/operadores.h"
+#include "engine/logica/simbolos_usuario.h"
 #include "engine/logica/texto_utf8.h"
 
 const char* const nombre_archivo_simbologia = "simbologia";
@@ -178,12 +179,9 @@ bool es_signo_de_libro(char32_t c) {
 
 const std::vector<juego_de_simbolos_listo>& juegos_de_simbolos_listos() {
     static const std::vector<juego_de_simbolos_listo> juegos = {
-        {"Los del programa", {".", "#", "|", "?", "@", ">", "%", "-"}},
-        // Conjuncion Negativa is joint denial (neither), Disjuncion Negativa alternative denial.
-        {"Los de los libros",
-         {"\xE2\x88\xA7", "\xE2\x86\x93", "\xE2\x88\xA8", "\xE2\x86\x91", "\xE2\x8A\x95",
-          "\xE2\x86\x92", "\xE2\x86\x94", "\xC2\xAC"}},
-        {"Solo teclado", {"&", "!|", "|", "!&", "^", "->", "=", "~"}},
+        {"Los del programa", simbolos_del_programa()},
+        {"Los de los libros", simbolos_de_libro()},
+        {"Solo teclado", simbolos_de_teclado()},
     };
     return juegos;
 }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What every platform's writes share: how an errno is told.
+// What every platform's writes share: how an errno is told, and the loop that writes a file's
+// bytes.
 #include "engine/archivos/escritura_archivo.h"
 #include "engine/archivos/errores_escritura.h"
 
@@ -63,4 +64,23 @@ std::string motivo_de(const resultado_escritura& r) {
         break;
     }
     return std::string("error del sistema: ") + std::strerror(r.codigo);
+}
+
+int escribir_todo(int fd, const std::string& contenido) {
+    const char* p = contenido.data();
+    std::size_t quedan = contenido.size();
+    while (quedan > 0) {
+        const unsigned trozo = quedan > (1u << 30) ? (1u << 30) : static_cast<unsigned>(quedan);
+        const long n = escribir_trozo(fd, p, trozo);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno;
+        }
+        if (n == 0)
+            return ENOSPC;
+        p += n;
+        quedan -= static_cast<std::size_t>(n);
+    }
+    return 0;
 }

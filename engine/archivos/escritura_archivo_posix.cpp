@@ -18,25 +18,6 @@
 
 namespace {
 
-// Writes every byte, going on after short writes and interruptions. 0 or the errno.
-int escribir_todo(int fd, const std::string& contenido) {
-    const char* p = contenido.data();
-    std::size_t quedan = contenido.size();
-    while (quedan > 0) {
-        const ssize_t n = ::write(fd, p, quedan);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return errno;
-        }
-        if (n == 0)
-            return ENOSPC;
-        p += n;
-        quedan -= static_cast<std::size_t>(n);
-    }
-    return 0;
-}
-
 // The bytes, the permission bits and, when asked, the trip to the disk. 0 or the errno.
 int llenar(int fd, const std::string& contenido, mode_t permisos, bool sincronizar) {
     int codigo = escribir_todo(fd, contenido);
@@ -146,23 +127,30 @@ int reemplazar_sin_nombre(const std::string& ruta, const std::string& contenido,
     return codigo != 0 ? codigo : al_cerrar;
 }
 
-int reemplazar_con_nombre(const std::string& ruta, const std::string& contenido, mode_t permisos,
-                          bool sincronizar) {
+// The named road: the bytes go to a temporary with a name of its own, which `nombrar` then gives
+// the target's name (0 or the errno); on any failure the temporary goes.
+int por_temporal_con_nombre(const std::string& ruta, const std::string& contenido, mode_t permisos,
+                            bool sincronizar,
+                            int (*nombrar)(const std::string& nombre, const std::string& ruta)) {
     std::string nombre;
     int codigo = 0;
     const int fd = crear_temporal_con_nombre(ruta, nombre, codigo);
     if (fd < 0)
         return codigo;
     codigo = llenar(fd, contenido, permisos, sincronizar);
-    // Closed before the rename: a network file system tells late write errors only here.
+    // Closed before the name is given: a network file system tells late write errors only here.
     const int al_cerrar = cerrar(fd);
     if (codigo == 0)
         codigo = al_cerrar;
-    if (codigo == 0 && ::rename(nombre.c_str(), ruta.c_str()) != 0)
-        codigo = errno;
+    if (codigo == 0)
+        codigo = nombrar(nombre, ruta);
     if (codigo != 0)
         ::unlink(nombre.c_str());
     return codigo;
+}
+
+int renombrar(const std::string& nombre, const std::string& ruta) {
+    return ::rename(nombre.c_str(), ruta.c_str()) == 0 ? 0 : errno;
 }
 
 // Gives the whole temporary file `nombre` the name `ruta` only if that name is free. rename
@@ -178,23 +166,6 @@ int dar_nombre_libre(const std::string& nombre, const std::string& ruta) {
         return errno;
     ::unlink(nombre.c_str());
     return 0;
-}
-
-int crear_con_nombre(const std::string& ruta, const std::string& contenido, mode_t permisos) {
-    std::string nombre;
-    int codigo = 0;
-    const int fd = crear_temporal_con_nombre(ruta, nombre, codigo);
-    if (fd < 0)
-        return codigo;
-    codigo = llenar(fd, contenido, permisos, true);
-    const int al_cerrar = cerrar(fd);
-    if (codigo == 0)
-        codigo = al_cerrar;
-    if (codigo == 0)
-        codigo = dar_nombre_libre(nombre, ruta);
-    if (codigo != 0)
-        ::unlink(nombre.c_str());
-    return codigo;
 }
 
 // The unnamed road of crear_entero: the whole file is linked straight under the target's name,
@@ -223,6 +194,10 @@ void nada(int) {}
 
 } // namespace
 
+long escribir_trozo(int fd, const char* datos, unsigned cuantos) {
+    return static_cast<long>(::write(fd, datos, cuantos));
+}
+
 resultado_escritura escribir_entero(const std::string& ruta, const std::string& contenido,
                                     bool sincronizar) {
     if (ruta.empty() || ruta.back() == '/')
@@ -243,7 +218,8 @@ resultado_escritura escribir_entero(const std::string& ruta, const std::string& 
     const int codigo = reemplazar_sin_nombre(ruta, contenido, permisos, sincronizar);
     if (codigo >= 0)
         return resultado_por_errno(codigo);
-    return resultado_por_errno(reemplazar_con_nombre(ruta, contenido, permisos, sincronizar));
+    return resultado_por_errno(
+        por_temporal_con_nombre(ruta, contenido, permisos, sincronizar, renombrar));
 }
 
 resultado_escritura crear_entero(const std::string& ruta, const std::string& contenido) {
@@ -258,7 +234,8 @@ resultado_escritura crear_entero(const std::string& ruta, const std::string& con
     const int codigo = crear_sin_nombre(ruta, contenido, permisos);
     if (codigo >= 0)
         return resultado_por_errno(codigo);
-    return resultado_por_errno(crear_con_nombre(ruta, contenido, permisos));
+    return resultado_por_errno(
+        por_temporal_con_nombre(ruta, contenido, permisos, true, dar_nombre_libre));
 }
 
 resultado_escritura anadir_al_final(const std::string& ruta, const std::string& contenido) {

@@ -77,22 +77,6 @@ bool existe(const std::wstring& ruta) {
     return ::GetFileAttributesW(ruta.c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
-int escribir_todo(int fd, const std::string& contenido) {
-    const char* p = contenido.data();
-    std::size_t quedan = contenido.size();
-    while (quedan > 0) {
-        const unsigned trozo = quedan > (1u << 30) ? (1u << 30) : static_cast<unsigned>(quedan);
-        const int n = ::_write(fd, p, trozo);
-        if (n < 0)
-            return errno;
-        if (n == 0)
-            return ENOSPC;
-        p += n;
-        quedan -= static_cast<std::size_t>(n);
-    }
-    return 0;
-}
-
 // A new temporary file of this process for `ruta`, open for writing: its descriptor and name,
 // or -1 and the errno in `codigo`.
 int crear_temporal(const std::string& ruta, std::wstring& nombre, int& codigo) {
@@ -171,6 +155,10 @@ bool proceso_vivo(DWORD pid) {
 }
 
 } // namespace
+
+long escribir_trozo(int fd, const char* datos, unsigned cuantos) {
+    return ::_write(fd, datos, cuantos);
+}
 
 resultado_escritura escribir_entero(const std::string& ruta, const std::string& contenido,
                                     bool sincronizar) {

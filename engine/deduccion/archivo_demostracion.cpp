@@ -1,13 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/deduccion/archivo_demostracion.h"
-#include "engine/archivos/ruta_archivo.h"
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-#include <system_error>
-
-#include "engine/archivos/codificacion_archivo.h"
 #include "engine/logica/alfabeto.h"
 
 const char* const extension_demostracion = ".vdn";
@@ -18,23 +11,15 @@ namespace {
 const std::string prefijo_conclusion = "Conclusion:";
 const std::string prefijo_reglas = "Reglas:";
 const std::string prefijo_linea = "Linea:";
-const std::string nombre_del_formato = "VeritabulA deduccion ";
-
-bool tiene_salto(const std::string& t) {
-    return t.find_first_of("\r\n") != std::string::npos;
-}
-
-bool empieza_con(const std::string& t, const std::string& prefijo) {
-    return t.compare(0, prefijo.size(), prefijo) == 0;
-}
-
-// What follows a line's prefix, without the one blank after the colon.
-std::string despues_de(const std::string& linea, const std::string& prefijo) {
-    std::size_t p = prefijo.size();
-    if (p < linea.size() && linea[p] == ' ')
-        ++p;
-    return linea.substr(p);
-}
+const formato_de_lineas formato = {
+    extension_demostracion,
+    cabecera_archivo_demostracion,
+    "una demostracion",
+    "la demostracion",
+    "demostraciones",
+    "tiene un retorno de carro en medio",
+    max_bytes_archivo_demostracion,
+};
 
 std::string entre_corchetes(const std::string& t) {
     std::string r = "[";
@@ -67,30 +52,6 @@ bool leer_corchetes(const std::string& t, std::size_t& p, std::string& texto) {
     return false;
 }
 
-std::string demasiado_grande() {
-    return "El archivo es demasiado grande para ser una demostracion (mas de " +
-           std::to_string(max_bytes_archivo_demostracion >> 20) + " MiB)";
-}
-
-lectura_demostracion rechazo(std::string mensaje) {
-    lectura_demostracion r;
-    r.mensaje = std::move(mensaje);
-    return r;
-}
-
-std::string primera_linea_ajena(const std::string& linea) {
-    if (empieza_con(linea, nombre_del_formato)) {
-        const std::string version = linea.substr(nombre_del_formato.size());
-        if (!version.empty() && version.size() < 10 &&
-            version.find_first_not_of("0123456789") == std::string::npos && std::stoi(version) > 1)
-            return "El archivo es de la version " + version +
-                   " del formato de demostraciones, posterior a la que lee este programa (1)";
-    }
-    return std::string(
-               "El archivo no es una demostracion de VeritabulA: su primera linea no es \"") +
-           cabecera_archivo_demostracion + "\"";
-}
-
 // One "Linea: " line's depth, rule, citations and sentence; "" or what is wrong with it.
 std::string leer_linea(const std::string& resto, linea_demostracion& l) {
     std::size_t p = 0;
@@ -120,10 +81,7 @@ std::string leer_linea(const std::string& resto, linea_demostracion& l) {
 } // namespace
 
 std::string con_extension_demostracion(const std::string& ruta) {
-    const std::string e = extension_demostracion;
-    if (ruta.size() >= e.size() && ruta.compare(ruta.size() - e.size(), e.size(), e) == 0)
-        return ruta;
-    return ruta + e;
+    return con_extension(formato, ruta);
 }
 
 std::string texto_archivo_demostracion(const demostracion& d, std::string* problema) {
@@ -158,90 +116,47 @@ std::string texto_archivo_demostracion(const demostracion& d, std::string* probl
 }
 
 guardado_demostracion guardar_demostracion(const demostracion& d, const std::string& ruta) {
-    guardado_demostracion g;
-    const std::string texto = texto_archivo_demostracion(d, &g.mensaje);
-    if (!g.mensaje.empty())
-        return g;
-    g.escritura = escribir_entero(ruta, bytes_para_archivo(texto));
-    if (!g.escritura.ok())
-        g.mensaje = "No se pudo guardar la demostracion: " + motivo_de(g.escritura);
-    return g;
+    return guardar_lineas(formato, ruta, d, texto_archivo_demostracion);
 }
 
 lectura_demostracion leer_demostracion(const std::string& bytes) {
-    if (bytes.size() > max_bytes_archivo_demostracion)
-        return rechazo(demasiado_grande());
-    const std::string texto = texto_de_archivo(bytes);
     lectura_demostracion r;
-    std::size_t linea_conclusion = 0, linea_reglas = 0, numero = 0;
-    for (std::size_t p = 0; p < texto.size();) {
-        std::size_t fin = texto.find('\n', p);
-        if (fin == std::string::npos)
-            fin = texto.size();
-        std::string linea = texto.substr(p, fin - p);
-        p = fin + 1;
-        ++numero;
-        if (!linea.empty() && linea.back() == '\r')
-            linea.pop_back();
-        const std::string donde = "Linea " + std::to_string(numero) + ": ";
-        if (numero == 1) {
-            if (linea != cabecera_archivo_demostracion)
-                return rechazo(primera_linea_ajena(linea));
-            continue;
-        }
-        if (linea.empty())
-            continue;
-        if (linea.find('\r') != std::string::npos)
-            return rechazo(donde + "tiene un retorno de carro en medio");
-        if (empieza_con(linea, prefijo_linea)) {
-            linea_demostracion l;
-            const std::string error = leer_linea(despues_de(linea, prefijo_linea), l);
-            if (!error.empty())
-                return rechazo(donde + error);
-            r.prueba.lineas.push_back(std::move(l));
-        } else if (empieza_con(linea, prefijo_conclusion)) {
-            if (linea_conclusion != 0)
-                return rechazo(donde + "la demostracion ya tiene conclusion, en la linea " +
-                               std::to_string(linea_conclusion));
-            linea_conclusion = numero;
-            r.prueba.conclusion = despues_de(linea, prefijo_conclusion);
-        } else if (empieza_con(linea, prefijo_reglas)) {
+    std::size_t linea_conclusion = 0, linea_reglas = 0;
+    const std::string problema =
+        leer_lineas(formato, bytes, [&](const std::string& linea, std::size_t numero) {
+            if (empieza_con(linea, prefijo_linea)) {
+                linea_demostracion l;
+                const std::string error = leer_linea(despues_de(linea, prefijo_linea), l);
+                if (error.empty())
+                    r.prueba.lineas.push_back(std::move(l));
+                return error;
+            }
+            if (empieza_con(linea, prefijo_conclusion)) {
+                if (linea_conclusion != 0)
+                    return "la demostracion ya tiene conclusion, en la linea " +
+                           std::to_string(linea_conclusion);
+                linea_conclusion = numero;
+                r.prueba.conclusion = despues_de(linea, prefijo_conclusion);
+                return std::string();
+            }
+            if (!empieza_con(linea, prefijo_reglas))
+                return std::string("se esperaba \"Linea: \", \"Conclusion: \" o \"Reglas: \" al "
+                                   "principio");
             if (linea_reglas != 0)
-                return rechazo(donde + "las reglas permitidas ya se han dicho, en la linea " +
-                               std::to_string(linea_reglas));
+                return "las reglas permitidas ya se han dicho, en la linea " +
+                       std::to_string(linea_reglas);
             linea_reglas = numero;
             std::string desconocida;
             const std::optional<reglas_permitidas> reglas =
                 reglas_permitidas::de_texto(despues_de(linea, prefijo_reglas), &desconocida);
             if (!reglas)
-                return rechazo(donde + "\"" + desconocida + "\" no es ninguna regla");
+                return "\"" + desconocida + "\" no es ninguna regla";
             r.prueba.reglas = *reglas;
-        } else {
-            return rechazo(donde + "se esperaba \"Linea: \", \"Conclusion: \" o \"Reglas: \" al "
-                                   "principio");
-        }
-    }
-    if (numero == 0)
-        return rechazo(std::string("El archivo esta vacio: una demostracion empieza por \"") +
-                       cabecera_archivo_demostracion + "\"");
-    r.ok = true;
-    return r;
+            return std::string();
+        });
+    return lectura_terminada(std::move(r), problema);
 }
 
 lectura_demostracion leer_archivo_demostracion(const std::string& ruta) {
-    const std::string no_se_lee = "No se pudo leer el archivo \"" + ruta + "\"";
-    std::error_code error;
-    if (std::filesystem::is_directory(ruta_del_sistema(ruta), error))
-        return rechazo(no_se_lee + ": es una carpeta");
-    const auto tamano = std::filesystem::file_size(ruta_del_sistema(ruta), error);
-    if (!error && tamano > max_bytes_archivo_demostracion)
-        return rechazo(demasiado_grande());
-    std::ifstream archivo(ruta_del_sistema(ruta), std::ios::binary);
-    if (!archivo)
-        return rechazo(no_se_lee);
-    std::ostringstream contenido;
-    contenido << archivo.rdbuf();
-    if (archivo.bad())
-        return rechazo(no_se_lee);
-    return leer_demostracion(contenido.str());
+    return leer_archivo_de_lineas(formato, ruta, leer_demostracion);
 }

@@ -23,17 +23,16 @@
 // "\n" ("\r\n" is read too); empty lines are skipped. No text holds a line break, so a proof
 // where one does cannot be saved.
 //
-// The file's text is engine text, kept as every file of the program keeps it
-// (engine/archivos/codificacion_archivo.h): Latin-1 when every character fits, otherwise UTF-8
-// after the byte order mark. It is written whole or not at all (escribir_entero), and read back
-// exactly as it was written.
+// The rest is every line file's (engine/archivos/archivo_de_lineas.h): the text's encoding,
+// the writing whole or not at all, and the messages of a file that cannot be read. A proof is
+// read back exactly as it was written.
 //
 // Reading never half-succeeds: a file that breaks any rule gives a Spanish message that says
 // where, and no proof.
 #include <cstddef>
 #include <string>
 
-#include "engine/archivos/escritura_archivo.h"
+#include "engine/archivos/archivo_de_lineas.h"
 #include "engine/deduccion/demostracion.h"
 
 extern const char* const extension_demostracion;        // ".vdn"
@@ -50,11 +49,7 @@ std::string con_extension_demostracion(const std::string& ruta);
 // text holds a line break or a depth is negative.
 std::string texto_archivo_demostracion(const demostracion& d, std::string* problema = nullptr);
 
-struct guardado_demostracion {
-    std::string mensaje;           // "" when the file was written; otherwise what to tell the user
-    resultado_escritura escritura; // the write's own result, when one was tried
-    bool ok() const { return mensaje.empty(); }
-};
+using guardado_demostracion = guardado_archivo;
 // Replaces `ruta` with the proof. Nothing is written when the proof cannot be kept in the file.
 guardado_demostracion guardar_demostracion(const demostracion& d, const std::string& ruta);
 

@@ -53,47 +53,6 @@ std::string contar_citas(std::size_t lineas, std::size_t supuestos) {
     return t;
 }
 
-// How many lines and subproofs each rule cites.
-struct firma_regla {
-    std::size_t lineas;
-    std::size_t supuestos;
-};
-
-firma_regla firma_de(R r) {
-    switch (r) {
-    case R::premisa:
-    case R::supuesto:
-    case R::tercero_excluido:
-        return {0, 0};
-    case R::reiteracion:
-    case R::elim_conjuncion:
-    case R::intro_disjuncion:
-    case R::ex_falso:
-    case R::doble_negacion:
-    case R::de_morgan:
-    case R::contraposicion:
-    case R::definicion:
-        return {1, 0};
-    case R::intro_conjuncion:
-    case R::modus_ponens:
-    case R::elim_bicondicional:
-    case R::elim_negacion:
-    case R::modus_tollens:
-    case R::silogismo_disyuntivo:
-    case R::silogismo_hipotetico:
-        return {2, 0};
-    case R::elim_disjuncion:
-        return {1, 2};
-    case R::intro_condicional:
-    case R::intro_negacion:
-    case R::reduccion_al_absurdo:
-        return {0, 1};
-    case R::intro_bicondicional:
-        return {0, 2};
-    }
-    return {0, 0};
-}
-
 bool es(const formula& f, conectiva c) {
     return !f.es_variable() && f.principal() == c;
 }
@@ -121,6 +80,10 @@ std::optional<formula> de_morgan_de(const formula& f) {
     return std::nullopt;
 }
 
+std::string ln(int n) {
+    return "la linea " + std::to_string(n);
+}
+
 // A cited line, or a cited subproof with its assumption and its last line.
 struct linea_citada {
     int numero;
@@ -130,6 +93,359 @@ struct supuesto_citado {
     int inicio, fin;
     formula supuesto, ultima;
 };
+
+// One use of a rule, as its check sees it: the line, its sentence and what it cites, in the
+// order the rule's signature asks for (its lines in `l`, its subproofs in `s`).
+struct uso_regla {
+    R regla;
+    std::string nombre; // the rule's, as the messages name it
+    std::string esta;   // "la linea n": the line that uses it
+    const formula& f;
+    const std::vector<linea_citada>& l;
+    const std::vector<supuesto_citado>& s;
+    const simbolos_usuario& simbolos;
+
+    // A sentence, and a schema of the program's symbols ("A.B"), in the user's symbols.
+    std::string w(const formula& g) const { return escribir_formula(g, simbolos); }
+    std::string e(const char* esquema) const { return a_simbolos_usuario(esquema, simbolos); }
+};
+
+// Of the two cited lines, the one of operator c that the other fits (encaja(it, other)), the
+// second line looked at first; failing that, the first line of operator c, which the other does
+// not fit; failing that, none.
+struct par_citado {
+    const linea_citada* mayor = nullptr; // none: neither line is of the operator
+    const linea_citada* otra = nullptr;
+    bool encaja = false;
+};
+template <class F> par_citado par_de(const std::vector<linea_citada>& l, conectiva c, F encaja) {
+    par_citado r;
+    for (std::size_t k : {1u, 0u}) {
+        if (!es(l[k].f, c))
+            continue;
+        if (encaja(l[k].f, l[1 - k].f))
+            return {&l[k], &l[1 - k], true};
+        if (!r.mayor)
+            r = {&l[k], &l[1 - k], false};
+    }
+    return r;
+}
+
+// Each rule's check: "" when the line follows by the rule from what it cites, or what is wrong.
+
+std::string sin_condiciones(const uso_regla&) {
+    return "";
+}
+
+std::string reiteracion(const uso_regla& u) {
+    if (u.l[0].f != u.f)
+        return u.nombre + " copia una linea: " + ln(u.l[0].numero) + " es " + u.w(u.l[0].f) +
+               ", no " + u.w(u.f);
+    return "";
+}
+
+std::string intro_conjuncion(const uso_regla& u) {
+    if (!es(u.f, conectiva::conjuncion))
+        return u.nombre + " da " + u.e("A.B") + ": " + u.esta + " no es una conjuncion";
+    const formula a = u.f.izquierda(), b = u.f.derecha();
+    if ((u.l[0].f == a && u.l[1].f == b) || (u.l[0].f == b && u.l[1].f == a))
+        return "";
+    return u.nombre + " necesita A y B para " + u.e("A.B") + ": las lineas " +
+           std::to_string(u.l[0].numero) + " y " + std::to_string(u.l[1].numero) + " no son " +
+           u.w(a) + " y " + u.w(b);
+}
+
+std::string elim_conjuncion(const uso_regla& u) {
+    const formula& c = u.l[0].f;
+    if (!es(c, conectiva::conjuncion))
+        return u.nombre + " necesita " + u.e("A.B") + ": " + ln(u.l[0].numero) +
+               " no es una conjuncion";
+    if (u.f == c.izquierda() || u.f == c.derecha())
+        return "";
+    return u.nombre + " da uno de los lados de " + u.e("A.B") + ": " + u.w(u.f) +
+           " no es ninguno de los de " + ln(u.l[0].numero);
+}
+
+std::string intro_disjuncion(const uso_regla& u) {
+    if (!es(u.f, conectiva::disjuncion))
+        return u.nombre + " da " + u.e("A|B") + ": " + u.esta + " no es una disjuncion";
+    if (u.l[0].f == u.f.izquierda() || u.l[0].f == u.f.derecha())
+        return "";
+    return u.nombre + " necesita uno de los lados de " + u.e("A|B") + ": " + ln(u.l[0].numero) +
+           " no es " + u.w(u.f.izquierda()) + " ni " + u.w(u.f.derecha());
+}
+
+std::string elim_disjuncion(const uso_regla& u) {
+    const formula& d = u.l[0].f;
+    if (!es(d, conectiva::disjuncion))
+        return u.nombre + " necesita " + u.e("A|B") + ": " + ln(u.l[0].numero) +
+               " no es una disjuncion";
+    const formula a = d.izquierda(), b = d.derecha();
+    const std::vector<supuesto_citado>& s = u.s;
+    if (!((s[0].supuesto == a && s[1].supuesto == b) || (s[0].supuesto == b && s[1].supuesto == a)))
+        return u.nombre + " necesita un supuesto de cada lado de " + u.e("A|B") +
+               ": los supuestos de las lineas " + std::to_string(s[0].inicio) + " y " +
+               std::to_string(s[1].inicio) + " no son " + u.w(a) + " y " + u.w(b);
+    for (const supuesto_citado& x : s)
+        if (x.ultima != u.f)
+            return u.nombre + " necesita que cada supuesto termine en " + u.w(u.f) + ": el de " +
+                   ln(x.inicio) + " termina en " + u.w(x.ultima);
+    return "";
+}
+
+std::string intro_condicional(const uso_regla& u) {
+    if (!es(u.f, conectiva::implicacion))
+        return u.nombre + " da " + u.e("A>B") + ": " + u.esta + " no es un condicional";
+    const supuesto_citado& s = u.s[0];
+    if (s.supuesto != u.f.izquierda())
+        return u.nombre + " necesita un supuesto del antecedente: el supuesto de " + ln(s.inicio) +
+               " es " + u.w(s.supuesto) + ", no " + u.w(u.f.izquierda());
+    if (s.ultima != u.f.derecha())
+        return u.nombre + " necesita que el supuesto termine en el consecuente: el de " +
+               ln(s.inicio) + " termina en " + u.w(s.ultima) + ", no en " + u.w(u.f.derecha());
+    return "";
+}
+
+// Modus ponens and modus tollens: a conditional and the line that fires it.
+std::string modus(const uso_regla& u) {
+    const bool ponens = u.regla == R::modus_ponens;
+    const std::string pide = u.nombre + " necesita " + u.e(ponens ? "A y A>B" : "A>B y -B") + ": ";
+    const par_citado p =
+        par_de(u.l, conectiva::implicacion, [&](const formula& c, const formula& otra) {
+            return otra == (ponens ? c.izquierda() : neg(c.derecha()));
+        });
+    if (!p.mayor)
+        return pide + ln(u.l[1].numero) + " no es un condicional";
+    const linea_citada& c = *p.mayor;
+    if (!p.encaja)
+        return pide + ln(p.otra->numero) + " no es " +
+               (ponens
+                    ? u.w(c.f.izquierda()) + ", el antecedente de " + ln(c.numero)
+                    : u.w(neg(c.f.derecha())) + ", la negacion del consecuente de " + ln(c.numero));
+    const formula da = ponens ? c.f.derecha() : neg(c.f.izquierda());
+    if (da != u.f)
+        return u.nombre + " da " +
+               (ponens ? "el consecuente de " : "la negacion del antecedente de ") + ln(c.numero) +
+               ", " + u.w(da) + ", no " + u.w(u.f);
+    return "";
+}
+
+std::string intro_bicondicional(const uso_regla& u) {
+    if (!es(u.f, conectiva::bicondicional))
+        return u.nombre + " da " + u.e("A%B") + ": " + u.esta + " no es un bicondicional";
+    const formula a = u.f.izquierda(), b = u.f.derecha();
+    const std::vector<supuesto_citado>& s = u.s;
+    auto va = [](const supuesto_citado& x, const formula& de, const formula& a_) {
+        return x.supuesto == de && x.ultima == a_;
+    };
+    if ((va(s[0], a, b) && va(s[1], b, a)) || (va(s[0], b, a) && va(s[1], a, b)))
+        return "";
+    return u.nombre +
+           " necesita un supuesto de A que termine en B y otro de B que termine en "
+           "A: los de las lineas " +
+           std::to_string(s[0].inicio) + " y " + std::to_string(s[1].inicio) + " no van de " +
+           u.w(a) + " a " + u.w(b) + " y de " + u.w(b) + " a " + u.w(a);
+}
+
+std::string elim_bicondicional(const uso_regla& u) {
+    const std::string pide = u.nombre + " necesita " + u.e("A y A%B") + ": ";
+    const par_citado p =
+        par_de(u.l, conectiva::bicondicional, [](const formula& c, const formula& otra) {
+            return otra == c.izquierda() || otra == c.derecha();
+        });
+    if (!p.mayor)
+        return pide + ln(u.l[1].numero) + " no es un bicondicional";
+    if (!p.encaja)
+        return pide + ln(p.otra->numero) + " no es ninguno de los lados de " + ln(p.mayor->numero);
+    const formula& c = p.mayor->f;
+    const formula da = p.otra->f == c.izquierda() ? c.derecha() : c.izquierda();
+    if (da == u.f || (c.izquierda() == c.derecha() && u.f == c.izquierda()))
+        return "";
+    return u.nombre + " da el otro lado de " + ln(p.mayor->numero) + ", " + u.w(da) + ", no " +
+           u.w(u.f);
+}
+
+// Introduccion de la negacion and reduccion al absurdo: a subproof that ends in a contradiction
+// refutes its assumption.
+std::string por_contradiccion(const uso_regla& u) {
+    const bool intro = u.regla == R::intro_negacion;
+    if (intro && !u.f.es_negacion())
+        return u.nombre + " da " + u.e("-A") + ": " + u.esta + " no es una negacion";
+    const formula supuesto = intro ? u.f.operando() : neg(u.f);
+    const supuesto_citado& s = u.s[0];
+    if (s.supuesto != supuesto)
+        return u.nombre + " necesita un supuesto de " + u.e(intro ? "A para -A" : "-A para A") +
+               ": el supuesto de " + ln(s.inicio) + " es " + u.w(s.supuesto) + ", no " +
+               u.w(supuesto);
+    if (!es_contradiccion(s.ultima))
+        return u.nombre + " necesita que el supuesto termine en una contradiccion, " + u.e("B.-B") +
+               ": " + ln(s.fin) + " no lo es";
+    return "";
+}
+
+std::string elim_negacion(const uso_regla& u) {
+    int negada = -1;
+    for (int k : {1, 0})
+        if (u.l[static_cast<std::size_t>(k)].f == neg(u.l[static_cast<std::size_t>(1 - k)].f))
+            negada = k;
+    if (negada < 0)
+        return u.nombre + " necesita " + u.e("A y -A") + ": " + ln(u.l[1].numero) +
+               " no es la negacion de " + ln(u.l[0].numero) + ", ni al reves";
+    const formula a = u.l[static_cast<std::size_t>(1 - negada)].f;
+    const formula da = formula::binaria(conectiva::conjuncion, a, neg(a));
+    if (u.f == da || u.f == formula::binaria(conectiva::conjuncion, neg(a), a))
+        return "";
+    return u.nombre + " da la contradiccion " + u.e("A.-A") + ": " + u.esta + " no es " + u.w(da);
+}
+
+std::string ex_falso(const uso_regla& u) {
+    if (!es_contradiccion(u.l[0].f))
+        return u.nombre + " necesita una contradiccion, " + u.e("A.-A") + ": " + ln(u.l[0].numero) +
+               " no lo es";
+    return "";
+}
+
+std::string doble_negacion(const uso_regla& u) {
+    const formula& a = u.l[0].f;
+    if (u.f == neg(neg(a)) || a == neg(neg(u.f)))
+        return "";
+    if (a.es_negacion() && a.operando().es_negacion())
+        return u.nombre + " da A de " + u.e("--A") + ": " + u.esta + " no es " +
+               u.w(a.operando().operando());
+    return u.nombre + " da " + u.e("--A") + " de A: " + u.esta + " no es " + u.w(neg(neg(a)));
+}
+
+std::string silogismo_disyuntivo(const uso_regla& u) {
+    const std::string pide = u.nombre + " necesita " + u.e("A|B y -A") + ": ";
+    const par_citado p =
+        par_de(u.l, conectiva::disjuncion, [](const formula& c, const formula& otra) {
+            return otra == neg(c.izquierda()) || otra == neg(c.derecha());
+        });
+    if (!p.mayor)
+        return pide + ln(u.l[1].numero) + " no es una disjuncion";
+    if (!p.encaja)
+        return pide + ln(p.otra->numero) + " no niega ninguno de los lados de " +
+               ln(p.mayor->numero);
+    const formula& c = p.mayor->f;
+    const formula& otra = p.otra->f;
+    const formula da = otra == neg(c.izquierda()) ? c.derecha() : c.izquierda();
+    if (da == u.f || (otra == neg(c.derecha()) && u.f == c.izquierda()))
+        return "";
+    return u.nombre + " da el otro lado de " + ln(p.mayor->numero) + ", " + u.w(da) + ", no " +
+           u.w(u.f);
+}
+
+std::string silogismo_hipotetico(const uso_regla& u) {
+    for (std::size_t k : {1u, 0u})
+        if (!es(u.l[k].f, conectiva::implicacion))
+            return u.nombre + " necesita " + u.e("A>B y B>C") + ": " + ln(u.l[k].numero) +
+                   " no es un condicional";
+    // The conditional the two make, in whichever order they chain.
+    auto encadenada = [&](std::size_t k) -> std::optional<formula> {
+        const formula& a = u.l[k].f;
+        const formula& b = u.l[1 - k].f;
+        if (a.derecha() != b.izquierda())
+            return std::nullopt;
+        return formula::binaria(conectiva::implicacion, a.izquierda(), b.derecha());
+    };
+    for (std::size_t k : {0u, 1u})
+        if (encadenada(k) == u.f)
+            return "";
+    for (std::size_t k : {0u, 1u})
+        if (const std::optional<formula> da = encadenada(k))
+            return u.nombre + " da " + u.w(*da) + ", no " + u.w(u.f);
+    return u.nombre + " necesita " + u.e("A>B y B>C") + ": el consecuente de " + ln(u.l[0].numero) +
+           " no es el antecedente de " + ln(u.l[1].numero) + ", ni al reves";
+}
+
+std::string de_morgan(const uso_regla& u) {
+    const std::optional<formula> da = de_morgan_de(u.l[0].f);
+    if (!da)
+        return u.nombre + " cambia " + u.e("-(A.B)") + " por " + u.e("-A|-B") + " y " +
+               u.e("-(A|B)") + " por " + u.e("-A.-B") + ", o al reves: " + ln(u.l[0].numero) +
+               " no tiene ninguna de esas formas";
+    if (*da != u.f)
+        return u.nombre + " da " + u.w(*da) + " de " + ln(u.l[0].numero) + ", no " + u.w(u.f);
+    return "";
+}
+
+std::string contraposicion(const uso_regla& u) {
+    const formula& a = u.l[0].f;
+    if (!es(a, conectiva::implicacion))
+        return u.nombre + " necesita " + u.e("A>B") + ": " + ln(u.l[0].numero) +
+               " no es un condicional";
+    auto contrapuesta = [](const formula& c) {
+        return formula::binaria(conectiva::implicacion, neg(c.derecha()), neg(c.izquierda()));
+    };
+    const formula da = contrapuesta(a);
+    if (u.f == da || (es(u.f, conectiva::implicacion) && a == contrapuesta(u.f)))
+        return "";
+    return u.nombre + " da " + u.e("-B>-A") + " de " + u.e("A>B") + ": " + u.esta + " no es " +
+           u.w(da);
+}
+
+std::string tercero_excluido(const uso_regla& u) {
+    const formula& f = u.f;
+    if (es(f, conectiva::disjuncion) &&
+        (f.derecha() == neg(f.izquierda()) || f.izquierda() == neg(f.derecha())))
+        return "";
+    return u.nombre + " da " + u.e("A|-A") + ": " + u.esta + " no tiene esa forma";
+}
+
+std::string definicion(const uso_regla& u) {
+    if (una_definicion_aplicada(u.l[0].f, u.f))
+        return "";
+    return u.nombre + " cambia un " + u.e("A@B") + " por " + u.e("-(A%B)") + ", un " + u.e("A?B") +
+           " por " + u.e("-(A.B)") + " o un " + u.e("A#B") + " por " + u.e("-(A|B)") +
+           ", o al reves, en un solo lugar: " + u.esta + " no sale asi de " + ln(u.l[0].numero);
+}
+
+// Each rule: how many lines and subproofs it cites, and its check. In the order of
+// regla_deduccion.
+struct regla_revisada {
+    R regla;
+    std::size_t lineas;
+    std::size_t supuestos;
+    std::string (*comprobar)(const uso_regla&);
+};
+constexpr regla_revisada reglas_revisadas[] = {
+    {R::premisa, 0, 0, sin_condiciones},
+    {R::supuesto, 0, 0, sin_condiciones},
+    {R::reiteracion, 1, 0, reiteracion},
+    {R::intro_conjuncion, 2, 0, intro_conjuncion},
+    {R::elim_conjuncion, 1, 0, elim_conjuncion},
+    {R::intro_disjuncion, 1, 0, intro_disjuncion},
+    {R::elim_disjuncion, 1, 2, elim_disjuncion},
+    {R::intro_condicional, 0, 1, intro_condicional},
+    {R::modus_ponens, 2, 0, modus},
+    {R::intro_bicondicional, 0, 2, intro_bicondicional},
+    {R::elim_bicondicional, 2, 0, elim_bicondicional},
+    {R::intro_negacion, 0, 1, por_contradiccion},
+    {R::elim_negacion, 2, 0, elim_negacion},
+    {R::ex_falso, 1, 0, ex_falso},
+    {R::reduccion_al_absurdo, 0, 1, por_contradiccion},
+    {R::doble_negacion, 1, 0, doble_negacion},
+    {R::modus_tollens, 2, 0, modus},
+    {R::silogismo_disyuntivo, 2, 0, silogismo_disyuntivo},
+    {R::silogismo_hipotetico, 2, 0, silogismo_hipotetico},
+    {R::de_morgan, 1, 0, de_morgan},
+    {R::contraposicion, 1, 0, contraposicion},
+    {R::tercero_excluido, 0, 0, tercero_excluido},
+    {R::definicion, 1, 0, definicion},
+};
+
+constexpr bool en_el_orden_de_las_reglas() {
+    int k = 0;
+    for (const regla_revisada& r : reglas_revisadas)
+        if (static_cast<int>(r.regla) != k++)
+            return false;
+    return k == num_reglas_deduccion;
+}
+static_assert(en_el_orden_de_las_reglas(), "one entry for each rule, in the rules' order");
+
+const regla_revisada& revisada(R r) {
+    return reglas_revisadas[static_cast<std::size_t>(r)];
+}
 
 class revisor {
 public:
@@ -141,9 +457,6 @@ public:
     void revisar_linea(int n);
 
 private:
-    std::string w(const formula& f) const { return escribir_formula(f, s_); }
-    std::string e(const char* esquema) const { return a_simbolos_usuario(esquema, s_); }
-    std::string ln(int n) const { return "la linea " + std::to_string(n); }
     revision_linea& linea(int n) { return r_[static_cast<std::size_t>(n - 1)]; }
 
     bool accesible_bloque(int bloque, int n) {
@@ -158,11 +471,15 @@ private:
         return s.empty() ? 0 : s.back();
     }
 
+    // The line's sentence and citations as read, and what keeps its rule from being applied at
+    // all ("" when nothing does): its structure, its sentence, its rule, its citations' text.
+    std::string leer(int n);
+    // The citations against the rule's signature, each subproof citation marked as such in
+    // `citas`; "" or what does not match.
+    std::string revisar_cuenta(int n, R regla, std::vector<cita_demostracion>& citas);
     std::string cita_linea(int n, int k, std::vector<linea_citada>& lineas);
     std::string cita_supuesto(int n, const cita_demostracion& c,
                               std::vector<supuesto_citado>& supuestos);
-    std::string aplicar(int n, R regla, const formula& f, const std::vector<linea_citada>& l,
-                        const std::vector<supuesto_citado>& s);
 
     const demostracion& d_;
     const simbolos_usuario& s_;
@@ -266,7 +583,7 @@ std::string revisor::cita_supuesto(int n, const cita_demostracion& c,
     return "";
 }
 
-void revisor::revisar_linea(int n) {
+std::string revisor::leer(int n) {
     const linea_demostracion& l = d_.lineas[static_cast<std::size_t>(n - 1)];
     revision_linea& r = linea(n);
     r.correcta = false;
@@ -275,49 +592,51 @@ void revisor::revisar_linea(int n) {
     r.citas.clear();
     r.regla = regla_de_texto(l.regla);
 
-    const std::string texto = quitar_blancos_de(l.sentencia);
-    if (!texto.empty()) {
-        lectura_formula leida = leer_formula(texto, s_);
+    std::string sin_sentencia;
+    if (!fila_en_blanco(l.sentencia)) {
+        lectura_formula leida = leer_formula(l.sentencia, s_);
         if (leida.correcta())
             r.arbol = std::move(leida.arbol);
         else {
             std::string t;
             for (const std::string& m : leida.mensajes)
                 t += (t.empty() ? "" : "; ") + m;
-            r.mensaje = ln(n) + " no es una sentencia correcta: " + t;
+            sin_sentencia = ln(n) + " no es una sentencia correcta: " + t;
         }
     } else {
-        r.mensaje = ln(n) + " no tiene sentencia";
+        sin_sentencia = ln(n) + " no tiene sentencia";
     }
     std::string error_citas;
     if (std::optional<std::vector<cita_demostracion>> c = leer_citas(l.citas, &error_citas))
         r.citas = std::move(*c);
 
-    auto mal = [&](std::string m) { r.mensaje = std::move(m); };
     if (!error_estructura_[static_cast<std::size_t>(n - 1)].empty())
-        return mal(error_estructura_[static_cast<std::size_t>(n - 1)]);
-    if (!r.mensaje.empty())
-        return;
+        return error_estructura_[static_cast<std::size_t>(n - 1)];
+    if (!sin_sentencia.empty())
+        return sin_sentencia;
     if (fila_en_blanco(l.regla))
-        return mal(ln(n) + " no dice de que regla sale");
+        return ln(n) + " no dice de que regla sale";
     if (!r.regla)
-        return mal(ln(n) + " usa una regla que no existe: \"" + l.regla + "\"");
+        return ln(n) + " usa una regla que no existe: \"" + l.regla + "\"";
     const R regla = *r.regla;
     if (!d_.reglas.permite(regla))
-        return mal(ln(n) + " usa " + nombre_de(regla) + " (" + abreviatura_de(regla) +
-                   "), que no esta entre las reglas permitidas");
+        return ln(n) + " usa " + nombre_de(regla) + " (" + abreviatura_de(regla) +
+               "), que no esta entre las reglas permitidas";
     if (!error_citas.empty())
-        return mal(ln(n) + " tiene una cita que no se entiende: \"" + error_citas + "\"");
+        return ln(n) + " tiene una cita que no se entiende: \"" + error_citas + "\"";
     if (regla == R::premisa) {
         if (r.profundidad > 0)
-            return mal("la premisa de " + ln(n) + " esta dentro de un supuesto");
+            return "la premisa de " + ln(n) + " esta dentro de un supuesto";
         if (primera_no_premisa_ < n)
-            return mal("la premisa de " + ln(n) + " esta despues de " + ln(primera_no_premisa_) +
-                       ", que no es una premisa: las premisas van al principio");
+            return "la premisa de " + ln(n) + " esta despues de " + ln(primera_no_premisa_) +
+                   ", que no es una premisa: las premisas van al principio";
     }
+    return "";
+}
 
-    const firma_regla firma = firma_de(regla);
-    std::vector<cita_demostracion> citas = r.citas;
+std::string revisor::revisar_cuenta(int n, R regla, std::vector<cita_demostracion>& citas) {
+    const regla_revisada& firma = revisada(regla);
+    citas = linea(n).citas;
     // A rule that cites only subproofs may cite one of a single line by its number alone.
     if (firma.lineas == 0 && firma.supuestos > 0)
         for (cita_demostracion& c : citas)
@@ -325,301 +644,33 @@ void revisor::revisar_linea(int n) {
     const std::size_t rangos = static_cast<std::size_t>(std::count_if(
         citas.begin(), citas.end(), [](const cita_demostracion& c) { return c.rango; }));
     const std::size_t sueltas = citas.size() - rangos;
-    if (sueltas != firma.lineas || rangos != firma.supuestos) {
-        const std::string nombre = nombre_de(regla);
-        if (firma.lineas == 0 && firma.supuestos == 0)
-            return mal(nombre + " no cita nada, y " + ln(n) + " cita " + escribir_citas(r.citas));
-        return mal(nombre + " cita " + contar_citas(firma.lineas, firma.supuestos) + ", y " +
-                   ln(n) + " cita " + contar_citas(sueltas, rangos));
-    }
-    std::vector<linea_citada> lineas;
-    std::vector<supuesto_citado> supuestos;
-    for (const cita_demostracion& c : citas) {
-        std::string m = c.rango ? cita_supuesto(n, c, supuestos) : cita_linea(n, c.desde, lineas);
-        if (!m.empty())
-            return mal(std::move(m));
-    }
-    std::string m = aplicar(n, regla, *r.arbol, lineas, supuestos);
-    if (!m.empty())
-        return mal(std::move(m));
-    r.correcta = true;
+    if (sueltas == firma.lineas && rangos == firma.supuestos)
+        return "";
+    const std::string nombre = nombre_de(regla);
+    if (firma.lineas == 0 && firma.supuestos == 0)
+        return nombre + " no cita nada, y " + ln(n) + " cita " + escribir_citas(linea(n).citas);
+    return nombre + " cita " + contar_citas(firma.lineas, firma.supuestos) + ", y " + ln(n) +
+           " cita " + contar_citas(sueltas, rangos);
 }
 
-std::string revisor::aplicar(int n, R regla, const formula& f, const std::vector<linea_citada>& l,
-                             const std::vector<supuesto_citado>& s) {
-    const std::string nombre = nombre_de(regla);
-    const std::string esta = ln(n);
-    auto num = [](int k) { return std::to_string(k); };
-    switch (regla) {
-    case R::premisa:
-    case R::supuesto:
-        return "";
-    case R::reiteracion:
-        if (l[0].f != f)
-            return nombre + " copia una linea: " + ln(l[0].numero) + " es " + w(l[0].f) + ", no " +
-                   w(f);
-        return "";
-    case R::intro_conjuncion: {
-        if (!es(f, conectiva::conjuncion))
-            return nombre + " da " + e("A.B") + ": " + esta + " no es una conjuncion";
-        const formula a = f.izquierda(), b = f.derecha();
-        if ((l[0].f == a && l[1].f == b) || (l[0].f == b && l[1].f == a))
-            return "";
-        return nombre + " necesita A y B para " + e("A.B") + ": las lineas " + num(l[0].numero) +
-               " y " + num(l[1].numero) + " no son " + w(a) + " y " + w(b);
+void revisor::revisar_linea(int n) {
+    revision_linea& r = linea(n);
+    std::vector<cita_demostracion> citas;
+    std::vector<linea_citada> lineas;
+    std::vector<supuesto_citado> supuestos;
+    std::string m = leer(n);
+    if (m.empty())
+        m = revisar_cuenta(n, *r.regla, citas);
+    for (std::size_t i = 0; m.empty() && i < citas.size(); ++i)
+        m = citas[i].rango ? cita_supuesto(n, citas[i], supuestos)
+                           : cita_linea(n, citas[i].desde, lineas);
+    if (m.empty()) {
+        const R regla = *r.regla;
+        m = revisada(regla).comprobar(
+            {regla, nombre_de(regla), ln(n), *r.arbol, lineas, supuestos, s_});
     }
-    case R::elim_conjuncion: {
-        const formula& c = l[0].f;
-        if (!es(c, conectiva::conjuncion))
-            return nombre + " necesita " + e("A.B") + ": " + ln(l[0].numero) +
-                   " no es una conjuncion";
-        if (f == c.izquierda() || f == c.derecha())
-            return "";
-        return nombre + " da uno de los lados de " + e("A.B") + ": " + w(f) +
-               " no es ninguno de los de " + ln(l[0].numero);
-    }
-    case R::intro_disjuncion:
-        if (!es(f, conectiva::disjuncion))
-            return nombre + " da " + e("A|B") + ": " + esta + " no es una disjuncion";
-        if (l[0].f == f.izquierda() || l[0].f == f.derecha())
-            return "";
-        return nombre + " necesita uno de los lados de " + e("A|B") + ": " + ln(l[0].numero) +
-               " no es " + w(f.izquierda()) + " ni " + w(f.derecha());
-    case R::elim_disjuncion: {
-        const formula& d = l[0].f;
-        if (!es(d, conectiva::disjuncion))
-            return nombre + " necesita " + e("A|B") + ": " + ln(l[0].numero) +
-                   " no es una disjuncion";
-        const formula a = d.izquierda(), b = d.derecha();
-        if (!((s[0].supuesto == a && s[1].supuesto == b) ||
-              (s[0].supuesto == b && s[1].supuesto == a)))
-            return nombre + " necesita un supuesto de cada lado de " + e("A|B") +
-                   ": los supuestos de las lineas " + num(s[0].inicio) + " y " + num(s[1].inicio) +
-                   " no son " + w(a) + " y " + w(b);
-        for (const supuesto_citado& x : s)
-            if (x.ultima != f)
-                return nombre + " necesita que cada supuesto termine en " + w(f) + ": el de " +
-                       ln(x.inicio) + " termina en " + w(x.ultima);
-        return "";
-    }
-    case R::intro_condicional:
-        if (!es(f, conectiva::implicacion))
-            return nombre + " da " + e("A>B") + ": " + esta + " no es un condicional";
-        if (s[0].supuesto != f.izquierda())
-            return nombre + " necesita un supuesto del antecedente: el supuesto de " +
-                   ln(s[0].inicio) + " es " + w(s[0].supuesto) + ", no " + w(f.izquierda());
-        if (s[0].ultima != f.derecha())
-            return nombre + " necesita que el supuesto termine en el consecuente: el de " +
-                   ln(s[0].inicio) + " termina en " + w(s[0].ultima) + ", no en " + w(f.derecha());
-        return "";
-    case R::modus_ponens:
-    case R::modus_tollens: {
-        const bool ponens = regla == R::modus_ponens;
-        const std::string pide = nombre + " necesita " + e(ponens ? "A y A>B" : "A>B y -B") + ": ";
-        int condicional = -1;
-        for (int k : {1, 0})
-            if (es(l[static_cast<std::size_t>(k)].f, conectiva::implicacion)) {
-                const formula& c = l[static_cast<std::size_t>(k)].f;
-                const formula& otra = l[static_cast<std::size_t>(1 - k)].f;
-                if (otra == (ponens ? c.izquierda() : neg(c.derecha()))) {
-                    condicional = k;
-                    break;
-                }
-                if (condicional < 0)
-                    condicional = k + 2; // a conditional, but the other line does not fit it
-            }
-        if (condicional < 0)
-            return pide + ln(l[1].numero) + " no es un condicional";
-        if (condicional >= 2) {
-            const linea_citada& c = l[static_cast<std::size_t>(condicional - 2)];
-            const linea_citada& otra = l[static_cast<std::size_t>(3 - condicional)];
-            return pide + ln(otra.numero) + " no es " +
-                   (ponens ? w(c.f.izquierda()) + ", el antecedente de " + ln(c.numero)
-                           : w(neg(c.f.derecha())) + ", la negacion del consecuente de " +
-                                 ln(c.numero));
-        }
-        const linea_citada& c = l[static_cast<std::size_t>(condicional)];
-        const formula da = ponens ? c.f.derecha() : neg(c.f.izquierda());
-        if (da != f)
-            return nombre + " da " +
-                   (ponens ? "el consecuente de " : "la negacion del antecedente de ") +
-                   ln(c.numero) + ", " + w(da) + ", no " + w(f);
-        return "";
-    }
-    case R::intro_bicondicional: {
-        if (!es(f, conectiva::bicondicional))
-            return nombre + " da " + e("A%B") + ": " + esta + " no es un bicondicional";
-        const formula a = f.izquierda(), b = f.derecha();
-        auto va = [](const supuesto_citado& x, const formula& de, const formula& a_) {
-            return x.supuesto == de && x.ultima == a_;
-        };
-        if ((va(s[0], a, b) && va(s[1], b, a)) || (va(s[0], b, a) && va(s[1], a, b)))
-            return "";
-        return nombre +
-               " necesita un supuesto de A que termine en B y otro de B que termine en "
-               "A: los de las lineas " +
-               num(s[0].inicio) + " y " + num(s[1].inicio) + " no van de " + w(a) + " a " + w(b) +
-               " y de " + w(b) + " a " + w(a);
-    }
-    case R::elim_bicondicional: {
-        const std::string pide = nombre + " necesita " + e("A y A%B") + ": ";
-        int b = -1;
-        for (int k : {1, 0})
-            if (es(l[static_cast<std::size_t>(k)].f, conectiva::bicondicional)) {
-                const formula& c = l[static_cast<std::size_t>(k)].f;
-                const formula& otra = l[static_cast<std::size_t>(1 - k)].f;
-                if (otra == c.izquierda() || otra == c.derecha()) {
-                    b = k;
-                    break;
-                }
-                if (b < 0)
-                    b = k + 2;
-            }
-        if (b < 0)
-            return pide + ln(l[1].numero) + " no es un bicondicional";
-        if (b >= 2)
-            return pide + ln(l[static_cast<std::size_t>(3 - b)].numero) +
-                   " no es ninguno de los lados de " +
-                   ln(l[static_cast<std::size_t>(b - 2)].numero);
-        const formula& c = l[static_cast<std::size_t>(b)].f;
-        const formula& otra = l[static_cast<std::size_t>(1 - b)].f;
-        const formula da = otra == c.izquierda() ? c.derecha() : c.izquierda();
-        if (da == f || (c.izquierda() == c.derecha() && f == c.izquierda()))
-            return "";
-        return nombre + " da el otro lado de " + ln(l[static_cast<std::size_t>(b)].numero) + ", " +
-               w(da) + ", no " + w(f);
-    }
-    case R::intro_negacion:
-    case R::reduccion_al_absurdo: {
-        const bool intro = regla == R::intro_negacion;
-        if (intro && !f.es_negacion())
-            return nombre + " da " + e("-A") + ": " + esta + " no es una negacion";
-        const formula supuesto = intro ? f.operando() : neg(f);
-        if (s[0].supuesto != supuesto)
-            return nombre + " necesita un supuesto de " + e(intro ? "A para -A" : "-A para A") +
-                   ": el supuesto de " + ln(s[0].inicio) + " es " + w(s[0].supuesto) + ", no " +
-                   w(supuesto);
-        if (!es_contradiccion(s[0].ultima))
-            return nombre + " necesita que el supuesto termine en una contradiccion, " + e("B.-B") +
-                   ": " + ln(s[0].fin) + " no lo es";
-        return "";
-    }
-    case R::elim_negacion: {
-        int negada = -1;
-        for (int k : {1, 0})
-            if (l[static_cast<std::size_t>(k)].f == neg(l[static_cast<std::size_t>(1 - k)].f))
-                negada = k;
-        if (negada < 0)
-            return nombre + " necesita " + e("A y -A") + ": " + ln(l[1].numero) +
-                   " no es la negacion de " + ln(l[0].numero) + ", ni al reves";
-        const formula a = l[static_cast<std::size_t>(1 - negada)].f;
-        const formula da = formula::binaria(conectiva::conjuncion, a, neg(a));
-        if (f == da || f == formula::binaria(conectiva::conjuncion, neg(a), a))
-            return "";
-        return nombre + " da la contradiccion " + e("A.-A") + ": " + esta + " no es " + w(da);
-    }
-    case R::ex_falso:
-        if (!es_contradiccion(l[0].f))
-            return nombre + " necesita una contradiccion, " + e("A.-A") + ": " + ln(l[0].numero) +
-                   " no lo es";
-        return "";
-    case R::doble_negacion: {
-        const formula& a = l[0].f;
-        if (f == neg(neg(a)) || a == neg(neg(f)))
-            return "";
-        if (a.es_negacion() && a.operando().es_negacion())
-            return nombre + " da A de " + e("--A") + ": " + esta + " no es " +
-                   w(a.operando().operando());
-        return nombre + " da " + e("--A") + " de A: " + esta + " no es " + w(neg(neg(a)));
-    }
-    case R::silogismo_disyuntivo: {
-        const std::string pide = nombre + " necesita " + e("A|B y -A") + ": ";
-        int d = -1;
-        for (int k : {1, 0})
-            if (es(l[static_cast<std::size_t>(k)].f, conectiva::disjuncion)) {
-                const formula& c = l[static_cast<std::size_t>(k)].f;
-                const formula& otra = l[static_cast<std::size_t>(1 - k)].f;
-                if (otra == neg(c.izquierda()) || otra == neg(c.derecha())) {
-                    d = k;
-                    break;
-                }
-                if (d < 0)
-                    d = k + 2;
-            }
-        if (d < 0)
-            return pide + ln(l[1].numero) + " no es una disjuncion";
-        if (d >= 2)
-            return pide + ln(l[static_cast<std::size_t>(3 - d)].numero) +
-                   " no niega ninguno de los lados de " +
-                   ln(l[static_cast<std::size_t>(d - 2)].numero);
-        const formula& c = l[static_cast<std::size_t>(d)].f;
-        const formula& otra = l[static_cast<std::size_t>(1 - d)].f;
-        const formula da = otra == neg(c.izquierda()) ? c.derecha() : c.izquierda();
-        if (da == f || (otra == neg(c.derecha()) && f == c.izquierda()))
-            return "";
-        return nombre + " da el otro lado de " + ln(l[static_cast<std::size_t>(d)].numero) + ", " +
-               w(da) + ", no " + w(f);
-    }
-    case R::silogismo_hipotetico: {
-        for (int k : {1, 0})
-            if (!es(l[static_cast<std::size_t>(k)].f, conectiva::implicacion))
-                return nombre + " necesita " + e("A>B y B>C") + ": " +
-                       ln(l[static_cast<std::size_t>(k)].numero) + " no es un condicional";
-        for (int k : {0, 1}) {
-            const formula& a = l[static_cast<std::size_t>(k)].f;
-            const formula& b = l[static_cast<std::size_t>(1 - k)].f;
-            if (a.derecha() == b.izquierda() &&
-                f == formula::binaria(conectiva::implicacion, a.izquierda(), b.derecha()))
-                return "";
-        }
-        for (int k : {0, 1}) {
-            const formula& a = l[static_cast<std::size_t>(k)].f;
-            const formula& b = l[static_cast<std::size_t>(1 - k)].f;
-            if (a.derecha() == b.izquierda())
-                return nombre + " da " +
-                       w(formula::binaria(conectiva::implicacion, a.izquierda(), b.derecha())) +
-                       ", no " + w(f);
-        }
-        return nombre + " necesita " + e("A>B y B>C") + ": el consecuente de " + ln(l[0].numero) +
-               " no es el antecedente de " + ln(l[1].numero) + ", ni al reves";
-    }
-    case R::de_morgan: {
-        const std::optional<formula> da = de_morgan_de(l[0].f);
-        if (!da)
-            return nombre + " cambia " + e("-(A.B)") + " por " + e("-A|-B") + " y " + e("-(A|B)") +
-                   " por " + e("-A.-B") + ", o al reves: " + ln(l[0].numero) +
-                   " no tiene ninguna de esas formas";
-        if (*da != f)
-            return nombre + " da " + w(*da) + " de " + ln(l[0].numero) + ", no " + w(f);
-        return "";
-    }
-    case R::contraposicion: {
-        const formula& a = l[0].f;
-        if (!es(a, conectiva::implicacion))
-            return nombre + " necesita " + e("A>B") + ": " + ln(l[0].numero) +
-                   " no es un condicional";
-        const formula da =
-            formula::binaria(conectiva::implicacion, neg(a.derecha()), neg(a.izquierda()));
-        if (f == da)
-            return "";
-        if (es(f, conectiva::implicacion) &&
-            a == formula::binaria(conectiva::implicacion, neg(f.derecha()), neg(f.izquierda())))
-            return "";
-        return nombre + " da " + e("-B>-A") + " de " + e("A>B") + ": " + esta + " no es " + w(da);
-    }
-    case R::tercero_excluido:
-        if (es(f, conectiva::disjuncion) &&
-            (f.derecha() == neg(f.izquierda()) || f.izquierda() == neg(f.derecha())))
-            return "";
-        return nombre + " da " + e("A|-A") + ": " + esta + " no tiene esa forma";
-    case R::definicion:
-        if (una_definicion_aplicada(l[0].f, f))
-            return "";
-        return nombre + " cambia un " + e("A@B") + " por " + e("-(A%B)") + ", un " + e("A?B") +
-               " por " + e("-(A.B)") + " o un " + e("A#B") + " por " + e("-(A|B)") +
-               ", o al reves, en un solo lugar: " + esta + " no sale asi de " + ln(l[0].numero);
-    }
-    return "";
+    r.mensaje = std::move(m);
+    r.correcta = r.mensaje.empty();
 }
 
 } // namespace
@@ -704,16 +755,16 @@ revision_demostracion revisar_demostracion(const demostracion& d, const simbolos
             rev.revisar_linea(static_cast<int>(i) + 1);
     }
 
-    const std::string meta = quitar_blancos_de(d.conclusion);
-    if (!meta.empty()) {
-        lectura_formula leida = leer_formula(meta, simbolos);
+    const bool sin_meta = fila_en_blanco(d.conclusion);
+    if (!sin_meta) {
+        lectura_formula leida = leer_formula(d.conclusion, simbolos);
         if (leida.correcta())
             r.conclusion = std::move(leida.arbol);
         else
             r.errores_conclusion = std::move(leida.mensajes);
     }
     auto lin = [](std::size_t n) { return "la linea " + std::to_string(n); };
-    if (meta.empty()) {
+    if (sin_meta) {
         r.estado = "falta la conclusion que se quiere demostrar";
     } else if (!r.conclusion) {
         std::string t;

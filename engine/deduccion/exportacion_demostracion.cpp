@@ -3,46 +3,11 @@
 
 #include <algorithm>
 
+#include "engine/logica/escapado.h"
 #include "engine/logica/escritura_formula.h"
 #include "engine/logica/texto_utf8.h"
 
 namespace {
-
-// The operators as LaTeX writes them in mathematical mode, in the user's symbols' slot order.
-const simbolos_usuario simbolos_latex = {
-    "\\land ", "\\downarrow ",      "\\lor ", "\\uparrow ", "\\oplus ",
-    "\\to ",   "\\leftrightarrow ", "\\neg ",
-};
-
-std::string escapar_latex(const std::string& t) {
-    std::string r;
-    for (char c : t) {
-        switch (c) {
-        case '\\':
-            r += "\\textbackslash{}";
-            break;
-        case '{':
-        case '}':
-        case '$':
-        case '&':
-        case '#':
-        case '%':
-        case '_':
-            r += '\\';
-            r += c;
-            break;
-        case '^':
-            r += "\\^{}";
-            break;
-        case '~':
-            r += "\\~{}";
-            break;
-        default:
-            r += c;
-        }
-    }
-    return r;
-}
 
 // The rule as the exports write it: its abbreviation, or the text as typed.
 std::string regla_escrita(const linea_demostracion& l, const revision_linea& r) {
@@ -71,17 +36,17 @@ std::string latex_demostracion(const demostracion& d, const revision_demostracio
             ++abiertos;
             t += std::string(static_cast<std::size_t>(2 * abiertos), ' ') + "\\open\n";
         }
-        const std::string sentencia = x.arbol
-                                          ? escribir_formula(*x.arbol, simbolos_latex)
-                                          : "\\text{" + escapar_latex(d.lineas[i].sentencia) + "}";
+        const std::string sentencia =
+            x.arbol ? escribir_formula(*x.arbol, simbolos_latex())
+                    : "\\text{" + escapado_latex_en_formula(d.lineas[i].sentencia) + "}";
         const std::string numero = std::to_string(i + 1);
         t += std::string(static_cast<std::size_t>(2 * abiertos + 2), ' ');
         if (x.abre_supuesto || es_premisa(x)) {
             t += "\\hypo {" + numero + "} {" + sentencia + "}\n";
         } else {
             t += "\\have {" + numero + "} {" + sentencia + "} \\by{" +
-                 escapar_latex(regla_escrita(d.lineas[i], x)) + "}{" +
-                 escapar_latex(citas_escritas(d.lineas[i], x)) + "}\n";
+                 escapado_latex_en_formula(regla_escrita(d.lineas[i], x)) + "}{" +
+                 escapado_latex_en_formula(citas_escritas(d.lineas[i], x)) + "}\n";
         }
     }
     for (; abiertos > 0; --abiertos)

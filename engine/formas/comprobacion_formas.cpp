@@ -4,31 +4,6 @@
 #include "engine/logica/evaluacion_directa.h"
 #include "engine/logica/resultado_analisis.h"
 
-#include <algorithm>
-
-namespace {
-
-// g as a function of the variables of f, whose letters include all of g's.
-bool misma_funcion(const funcion_booleana& g, const funcion_booleana& f) {
-    std::vector<int> posicion; // of each variable of g among those of f
-    for (char v : g.variables()) {
-        const auto i = std::find(f.variables().begin(), f.variables().end(), v);
-        if (i == f.variables().end())
-            return false;
-        posicion.push_back(static_cast<int>(i - f.variables().begin()));
-    }
-    for (std::uint32_t m = 0; m < f.combinaciones(); ++m) {
-        std::uint32_t mg = 0;
-        for (std::size_t j = 0; j < posicion.size(); ++j)
-            mg |= ((m >> posicion[j]) & 1u) << j;
-        if (g.valor(mg) != f.valor(m))
-            return false;
-    }
-    return true;
-}
-
-} // namespace
-
 comprobacion_forma comprobar_forma(const std::string& texto, const simbolos_usuario& simbolos,
                                    const funcion_booleana& f) {
     comprobacion_forma r;

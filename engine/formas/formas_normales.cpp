@@ -146,6 +146,28 @@ forma_normal minima(const funcion_booleana& f, tipo_forma tipo,
     return r;
 }
 
+// A full term for each row where f has the value the form is made of (true for a disjunctive
+// form, false for a conjunctive one), in row order: that row's minterm, or for a clause its
+// opposite. A function that never has that value gets only the constant.
+forma_normal canonica(const funcion_booleana& f, tipo_forma tipo) {
+    const bool disyuntiva = tipo == tipo_forma::disyuntiva;
+    forma_normal r = vacia(f, tipo, false);
+    if (disyuntiva ? f.es_contradiccion() : f.es_tautologia()) {
+        r.estado = disyuntiva ? estado_forma::solo_constante_falsa
+                              : estado_forma::solo_constante_verdadera;
+        return r;
+    }
+    r.terminos.reserve(disyuntiva ? f.unos() : f.combinaciones() - f.unos());
+    for (std::uint32_t fila = 1; fila <= f.combinaciones(); ++fila) {
+        const std::uint32_t m = f.minterm_de(fila);
+        if (f.valor(m) != disyuntiva)
+            continue;
+        const termino t{todas(f.num_variables()), m};
+        r.terminos.push_back(disyuntiva ? t : t.opuesto());
+    }
+    return r;
+}
+
 } // namespace
 
 int forma_normal::num_literales() const {
@@ -156,33 +178,11 @@ int forma_normal::num_literales() const {
 }
 
 forma_normal forma_canonica_disyuntiva(const funcion_booleana& f) {
-    forma_normal r = vacia(f, tipo_forma::disyuntiva, false);
-    if (f.es_contradiccion()) {
-        r.estado = estado_forma::solo_constante_falsa;
-        return r;
-    }
-    r.terminos.reserve(f.unos());
-    for (std::uint32_t fila = 1; fila <= f.combinaciones(); ++fila) {
-        const std::uint32_t m = f.minterm_de(fila);
-        if (f.valor(m))
-            r.terminos.push_back({todas(f.num_variables()), m});
-    }
-    return r;
+    return canonica(f, tipo_forma::disyuntiva);
 }
 
 forma_normal forma_canonica_conjuntiva(const funcion_booleana& f) {
-    forma_normal r = vacia(f, tipo_forma::conjuntiva, false);
-    if (f.es_tautologia()) {
-        r.estado = estado_forma::solo_constante_verdadera;
-        return r;
-    }
-    r.terminos.reserve(f.combinaciones() - f.unos());
-    for (std::uint32_t fila = 1; fila <= f.combinaciones(); ++fila) {
-        const std::uint32_t m = f.minterm_de(fila);
-        if (!f.valor(m))
-            r.terminos.push_back(termino{todas(f.num_variables()), m}.opuesto());
-    }
-    return r;
+    return canonica(f, tipo_forma::conjuntiva);
 }
 
 forma_normal forma_minima_disyuntiva(const funcion_booleana& f,

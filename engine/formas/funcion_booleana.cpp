@@ -4,6 +4,7 @@
 #include "engine/logica/evaluacion_directa.h"
 #include "engine/logica/sentencia.h"
 
+#include <algorithm>
 #include <bitset>
 
 namespace {
@@ -104,4 +105,22 @@ std::optional<funcion_booleana> funcion_de_sentencia(const sentencia& s) {
     if (!columna)
         return std::nullopt;
     return funcion_booleana(variables, columna->data());
+}
+
+bool misma_funcion(const funcion_booleana& g, const funcion_booleana& f) {
+    std::vector<int> posicion; // of each variable of g among those of f
+    for (char v : g.variables()) {
+        const auto i = std::find(f.variables().begin(), f.variables().end(), v);
+        if (i == f.variables().end())
+            return false;
+        posicion.push_back(static_cast<int>(i - f.variables().begin()));
+    }
+    for (std::uint32_t m = 0; m < f.combinaciones(); ++m) {
+        std::uint32_t mg = 0;
+        for (std::size_t j = 0; j < posicion.size(); ++j)
+            mg |= ((m >> posicion[j]) & 1u) << j;
+        if (g.valor(mg) != f.valor(m))
+            return false;
+    }
+    return true;
 }

@@ -96,6 +96,10 @@ private:
 // table.
 std::optional<funcion_booleana> funcion_de_sentencia(const sentencia& s);
 
+// Whether g, whose variables are among f's (in any order), has f's value on every row: the
+// same function, g perhaps not depending on some of f's variables.
+bool misma_funcion(const funcion_booleana& g, const funcion_booleana& f);
+
 // How many 64-bit words hold 2^n bits (at least one).
 inline std::size_t palabras_para(int num_variables) {
     return static_cast<std::size_t>(palabras_para_filas(num_variables));

@@ -2,10 +2,11 @@
 #include "engine/informes/copia_tabla.h"
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 #include "engine/informes/contenido_informe.h"
-#include "engine/informes/informe_apoyo.h"
+#include "engine/logica/escapado.h"
 
 namespace {
 
@@ -24,16 +25,6 @@ bool vacio(const rango_tabla& r) {
 bool con_marcas(const modelo_tabla& m) {
     return m.marcas() != tipo_marca::ninguna;
 }
-
-// How one kind of text lays out a row: `antes`, then each cell as `antes_celda` + text +
-// `despues_celda` with `entre` between two cells, then `despues`.
-struct forma_fila {
-    const char* antes;
-    const char* antes_celda;
-    const char* despues_celda;
-    const char* entre;
-    const char* despues;
-};
 
 // The header row of the rectangle's columns, each text passed through `escribir`.
 template <class F>
@@ -135,9 +126,46 @@ void anadir_valores(std::string& b, const modelo_tabla& m, const rango_tabla& r,
     }
 }
 
-void sin_saltos(std::string& b, const std::string& texto) {
-    for (char ch : texto)
-        b += ch == '\t' || ch == '\n' || ch == '\r' ? ' ' : ch;
+// How one kind of copy is made: what opens it, laid out for the rectangle (nothing when there
+// is no such function); its header row and how a header text is written in it; its value rows;
+// and what closes it.
+struct forma_copia {
+    std::string (*apertura)(const modelo_tabla& m, const rango_tabla& r);
+    forma_fila cabecera;
+    void (*escribir)(std::string& destino, const std::string& texto);
+    forma_fila valores;
+    const char* cierre;
+};
+
+// The rectangle, within the table, as one kind of copy; "" when it misses the table.
+std::string copiar(const modelo_tabla& m, const rango_tabla& rango, const forma_copia& f) {
+    const rango_tabla r = dentro_de_la_tabla(m, rango);
+    if (vacio(r))
+        return "";
+    std::string b = f.apertura ? f.apertura(m, r) : std::string();
+    if (r.fila_desde == 0)
+        anadir_cabecera(b, m, r, f.cabecera, f.escribir);
+    anadir_valores(b, m, r, f.valores, std::strlen(f.cierre));
+    b += f.cierre;
+    return b;
+}
+
+std::string apertura_html(const modelo_tabla&, const rango_tabla&) {
+    return "<table border=\"1\">\n";
+}
+
+// One centred column each, a rule after the marks and wherever the model puts one.
+std::string apertura_latex(const modelo_tabla& m, const rango_tabla& r) {
+    std::string b = "\\begin{tabular}{";
+    if (con_marcas(m))
+        b += "c|";
+    for (int c = r.columna_desde; c <= r.columna_hasta; ++c) {
+        if (c > r.columna_desde && m.regla_antes(c))
+            b += '|';
+        b += 'c';
+    }
+    b += "}\n";
+    return b;
 }
 
 } // namespace
@@ -151,53 +179,26 @@ rango_tabla tabla_entera(const sentencia& s) {
 }
 
 std::string tabla_como_tsv(const modelo_tabla& m, const rango_tabla& rango) {
-    const rango_tabla r = dentro_de_la_tabla(m, rango);
-    std::string b;
-    if (vacio(r))
-        return b;
-    const forma_fila forma = {"", "", "", "\t", "\n"};
-    if (r.fila_desde == 0)
-        anadir_cabecera(b, m, r, forma, sin_saltos);
-    anadir_valores(b, m, r, forma, 0);
-    return b;
+    const forma_fila fila = {"", "", "", "\t", "\n"};
+    return copiar(m, rango, {nullptr, fila, anadir_celda_tsv, fila, ""});
 }
 
 std::string tabla_como_html(const modelo_tabla& m, const rango_tabla& rango) {
-    const rango_tabla r = dentro_de_la_tabla(m, rango);
-    std::string b;
-    if (vacio(r))
-        return b;
-    b += "<table border=\"1\">\n";
-    if (r.fila_desde == 0)
-        anadir_cabecera(b, m, r, {"<tr>", "<th>", "</th>", "", "</tr>\n"},
-                        informe::anadir_escapado);
-    const char cierre[] = "</table>\n";
-    anadir_valores(b, m, r, {"<tr>", "<td>", "</td>", "", "</tr>\n"}, sizeof cierre);
-    b += cierre;
-    return b;
+    return copiar(m, rango,
+                  {apertura_html,
+                   {"<tr>", "<th>", "</th>", "", "</tr>\n"},
+                   anadir_escapado_html,
+                   {"<tr>", "<td>", "</td>", "", "</tr>\n"},
+                   "</table>\n"});
 }
 
 std::string tabla_como_latex(const modelo_tabla& m, const rango_tabla& rango) {
-    const rango_tabla r = dentro_de_la_tabla(m, rango);
-    std::string b;
-    if (vacio(r))
-        return b;
-    b += "\\begin{tabular}{";
-    if (con_marcas(m))
-        b += "c|";
-    for (int c = r.columna_desde; c <= r.columna_hasta; ++c) {
-        if (c > r.columna_desde && m.regla_antes(c))
-            b += '|';
-        b += 'c';
-    }
-    b += "}\n";
-    if (r.fila_desde == 0)
-        anadir_cabecera(b, m, r, {"", "\\texttt{", "}", " & ", " \\\\\n\\hline\n"},
-                        informe::anadir_latex);
-    const char cierre[] = "\\end{tabular}\n";
-    anadir_valores(b, m, r, {"", "", "", " & ", " \\\\\n"}, sizeof cierre);
-    b += cierre;
-    return b;
+    return copiar(m, rango,
+                  {apertura_latex,
+                   {"", "\\texttt{", "}", " & ", " \\\\\n\\hline\n"},
+                   anadir_escapado_latex,
+                   {"", "", "", " & ", " \\\\\n"},
+                   "\\end{tabular}\n"});
 }
 
 std::string tabla_como_tsv(const sentencia& s, const rango_tabla& rango) {

@@ -38,6 +38,17 @@ struct rango_tabla {
     bool solo_marcadas = false;
 };
 
+// How one kind of text lays out a row: `antes`, then each cell as `antes_celda` + text +
+// `despues_celda` with `entre` between two cells, then `despues`. The copies here and the
+// argument tables' (engine/razonamientos/exportacion_razonamiento.h) are made of such rows.
+struct forma_fila {
+    const char* antes;
+    const char* antes_celda;
+    const char* despues_celda;
+    const char* entre;
+    const char* despues;
+};
+
 // The whole table, header included.
 rango_tabla tabla_entera(const modelo_tabla& m);
 rango_tabla tabla_entera(const sentencia& s);

@@ -9,62 +9,6 @@
 
 namespace informe {
 
-void anadir_escapado(std::string& destino, const std::string& texto) {
-    std::size_t desde = 0;
-    for (;;) {
-        const std::size_t i = texto.find_first_of("&<>\"", desde);
-        destino.append(texto, desde, i == std::string::npos ? std::string::npos : i - desde);
-        if (i == std::string::npos)
-            return;
-        switch (texto[i]) {
-        case '&':
-            destino += "&amp;";
-            break;
-        case '<':
-            destino += "&lt;";
-            break;
-        case '>':
-            destino += "&gt;";
-            break;
-        default:
-            destino += "&quot;";
-            break;
-        }
-        desde = i + 1;
-    }
-}
-
-void anadir_latex(std::string& b, const std::string& texto) {
-    for (char ch : texto) {
-        switch (ch) {
-        case '\\':
-            b += "\\textbackslash{}";
-            break;
-        case '~':
-            b += "\\textasciitilde{}";
-            break;
-        case '^':
-            b += "\\textasciicircum{}";
-            break;
-        case '`': // "?`" and "!`" are ligatures even in typewriter type
-            b += "\\textasciigrave{}";
-            break;
-        case '#':
-        case '$':
-        case '%':
-        case '&':
-        case '_':
-        case '{':
-        case '}':
-            b += '\\';
-            b += ch;
-            break;
-        default:
-            b += ch;
-        }
-    }
-}
-
 int columnas(const sentencia& s) {
     return std::clamp(std::min(s.num_columnas, s.tabla.columnas()), 0, sentencia::capacidad_celdas);
 }

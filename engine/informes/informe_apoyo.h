@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Pieces shared by the report writers (informe_html.cpp, informe_csv.cpp), the report contents,
-// the table copies and the argument tables' exports (engine/razonamientos/); not part of the
-// reports' interface.
+// Pieces shared by the report writers (informe_html.cpp, informe_csv.cpp), the report contents
+// and the table model; not part of the reports' interface. How user text is escaped on its way
+// into them is engine/logica/escapado.h.
 #include <array>
 #include <string>
 #include <vector>
@@ -12,16 +12,6 @@
 class sentencia;
 
 namespace informe {
-
-// Appends texto to destino with &, <, > and " written as entities. Everything the user controls
-// (the typed sentence, symbols read from a hand-editable settings file, characters quoted in
-// messages) goes through here on its way into an HTML file: the page shows the same text, and a
-// sentence cannot open markup in a page that may later be opened in a browser.
-void anadir_escapado(std::string& destino, const std::string& texto);
-
-// Appends texto for a cell set in \texttt: every printable ASCII character shows as itself
-// there except ten, which are written as LaTeX's escapes.
-void anadir_latex(std::string& destino, const std::string& texto);
 
 // The shape both table writers print. The table and the counters agree after analizar; should
 // they not (a record reset after its analysis), the smaller wins so that no cell outside the

@@ -6,6 +6,7 @@
 #include "engine/informes/contenido_informe.h"
 #include "engine/informes/escritura_informes.h"
 #include "engine/informes/informe_apoyo.h"
+#include "engine/logica/escapado.h"
 #include "engine/logica/sentencia.h"
 
 #include <algorithm>
@@ -23,7 +24,7 @@ std::string informe_de_analisis(const sentencia& s, rotulos_informe rotulos) {
     std::string b = apertura;
     for (const linea_informe& linea : lineas_de_informe(s, rotulos)) {
         b += linea.etiqueta;
-        informe::anadir_escapado(b, linea.valor);
+        anadir_escapado_html(b, linea.valor);
         b += '\n';
     }
     b += "</pre>\n";
@@ -32,7 +33,7 @@ std::string informe_de_analisis(const sentencia& s, rotulos_informe rotulos) {
     b += "<table border=\"0\" ><tr align=\"center\" BGCOLOR=\"#6E6E6E\">";
     for (const std::string& cabecera : cabeceras_de_informe(s)) {
         b += "<td>";
-        informe::anadir_escapado(b, cabecera);
+        anadir_escapado_html(b, cabecera);
         b += "</td>";
     }
     b += "</tr>\n";
@@ -63,7 +64,7 @@ std::string texto_informe_de_errores(const std::vector<std::string>& errores) {
     std::string b = apertura;
     b += "Ocurrieron los siguientes errores al analizar:\n";
     for (const std::string& e : errores) {
-        informe::anadir_escapado(b, e);
+        anadir_escapado_html(b, e);
         b += '\n';
     }
     b += "</pre></table></body></html>\n";

@@ -69,7 +69,8 @@ std::optional<formula> formula_de_interna(const std::string& t) {
     return salida.terminar();
 }
 
-lectura_formula leer_formula(const std::string& texto, const simbolos_usuario& simbolos) {
+lectura_formula leer_formula(const std::string& tecleado, const simbolos_usuario& simbolos) {
+    const std::string texto = quitar_blancos_de(tecleado);
     lectura_formula r;
     sentencia s(texto);
     if (s.comprobar_simbolos(texto, r.mensajes, simbolos)) {

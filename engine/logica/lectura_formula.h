@@ -33,6 +33,5 @@ struct lectura_formula {
 // A sentence as the user typed it, in the user's symbols, through the same symbol check,
 // translation and syntax check as an analysis; then read as a tree. A text the analysis could
 // not decompose ("b)>(a": its parentheses close before they open) ends in irreducible with
-// mensaje_irreducible. The text is taken as it is: blanks are the caller's to remove, as the
-// main window does before it analyses.
+// mensaje_irreducible. Its blanks are removed first (quitar_blancos_de), as for an analysis.
 lectura_formula leer_formula(const std::string& texto, const simbolos_usuario& simbolos);

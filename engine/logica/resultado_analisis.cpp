@@ -14,6 +14,15 @@ const char* resultado_analisis::aviso_incompleto() const {
     return "";
 }
 
+std::string quitar_blancos_de(const std::string& texto) {
+    std::string r;
+    r.reserve(texto.size());
+    for (char c : texto)
+        if (c != ' ')
+            r += c;
+    return r;
+}
+
 namespace {
 
 // The two checks every road starts with. False, with the outcome and messages set, when one of
@@ -34,8 +43,9 @@ bool pasa_las_comprobaciones(resultado_analisis& r, const std::string& texto,
 
 } // namespace
 
-resultado_analisis analizar_texto(const std::string& texto, const simbolos_usuario& simbolos,
+resultado_analisis analizar_texto(const std::string& tecleado, const simbolos_usuario& simbolos,
                                   bool ceros_y_unos) {
+    const std::string texto = quitar_blancos_de(tecleado);
     resultado_analisis r;
     r.registro = sentencia(texto);
     if (!pasa_las_comprobaciones(r, texto, simbolos))
@@ -53,7 +63,8 @@ resultado_analisis analizar_texto(const std::string& texto, const simbolos_usuar
     return r;
 }
 
-resultado_analisis revisar_texto(const std::string& texto, const simbolos_usuario& simbolos) {
+resultado_analisis revisar_texto(const std::string& tecleado, const simbolos_usuario& simbolos) {
+    const std::string texto = quitar_blancos_de(tecleado);
     resultado_analisis r;
     r.registro = sentencia(texto);
     if (!pasa_las_comprobaciones(r, texto, simbolos))

@@ -47,6 +47,12 @@ struct resultado_analisis {
     const char* aviso_incompleto() const;
 };
 
+// The text with every blank (" ", code 32) removed; tabs and every other character stay. The
+// road of a typed sentence starts here: students space their sentences out, and a blank means
+// nothing in one, so every call below reads the text without its blanks, and the record holds it
+// so.
+std::string quitar_blancos_de(const std::string& texto);
+
 // Checks and analyses `texto` as typed, in the user's symbols; with ceros_y_unos the table is
 // written as 1/0, without it as V/F.
 resultado_analisis analizar_texto(const std::string& texto, const simbolos_usuario& simbolos,

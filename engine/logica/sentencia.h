@@ -12,16 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/logica/simbolos_usuario.h"
 #include "engine/logica/tabla_de_verdad.h"
-
-// The eight operator symbols as the user wrote them, in slot order: Conjuncion, Conjuncion
-// Negativa, Disjuncion, Disjuncion Negativa, Disjuncion Exclusiva, Implicacion, Bicondicional,
-// Negacion.
-//
-// An empty symbol is never found in a text: traducir leaves its slot alone and the checks treat
-// it as absent. The negator counts only when it is exactly one character (¬ is one, in two
-// bytes); a longer one is treated like an empty one. Binary symbols may have any length.
-using simbolos_usuario = std::array<std::string, 8>;
 
 // The text with every internal operator character replaced by the user's symbol of its slot, in
 // one walk, so that an inserted symbol (">" of "->") is never translated again. Other characters

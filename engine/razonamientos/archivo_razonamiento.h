@@ -15,9 +15,8 @@
 // so is a sentence line whose text is blank, as the window skips a blank row; blank rows are not
 // written. A sentence never holds a line break, so one that does cannot be saved.
 //
-// The file's text is engine text, kept as every file of the program keeps it
-// (engine/archivos/codificacion_archivo.h): Latin-1 when every character fits, otherwise UTF-8
-// after the byte order mark. It is written whole or not at all (escribir_entero).
+// The rest is every line file's (engine/archivos/archivo_de_lineas.h): the text's encoding,
+// the writing whole or not at all, and the messages of a file that cannot be read.
 //
 // Reading never half-succeeds: a file that breaks any rule gives a Spanish message that says
 // where, and no argument.
@@ -25,7 +24,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/archivos/escritura_archivo.h"
+#include "engine/archivos/archivo_de_lineas.h"
 #include "engine/razonamientos/razonamiento.h"
 
 extern const char* const extension_razonamiento;        // ".vrz"
@@ -40,12 +39,7 @@ std::string con_extension_razonamiento(const std::string& ruta);
 // sentence holds a line break.
 std::string texto_archivo_razonamiento(const razonamiento& r, std::string* problema = nullptr);
 
-struct guardado_razonamiento {
-    // "" when the file was written; otherwise what to tell the user.
-    std::string mensaje;
-    resultado_escritura escritura; // the write's own result, when one was tried
-    bool ok() const { return mensaje.empty(); }
-};
+using guardado_razonamiento = guardado_archivo;
 // Replaces `ruta` with the argument. Nothing is written when a sentence holds a line break.
 guardado_razonamiento guardar_razonamiento(const razonamiento& r, const std::string& ruta);
 

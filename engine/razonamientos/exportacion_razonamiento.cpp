@@ -4,7 +4,8 @@
 #include <algorithm>
 
 #include "engine/archivos/codificacion_archivo.h"
-#include "engine/informes/informe_apoyo.h"
+#include "engine/informes/copia_tabla.h"
+#include "engine/logica/escapado.h"
 
 const char* const tinte_que_decide = "#F9D9A0";
 const char* const texto_de_marca = "si";
@@ -50,25 +51,15 @@ std::string cabecera_de(const tabla_razonamiento& t, const pieza& p) {
     return t.titulo_de_columna(p.c);
 }
 
-// How one kind of text lays out the rows, as the main window's copies do.
+// How one kind of text lays out the rows, as the main window's copies do: the header row, with
+// each header text passed through `escribir_cabecera`, and the value rows, a deciding row
+// starting with `antes_fila_marcada` instead.
 struct forma_texto {
-    const char* antes_cabecera;
-    const char* antes_celda_cabecera;
-    const char* despues_celda_cabecera;
-    const char* despues_cabecera;
-    const char* antes_fila;
+    forma_fila cabecera;
+    forma_fila fila;
     const char* antes_fila_marcada;
-    const char* antes_celda;
-    const char* despues_celda;
-    const char* entre;
-    const char* despues_fila;
     void (*escribir_cabecera)(std::string&, const std::string&);
 };
-
-void sin_saltos(std::string& b, const std::string& texto) {
-    for (char ch : texto)
-        b += ch == '\t' || ch == '\n' || ch == '\r' ? ' ' : ch;
-}
 
 // A CSV field: quoted, with its quotes doubled, when it holds what would split it.
 void campo_csv(std::string& b, const std::string& texto) {
@@ -94,16 +85,17 @@ std::string escribir(const tabla_razonamiento& t, const std::vector<pieza>& piez
     if (piezas.empty())
         return b;
     if (con_cabecera) {
-        b += f.antes_cabecera;
+        b += f.cabecera.antes;
         for (std::size_t i = 0; i < piezas.size(); ++i) {
             if (i > 0)
-                b += f.entre;
-            b += f.antes_celda_cabecera;
+                b += f.cabecera.entre;
+            b += f.cabecera.antes_celda;
             f.escribir_cabecera(b, cabecera_de(t, piezas[i]));
-            b += f.despues_celda_cabecera;
+            b += f.cabecera.despues_celda;
         }
-        b += f.despues_cabecera;
+        b += f.cabecera.despues;
     }
+    const forma_fila& renglon = f.fila;
     const bool con_numero = piezas.front().clase == pieza::fila;
     const bool con_marca = piezas.back().clase == pieza::marca;
     std::string plantilla;
@@ -113,25 +105,25 @@ std::string escribir(const tabla_razonamiento& t, const std::vector<pieza>& piez
         if (piezas[i].clase != pieza::columna)
             continue;
         if (i > 0)
-            plantilla += f.entre;
-        plantilla += f.antes_celda;
+            plantilla += renglon.entre;
+        plantilla += renglon.antes_celda;
         huecos.push_back(plantilla.size());
         bits.push_back(t.bits(piezas[i].c));
         plantilla += ' ';
-        plantilla += f.despues_celda;
+        plantilla += renglon.despues_celda;
     }
     const std::string antes_de_marca =
-        std::string(piezas.size() > 1 ? f.entre : "") + f.antes_celda;
+        std::string(piezas.size() > 1 ? renglon.entre : "") + renglon.antes_celda;
     b.reserve(b.size() + filas.size() * (plantilla.size() + 32));
     const char verdadero = t.caracter_de(true);
     const char falso = t.caracter_de(false);
     for (int fila : filas) {
         const bool decide = t.decide(fila);
-        b += decide ? f.antes_fila_marcada : f.antes_fila;
+        b += decide ? f.antes_fila_marcada : renglon.antes;
         if (con_numero) {
-            b += f.antes_celda;
+            b += renglon.antes_celda;
             b += std::to_string(fila);
-            b += f.despues_celda;
+            b += renglon.despues_celda;
         }
         const std::size_t inicio = b.size();
         b += plantilla;
@@ -142,9 +134,9 @@ std::string escribir(const tabla_razonamiento& t, const std::vector<pieza>& piez
             b += antes_de_marca;
             if (decide)
                 b += texto_de_marca;
-            b += f.despues_celda;
+            b += renglon.despues_celda;
         }
-        b += f.despues_fila;
+        b += renglon.despues;
     }
     return b;
 }
@@ -158,17 +150,10 @@ std::string tabla_html(const tabla_razonamiento& t, const std::vector<pieza>& pi
     if (piezas.empty())
         return "";
     const std::string marcada = fila_marcada_html();
-    const forma_texto f = {"<tr>",
-                           "<th>",
-                           "</th>",
-                           "</tr>\n",
-                           "<tr>",
+    const forma_texto f = {{"<tr>", "<th>", "</th>", "", "</tr>\n"},
+                           {"<tr>", "<td>", "</td>", "", "</tr>\n"},
                            marcada.c_str(),
-                           "<td>",
-                           "</td>",
-                           "",
-                           "</tr>\n",
-                           informe::anadir_escapado};
+                           anadir_escapado_html};
     return "<table border=\"1\">\n" + escribir(t, piezas, filas, con_cabecera, f) + "</table>\n";
 }
 
@@ -195,7 +180,8 @@ seleccion_razonamiento seleccion_que_decide(const tabla_razonamiento& t) {
 }
 
 std::string razonamiento_como_tsv(const tabla_razonamiento& t, const seleccion_razonamiento& s) {
-    const forma_texto f = {"", "", "", "\n", "", "", "", "", "\t", "\n", sin_saltos};
+    const forma_fila fila = {"", "", "", "\t", "\n"};
+    const forma_texto f = {fila, fila, "", anadir_celda_tsv};
     return escribir(t, piezas_de(t, s), filas_de(t, s), s.cabecera, f);
 }
 
@@ -229,7 +215,7 @@ std::string razonamiento_como_latex(const tabla_razonamiento& t, const seleccion
                 b += " & ";
             if (piezas[i].clase == pieza::columna) {
                 b += "\\texttt{";
-                informe::anadir_latex(b, cabecera_de(t, piezas[i]));
+                anadir_escapado_latex(b, cabecera_de(t, piezas[i]));
                 b += "}";
             } else {
                 b += cabecera_de(t, piezas[i]);
@@ -237,7 +223,8 @@ std::string razonamiento_como_latex(const tabla_razonamiento& t, const seleccion
         }
         b += " \\\\\n\\hline\n";
     }
-    const forma_texto f = {"", "", "", "", "", "", "", "", " & ", " \\\\\n", informe::anadir_latex};
+    const forma_fila fila = {"", "", "", " & ", " \\\\\n"};
+    const forma_texto f = {fila, fila, "", anadir_escapado_latex};
     b += escribir(t, piezas, filas_de(t, s), false, f);
     b += "\\end{tabular}\n";
     return b;
@@ -246,12 +233,12 @@ std::string razonamiento_como_latex(const tabla_razonamiento& t, const seleccion
 std::string texto_html_razonamiento(const tabla_razonamiento& t, const veredicto_razonamiento& v) {
     std::string b = "<html><head><title>Razonamiento</title></head><body><pre>";
     for (const sentencia_razonamiento& s : t.sentencias()) {
-        informe::anadir_escapado(b, s.nombre() + ": " + s.texto);
+        anadir_escapado_html(b, s.nombre() + ": " + s.texto);
         b += '\n';
     }
     b += '\n';
     for (const std::string& linea : v.lineas) {
-        informe::anadir_escapado(b, linea);
+        anadir_escapado_html(b, linea);
         b += '\n';
     }
     b += "</pre>\n";
@@ -262,7 +249,8 @@ std::string texto_html_razonamiento(const tabla_razonamiento& t, const veredicto
 }
 
 std::string texto_csv_razonamiento(const tabla_razonamiento& t) {
-    const forma_texto f = {"", "", "", "\n", "", "", "", "", ",", "\n", campo_csv};
+    const forma_fila fila = {"", "", "", ",", "\n"};
+    const forma_texto f = {fila, fila, "", campo_csv};
     const seleccion_razonamiento s = seleccion_entera(t);
     return escribir(t, piezas_de(t, s), s.filas, true, f);
 }

@@ -10,15 +10,6 @@ std::string sentencia_razonamiento::nombre() const {
     return es_conclusion() ? std::string("Conclusion") : "Premisa " + std::to_string(numero);
 }
 
-std::string quitar_blancos_de(const std::string& texto) {
-    std::string r;
-    r.reserve(texto.size());
-    for (char c : texto)
-        if (c != ' ')
-            r += c;
-    return r;
-}
-
 bool fila_en_blanco(const std::string& texto) {
     return texto.find_first_not_of(' ') == std::string::npos;
 }

@@ -66,8 +66,6 @@ struct revision_razonamiento {
 // The message for an argument with neither a premise nor a conclusion.
 extern const char* const mensaje_razonamiento_vacio;
 
-// The text with every blank (" ", code 32) removed, as the main window does before it analyses.
-std::string quitar_blancos_de(const std::string& texto);
 // True when the text holds nothing but blanks: a row that the argument ignores.
 bool fila_en_blanco(const std::string& texto);
 

@@ -274,6 +274,11 @@ veredicto_razonamiento veredicto_por_tabla(const tabla_razonamiento& t) {
     const bool premisas_juntas = t.filas_con_premisas_verdaderas() > 0;
     const std::string ninguna_con_premisas =
         "Ninguna de las " + std::to_string(t.filas()) + " filas hace verdaderas todas las premisas";
+    // The deciding rows, after what they are: "Modelos (...): 2 de las 4 filas: 1, 3".
+    auto las_que_deciden = [&](const char* que_son) {
+        return que_son + de_las_filas(v.filas_que_deciden, t.filas()) + ": " +
+               lista_de_filas(t.filas_que_deciden());
+    };
     if (t.con_conclusion()) {
         if (!premisas_juntas) {
             v.clase = clase_veredicto::premisas_inconsistentes;
@@ -286,19 +291,15 @@ veredicto_razonamiento veredicto_por_tabla(const tabla_razonamiento& t) {
                         metodo};
         } else {
             v.clase = clase_veredicto::no_valido;
-            v.lineas = {texto_no_valido,
-                        "Contraejemplos (premisas verdaderas y conclusion falsa): " +
-                            de_las_filas(v.filas_que_deciden, t.filas()) + ": " +
-                            lista_de_filas(t.filas_que_deciden()),
-                        metodo};
+            v.lineas = {
+                texto_no_valido,
+                las_que_deciden("Contraejemplos (premisas verdaderas y conclusion falsa): "),
+                metodo};
         }
     } else if (premisas_juntas) {
         v.clase = clase_veredicto::consistente;
         v.lineas = {texto_consistentes,
-                    "Modelos (todas las premisas verdaderas): " +
-                        de_las_filas(v.filas_que_deciden, t.filas()) + ": " +
-                        lista_de_filas(t.filas_que_deciden()),
-                    metodo};
+                    las_que_deciden("Modelos (todas las premisas verdaderas): "), metodo};
     } else {
         v.clase = clase_veredicto::inconsistente;
         v.lineas = {texto_inconsistentes, ninguna_con_premisas, metodo};

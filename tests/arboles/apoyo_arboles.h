@@ -17,16 +17,6 @@
 #include "engine/logica/escritura_formula.h"
 #include "tests/motor/generador_sentencias.h"
 
-// The generator's tree as the engine's formula.
-inline formula formula_de(const nodo_sentencia& n) {
-    if (n.operador < 0)
-        return formula::variable(n.variable);
-    if (n.operador == 7)
-        return formula::negacion(formula_de(*n.izquierdo));
-    return formula::binaria(static_cast<conectiva>(n.operador), formula_de(*n.izquierdo),
-                            formula_de(*n.derecho));
-}
-
 struct conjunto_generado {
     std::vector<std::unique_ptr<nodo_sentencia>> arboles;
     std::vector<formula> formulas;

@@ -7,6 +7,7 @@
 #include "engine/logica/lectura_formula.h"
 #include "tests/arboles/apoyo_arboles.h"
 #include "tests/motor/simbolos_prueba.h"
+#include "tests/motor/utiles_prueba.h"
 
 #include <gtest/gtest.h>
 
@@ -123,14 +124,7 @@ TEST(ArbolSemantico, CerradoSiYSoloSiInsatisfacible) {
 // p1>p2, ..., p40>p41 over all 26 letters (a..z, then -a..-o) and the conclusion p1>p41
 // denied: no table decides it, the tree grows one line per premise.
 TEST(ArbolSemantico, CadenaDeCuarentaCondicionales) {
-    std::vector<std::string> literales;
-    for (char v = 'a'; v <= 'z'; ++v)
-        literales.push_back(std::string(1, v));
-    for (char v = 'a'; v <= 'o'; ++v)
-        literales.push_back(std::string("-") + v);
-    std::vector<std::string> premisas;
-    for (std::size_t k = 0; k + 1 < literales.size(); ++k)
-        premisas.push_back(literales[k] + ">" + literales[k + 1]);
+    const std::vector<std::string> premisas = cadena_de_40_condicionales();
     const arbol_semantico a = de_razonamiento(premisas, "a>-o");
     EXPECT_TRUE(a.cerrado());
     EXPECT_LT(a.nodos.size(), 200u);

@@ -9,59 +9,40 @@
 //   <the first open branch's valuation: letter=1 or letter=0, split by ",">
 #include "engine/arboles/arbol_semantico.h"
 #include "tests/arboles/apoyo_arboles.h"
+#include "tests/motor/para_sympy.h"
 #include "tests/motor/simbolos_prueba.h"
 
-#include <cstdlib>
 #include <iostream>
+#include <optional>
 #include <string>
 
-namespace {
-
-std::string a_sympy(const nodo_sentencia& n) {
-    if (n.operador < 0)
-        return std::string(1, n.variable);
-    if (n.operador == 7)
-        return "Not(" + a_sympy(*n.izquierdo) + ")";
-    static const char* const funciones[7] = {"And", "Nor",     "Or",        "Nand",
-                                             "Xor", "Implies", "Equivalent"};
-    return std::string(funciones[n.operador]) + "(" + a_sympy(*n.izquierdo) + ", " +
-           a_sympy(*n.derecho) + ")";
-}
-
-} // namespace
-
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::cerr << "uso: arboles_para_sympy <conjuntos> <semilla>\n";
-        return 2;
-    }
-    const int cuantos = std::atoi(argv[1]);
-    generador_sentencias g(static_cast<unsigned>(std::atoi(argv[2])));
-    for (int caso = 0; caso < cuantos; ++caso) {
-        const int variables = 1 + static_cast<int>(g.tirada(26));
-        const conjunto_generado c =
-            generar_conjunto(g, 1 + static_cast<int>(g.tirada(8)), variables, 3);
-        const arbol_semantico a = construir_arbol(
-            clase_arbol::conjunto, raices_de_conjunto(c.formulas), simbolos_internos(), {});
-        if (a.estado != estado_arbol::completo) {
-            std::cerr << "sin terminar: caso " << caso << "\n";
-            return 1;
-        }
-        std::string linea;
-        for (std::size_t k = 0; k < c.arboles.size(); ++k)
-            linea += (k > 0 ? "|" : "") + a_sympy(*c.arboles[k]);
-        linea += a.cerrado() ? ";cerrado;" : ";abierto;";
-        const int r = a.primera_abierta();
-        if (r >= 0) {
-            const rama_arbol& rama = a.ramas[static_cast<std::size_t>(r)];
-            std::string v;
-            for (char x : a.variables)
-                if (rama.valoradas & (1u << (x - 'a')))
-                    v += (v.empty() ? "" : ",") + std::string(1, x) + "=" +
-                         ((rama.verdaderas & (1u << (x - 'a'))) ? "1" : "0");
-            linea += v;
-        }
-        std::cout << linea << "\n";
-    }
-    return 0;
+    return escribir_para_sympy(
+        argc, argv, "arboles_para_sympy <conjuntos> <semilla>",
+        [](generador_sentencias& g, int caso) -> std::optional<std::string> {
+            const int variables = 1 + static_cast<int>(g.tirada(26));
+            const conjunto_generado c =
+                generar_conjunto(g, 1 + static_cast<int>(g.tirada(8)), variables, 3);
+            const arbol_semantico a = construir_arbol(
+                clase_arbol::conjunto, raices_de_conjunto(c.formulas), simbolos_internos(), {});
+            if (a.estado != estado_arbol::completo) {
+                std::cerr << "sin terminar: caso " << caso << "\n";
+                return std::nullopt;
+            }
+            std::string linea;
+            for (std::size_t k = 0; k < c.arboles.size(); ++k)
+                linea += (k > 0 ? "|" : "") + en_sympy(*c.arboles[k]);
+            linea += a.cerrado() ? ";cerrado;" : ";abierto;";
+            const int r = a.primera_abierta();
+            if (r >= 0) {
+                const rama_arbol& rama = a.ramas[static_cast<std::size_t>(r)];
+                std::string v;
+                for (char x : a.variables)
+                    if (rama.valoradas & (1u << (x - 'a')))
+                        v += (v.empty() ? "" : ",") + std::string(1, x) + "=" +
+                             ((rama.verdaderas & (1u << (x - 'a'))) ? "1" : "0");
+                linea += v;
+            }
+            return linea;
+        });
 }

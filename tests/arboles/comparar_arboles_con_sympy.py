@@ -8,32 +8,18 @@ and the valuation of an open branch, with the letters it leaves free given eithe
 make every sentence true. Exits non-zero on any difference.
 """
 import itertools
-import subprocess
+import os
 import sys
 
-try:
-    from sympy import And, Equivalent, Implies, Nand, Nor, Not, Or, Symbol, Xor
-    from sympy.logic.inference import satisfiable
-except ImportError:
-    sys.exit("SymPy is missing: install python3-sympy (tools/deps.sh)")
-
-NOMBRES = {"And": And, "Nor": Nor, "Or": Or, "Nand": Nand, "Xor": Xor,
-           "Implies": Implies, "Equivalent": Equivalent, "Not": Not}
-NOMBRES.update({chr(c): Symbol(chr(c)) for c in range(ord("a"), ord("z") + 1)})
-
-
-def leer(expresion):
-    return eval(expresion, {"__builtins__": {}}, NOMBRES)
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from contra_sympy import Diferencias, leer, lineas_del_generador  # noqa: E402  (checks SymPy is there)
+from sympy import And, Symbol  # noqa: E402
+from sympy.logic.inference import satisfiable  # noqa: E402
 
 
 def main():
-    programa = sys.argv[1]
-    cuantos = sys.argv[2] if len(sys.argv) > 2 else "1500"
-    semilla = sys.argv[3] if len(sys.argv) > 3 else "1848"
-    salida = subprocess.run([programa, cuantos, semilla], check=True, capture_output=True,
-                            text=True).stdout
-    lineas = salida.splitlines()
-    fallos = 0
+    cuantos, lineas = lineas_del_generador("1500", "1848")
+    diferencias = Diferencias()
     cerrados = 0
     for linea in lineas:
         sentencias, final, valuacion = linea.split(";")
@@ -55,10 +41,10 @@ def main():
                     break
         cerrados += final == "cerrado"
         if not bien:
-            fallos += 1
-            print(f"{linea}\n  SymPy: {'insatisfacible' if modelo is False else modelo}")
-    print(f"{len(lineas)} conjuntos, {cerrados} cerrados, {fallos} diferencias")
-    return 1 if fallos or len(lineas) != int(cuantos) else 0
+            diferencias.anotar(
+                f"{linea}\n  SymPy: {'insatisfacible' if modelo is False else modelo}")
+    print(f"{len(lineas)} conjuntos, {cerrados} cerrados, {diferencias.cuantas} diferencias")
+    return diferencias.desenlace(len(lineas), cuantos)
 
 
 if __name__ == "__main__":

@@ -12,6 +12,15 @@
 
 namespace {
 
+// p|q, q>r, therefore p: two steps, two branches closed and one open, p=F, q=V, r=V.
+arbol_semantico arbol_de_p_o_q() {
+    return construir_arbol(
+        clase_arbol::razonamiento,
+        raices_de_razonamiento({*formula_de_interna("p|q"), *formula_de_interna("q>r")},
+                               *formula_de_interna("p")),
+        simbolos_internos(), {});
+}
+
 bool se_cruzan(const caja_arbol& a, const caja_arbol& b) {
     return a.x < b.derecha() && b.x < a.derecha() && a.y < b.abajo() && b.y < a.abajo();
 }
@@ -64,12 +73,7 @@ TEST(DibujoArbol, NingunaCajaSeCruzaEnArbolesGenerados) {
 }
 
 TEST(DibujoArbol, MarcasYResaltado) {
-    const simbolos_usuario s = simbolos_internos();
-    const arbol_semantico a = construir_arbol(
-        clase_arbol::razonamiento,
-        raices_de_razonamiento({*formula_de_interna("p|q"), *formula_de_interna("q>r")},
-                               *formula_de_interna("p")),
-        s, {});
+    const arbol_semantico a = arbol_de_p_o_q();
     ASSERT_EQ(a.pasos.size(), 2u);
     const dibujo_arbol entero = dibujar_arbol(a, {});
     ASSERT_EQ(entero.marcas.size(), 3u);
@@ -96,12 +100,7 @@ TEST(DibujoArbol, MarcasYResaltado) {
 // What a screen reader reads: every line in order, where it hangs when a branch splits, and
 // each leaf's mark in words.
 TEST(DibujoArbol, LecturaPorLineas) {
-    const simbolos_usuario s = simbolos_internos();
-    const arbol_semantico a = construir_arbol(
-        clase_arbol::razonamiento,
-        raices_de_razonamiento({*formula_de_interna("p|q"), *formula_de_interna("q>r")},
-                               *formula_de_interna("p")),
-        s, {});
+    const arbol_semantico a = arbol_de_p_o_q();
     const dibujo_arbol d = dibujar_arbol(a, {});
     const std::vector<std::string> l = lectura_arbol(d, a.nodos);
     ASSERT_EQ(l.size(), 7u);

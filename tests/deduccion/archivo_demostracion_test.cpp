@@ -21,13 +21,6 @@ std::string carpeta_temporal() {
     return nueva_carpeta_temporal("veritabula-deduccion-").string();
 }
 
-std::string contenido(const std::string& ruta) {
-    std::ifstream f(ruta, std::ios::binary);
-    std::ostringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
-
 TEST(archivo_demostracion, lo_guardado_se_lee_exactamente_igual) {
     std::vector<demostracion> pruebas;
     for (auto& [nombre, d] : corpus())
@@ -130,7 +123,7 @@ TEST(archivo_demostracion, guardar_no_escribe_lo_que_el_archivo_no_puede_guardar
     demostracion d = prueba("Conclusion: q\nLinea: 0 [Pr] [] p>q\nLinea: 0 [Pr] [] p\n"
                             "Linea: 0 [MP] [1, 2] q\n");
     ASSERT_TRUE(guardar_demostracion(d, ruta).ok());
-    const std::string antes = contenido(ruta);
+    const std::string antes = leer_bytes(ruta);
     const lectura_demostracion l = leer_archivo_demostracion(ruta);
     ASSERT_TRUE(l.ok) << l.mensaje;
     EXPECT_TRUE(iguales(l.prueba, d));
@@ -149,7 +142,7 @@ TEST(archivo_demostracion, guardar_no_escribe_lo_que_el_archivo_no_puede_guardar
         demostracion m = d;
         cambiar(m);
         EXPECT_EQ(guardar_demostracion(m, ruta).mensaje, mensaje);
-        EXPECT_EQ(contenido(ruta), antes);
+        EXPECT_EQ(leer_bytes(ruta), antes);
     }
     const guardado_demostracion g = guardar_demostracion(d, carpeta + "/no/hay/tal.vdn");
     EXPECT_FALSE(g.ok());

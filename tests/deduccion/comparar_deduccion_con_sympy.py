@@ -7,31 +7,17 @@ Every line the checker accepts in the generated attempts must follow from the pr
 and the assumptions open at it: SymPy's satisfiable must find no valuation that makes them true
 and the line false. Exits non-zero on any difference.
 """
-import subprocess
+import os
 import sys
 
-try:
-    from sympy import And, Equivalent, Implies, Nand, Nor, Not, Or, Symbol, Xor, true
-    from sympy.logic.inference import satisfiable
-except ImportError:
-    sys.exit("SymPy is missing: install python3-sympy (tools/deps.sh)")
-
-NOMBRES = {"And": And, "Nor": Nor, "Or": Or, "Nand": Nand, "Xor": Xor,
-           "Implies": Implies, "Equivalent": Equivalent, "Not": Not}
-NOMBRES.update({chr(c): Symbol(chr(c)) for c in range(ord("a"), ord("z") + 1)})
-
-
-def leer(expresion):
-    return eval(expresion, {"__builtins__": {}}, NOMBRES)
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from contra_sympy import leer, lineas_del_generador  # noqa: E402  (checks SymPy is there)
+from sympy import And, Not, true  # noqa: E402
+from sympy.logic.inference import satisfiable  # noqa: E402
 
 
 def main():
-    programa = sys.argv[1]
-    cuantos = sys.argv[2] if len(sys.argv) > 2 else "2000"
-    semilla = sys.argv[3] if len(sys.argv) > 3 else "1848"
-    salida = subprocess.run([programa, cuantos, semilla], check=True, capture_output=True,
-                            text=True).stdout
-    lineas = salida.splitlines()
+    _, lineas = lineas_del_generador("2000", "1848")
     fallos = 0
     reglas = {}
     vistas = {}

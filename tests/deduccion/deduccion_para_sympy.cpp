@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "tests/deduccion/generador_intentos.h"
+#include "tests/motor/para_sympy.h"
 
 namespace {
 
@@ -17,11 +18,9 @@ std::string en_sympy(const formula& f) {
     if (f.es_variable())
         return std::string(1, f.letra());
     if (f.es_negacion())
-        return "Not(" + en_sympy(f.operando()) + ")";
-    static const char* const nombres[] = {"And", "Nor",     "Or",        "Nand",
-                                          "Xor", "Implies", "Equivalent"};
-    return std::string(nombres[indice(f.principal())]) + "(" + en_sympy(f.izquierda()) + ", " +
-           en_sympy(f.derecha()) + ")";
+        return std::string(funcion_sympy(7)) + "(" + en_sympy(f.operando()) + ")";
+    return std::string(funcion_sympy(indice(f.principal()))) + "(" + en_sympy(f.izquierda()) +
+           ", " + en_sympy(f.derecha()) + ")";
 }
 
 } // namespace

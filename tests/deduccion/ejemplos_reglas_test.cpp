@@ -2,6 +2,7 @@
 // The guide's example of each rule is a complete proof that the checker accepts, uses its rule,
 // and is refused line for line once that rule is not allowed.
 #include "engine/deduccion/ejemplos_reglas.h"
+#include "engine/logica/simbolos_usuario.h"
 #include "tests/deduccion/apoyo_deduccion.h"
 
 TEST(ejemplos_de_reglas, cada_ejemplo_es_una_demostracion_completa_con_su_regla) {
@@ -29,7 +30,7 @@ TEST(ejemplos_de_reglas, cada_ejemplo_es_una_demostracion_completa_con_su_regla)
 
 // Written in a textbook's symbols, each example reads and checks the same.
 TEST(ejemplos_de_reglas, en_los_simbolos_del_usuario) {
-    const simbolos_usuario libro = {"&", "!|", "|", "!&", "^", "->", "=", "~"};
+    const simbolos_usuario& libro = simbolos_de_teclado();
     for (int k = 0; k < num_reglas_deduccion; ++k) {
         const auto r = static_cast<regla_deduccion>(k);
         SCOPED_TRACE(nombre_de(r));

@@ -19,8 +19,9 @@
 
 #include "engine/deduccion/demostracion.h"
 #include "engine/logica/escritura_formula.h"
+#include "engine/logica/simbolos_usuario.h"
 
-inline const simbolos_usuario simbolos_internos = {".", "#", "|", "?", "@", ">", "%", "-"};
+inline const simbolos_usuario& simbolos_internos = simbolos_del_programa();
 
 struct paso_intento {
     linea_demostracion linea;

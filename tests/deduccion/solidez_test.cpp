@@ -10,26 +10,12 @@
 
 #include "engine/logica/escritura_formula.h"
 #include "tests/deduccion/apoyo_deduccion.h"
+#include "tests/deduccion/consecuencia.h"
 #include "tests/deduccion/generador_intentos.h"
 
 namespace {
 
 using R = regla_deduccion;
-
-// Whether f is true in every row over p, q, r where every sentence of `desde` is.
-bool se_sigue(const std::vector<formula>& desde, const formula& f) {
-    for (std::uint32_t fila = 0; fila < 8; ++fila) {
-        const std::uint32_t verdaderas = ((fila & 1u) << ('p' - 'a')) |
-                                         (((fila >> 1) & 1u) << ('q' - 'a')) |
-                                         (((fila >> 2) & 1u) << ('r' - 'a'));
-        bool todas = true;
-        for (const formula& g : desde)
-            todas = todas && g.valor(verdaderas);
-        if (todas && !f.valor(verdaderas))
-            return false;
-    }
-    return true;
-}
 
 void comprobar_solidez(unsigned semilla, int intentos) {
     generador_intentos g(semilla);
@@ -62,7 +48,8 @@ void comprobar_solidez(unsigned semilla, int intentos) {
                 texto += std::to_string(j + 1) + " [" + std::to_string(d.lineas[j].profundidad) +
                          "] " + d.lineas[j].sentencia + "  " + d.lineas[j].regla + " " +
                          d.lineas[j].citas + "\n";
-            ASSERT_TRUE(se_sigue(desde, formulas[i]))
+            // The attempts are over p, q and r.
+            ASSERT_EQ(se_sigue(desde, formulas[i], 3), true)
                 << "semilla " << semilla << ", intento " << k << ": la linea " << i + 1
                 << " se acepta sin seguirse\n"
                 << texto;

@@ -11,10 +11,11 @@
 
 #include "engine/formas/calculo_formas.h"
 #include "engine/logica/resultado_analisis.h"
+#include "engine/logica/simbolos_usuario.h"
 
 namespace {
 
-const simbolos_usuario internos = {".", "#", "|", "?", "@", ">", "%", "-"};
+const simbolos_usuario& internos = simbolos_del_programa();
 const simbolos_usuario flechas = {"/\\", "#", "\\/", "?", "@", "->", "=", "~"};
 
 funcion_booleana funcion_de(const std::string& texto, const simbolos_usuario& simbolos) {

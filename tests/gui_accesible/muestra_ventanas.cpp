@@ -21,6 +21,12 @@
 #include <wx/uiaction.h>
 #include <wx/utils.h>
 
+#include "tests/support/gui.h"
+#include "tests/support/mando_arboles.h"
+#include "tests/support/mando_comparacion.h"
+#include "tests/support/mando_deduccion.h"
+#include "tests/support/mando_formas.h"
+#include "tests/support/mando_razonamientos.h"
 #include "tests/support/ventana_principal.h"
 #include "ui/comparacion/eventos_equiva.h"
 #include "ui/comparacion/eventos_negacion.h"
@@ -30,11 +36,6 @@
 #include "ui/sudoku/eventos_sudoku.h"
 
 namespace {
-
-void menu(eventos* ventana, wxMenuItem* item) {
-    wxCommandEvent ev(wxEVT_MENU, item->GetId());
-    ventana->ProcessWindowEvent(ev);
-}
 
 void dejar_correr(int milisegundos) {
     wxStopWatch reloj;
@@ -85,8 +86,7 @@ public:
                 teclas_en_la_tabla(principal_);
                 Start(50);
             } else {
-                principal_->campo_sentencia->SetValue(wxString::FromUTF8(linea_));
-                principal_->ejecutar_hacer();
+                hacer_en_principal(principal_, wxString::FromUTF8(linea_));
             }
             linea_.clear();
             std::printf("listo\n");
@@ -108,7 +108,6 @@ public:
             return false;
         }
         eventos* principal = abrir_ventana_principal();
-        principal->campo_sentencia->ChangeValue("p.q");
         // The dialogs that the program shows modally are shown here modeless, so that all stay
         // open together; what a screen reader reads of them is the same.
         (new eventos_selector(principal))->Show();
@@ -119,17 +118,13 @@ public:
               static_cast<disposicion_comparacion*>(
                   new eventos_negacion(&principal->tabla_simbolos.simbolos, principal))}) {
             d->Show();
-            d->campo_sentencia1->ChangeValue("p.q");
-            d->campo_sentencia2->ChangeValue("-(-p|-q)");
-            wxCommandEvent ev(wxEVT_BUTTON, d->boton_hacer->GetId());
-            ev.SetEventObject(d->boton_hacer);
-            d->boton_hacer->ProcessWindowEvent(ev);
+            mando_comparacion{d}.probar("p.q", "-(-p|-q)");
         }
-        menu(principal, principal->item_formas_normales);
-        menu(principal, principal->item_razonamientos);
-        menu(principal, principal->item_arbol_semantico);
-        menu(principal, principal->item_deduccion_natural);
-        menu(principal, principal->item_guia_sintaxis);
+        mando_formas::abrir(principal, "p.q");
+        mando_razonamientos::abrir(principal);
+        mando_arboles::abrir(principal, "p.q");
+        mando_deduccion::abrir(principal);
+        elegir_menu(principal, principal->item_guia_sintaxis);
         (new eventos_sudoku(principal))->Show();
         lector_ = new lector_de_ordenes(principal);
         CallAfter([] {

@@ -11,92 +11,37 @@
 #include <wx/dataobj.h>
 #include <wx/utils.h>
 
-#include "tests/gui_principal/ventana_principal.h"
+#include "tests/support/mando_arboles.h"
+#include "tests/support/mando_razonamientos.h"
+#include "tests/support/prueba_principal.h"
 #include "tests/support/ventanas.h"
-#include "ui/arboles/ventana_arbol.h"
 #include "ui/comun/texto_gui.h"
-#include "ui/razonamientos/ventana_razonamientos.h"
-
-namespace {
-
-template <class F> void esperar_a(F listo) {
-    while (!listo()) {
-        wxYield();
-        wxMilliSleep(1);
-    }
-}
-
-template <class T> std::set<T*> hijas_de(wxWindow* padre) {
-    std::set<T*> r;
-    for (wxWindow* w : padre->GetChildren())
-        if (auto* f = dynamic_cast<T*>(w))
-            r.insert(f);
-    return r;
-}
-
-// The one window of type T that `accion` opened as a child of `padre`, or nullptr.
-template <class T, class F> T* abierta_por(wxWindow* padre, F accion) {
-    const std::set<T*> antes = hijas_de<T>(padre);
-    accion();
-    T* nueva = nullptr;
-    for (T* w : hijas_de<T>(padre))
-        if (!antes.count(w))
-            nueva = w;
-    return nueva;
-}
-
-// A key as the window's keyboard hook sees it, wherever the focus is.
-void tecla_en_ventana(wxWindow* ventana, int codigo, int modificadores) {
-    wxKeyEvent ev(wxEVT_CHAR_HOOK);
-    ev.m_keyCode = codigo;
-    ev.SetControlDown(modificadores & wxMOD_CONTROL);
-    ev.SetShiftDown(modificadores & wxMOD_SHIFT);
-    ev.SetEventObject(ventana);
-    ventana->ProcessWindowEvent(ev);
-}
-
-std::vector<std::string> marcas_de(const ventana_arbol* w) {
-    std::vector<std::string> r;
-    for (const marca_dibujo& m : w->lienzo->dibujo().marcas)
-        r.push_back(m.texto);
-    return r;
-}
-
-wxString estado(wxFrame* w) {
-    return w->GetStatusBar()->GetStatusText();
-}
-
-} // namespace
 
 class arboles : public ventana_principal {
 protected:
-    ventana_arbol* abrir_con(const char* sentencia) {
-        ventana->campo_sentencia->ChangeValue(sentencia);
-        return abierta_por<ventana_arbol>(
-            ventana, [this] { elegir_menu(ventana, ventana->item_arbol_semantico); });
+    mando_arboles abrir_con(const char* sentencia) {
+        return mando_arboles::abrir(ventana, sentencia);
     }
     // The arguments window with this argument typed, and the tree its button opens.
-    ventana_arbol* desde_razonamientos(const std::vector<const char*>& premisas,
-                                       const char* conclusion) {
-        razonamientos_ = abierta_por<ventana_razonamientos>(
-            ventana, [this] { elegir_menu(ventana, ventana->item_razonamientos); });
-        EXPECT_NE(razonamientos_, nullptr);
-        if (!razonamientos_)
-            return nullptr;
+    mando_arboles desde_razonamientos(const std::vector<const char*>& premisas,
+                                      const char* conclusion) {
+        razonamientos_ = mando_razonamientos::abrir(ventana);
+        EXPECT_NE(razonamientos_.ventana, nullptr);
+        if (!razonamientos_.ventana)
+            return {};
         razonamiento r;
         for (const char* p : premisas)
             r.premisas.push_back(p);
         r.conclusion = conclusion;
         razonamientos_->poner_argumento(r);
-        return abierta_por<ventana_arbol>(razonamientos_,
-                                          [this] { pulsar(razonamientos_->boton_arbol); });
+        return {razonamientos_.abrir_arbol()};
     }
-    ventana_razonamientos* razonamientos_ = nullptr;
+    mando_razonamientos razonamientos_;
 };
 
 TEST_F(arboles, desde_herramientas_una_tautologia_y_una_contingencia) {
-    ventana_arbol* w = abrir_con("p | -p");
-    ASSERT_NE(w, nullptr);
+    mando_arboles w = abrir_con("p | -p");
+    ASSERT_NE(w.ventana, nullptr);
     EXPECT_EQ(w->GetTitle(), "VeritabulA::Arbol semantico");
     EXPECT_TRUE(w->IsShown());
     EXPECT_TRUE(w->HasFlag(wxRESIZE_BORDER));
@@ -113,20 +58,20 @@ TEST_F(arboles, desde_herramientas_una_tautologia_y_una_contingencia) {
     ASSERT_EQ(d.elementos.size(), w->arbol()->nodos.size());
     EXPECT_EQ(d.elementos[0].texto, "1. -(p|-p)  (sentencia negada)");
     EXPECT_EQ(d.elementos[1].texto, "2. -p  (1, disjuncion negada)");
-    EXPECT_EQ(marcas_de(w), std::vector<std::string>{"X 2, 3"});
+    EXPECT_EQ(w.marcas(), std::vector<std::string>{"X 2, 3"});
     w->Destroy();
 
     w = abrir_con("p>q");
-    ASSERT_NE(w, nullptr);
+    ASSERT_NE(w.ventana, nullptr);
     EXPECT_FALSE(w->arbol()->cerrado());
     EXPECT_EQ(w->texto_conclusion->GetValue(),
               "Hay una rama abierta: la sentencia no es una tautologia; la hace falsa: p=V, q=F.");
-    EXPECT_EQ(marcas_de(w), std::vector<std::string>{"O p=V, q=F"});
+    EXPECT_EQ(w.marcas(), std::vector<std::string>{"O p=V, q=F"});
     // The other question: the sentence itself, as a set.
     elegir(w->eleccion_pregunta, 1);
     EXPECT_EQ(w->arbol()->clase, clase_arbol::conjunto);
     EXPECT_EQ(w->lienzo->dibujo().elementos[0].texto, "1. p>q  (sentencia 1)");
-    EXPECT_EQ(marcas_de(w),
+    EXPECT_EQ(w.marcas(),
               (std::vector<std::string>{"O p=F; q puede ser V o F", "O q=V; p puede ser V o F"}));
     EXPECT_EQ(w->texto_conclusion->GetValue().BeforeFirst(';'),
               "Hay una rama abierta: el conjunto es consistente");
@@ -136,10 +81,10 @@ TEST_F(arboles, desde_herramientas_una_tautologia_y_una_contingencia) {
 // "simbologia" holds when the window opens.
 TEST_F(arboles, en_los_simbolos_del_alumno) {
     std::ofstream("simbologia") << "&\n#\n|\n?\n@\n->\n%\n~\n1\n";
-    ventana_arbol* w = abrir_con("p -> q");
-    ASSERT_NE(w, nullptr);
+    mando_arboles w = abrir_con("p -> q");
+    ASSERT_NE(w.ventana, nullptr);
     EXPECT_EQ(w->lienzo->dibujo().elementos[0].texto, "1. ~(p->q)  (sentencia negada)");
-    EXPECT_EQ(marcas_de(w), std::vector<std::string>{"O p=1, q=0"});
+    EXPECT_EQ(w.marcas(), std::vector<std::string>{"O p=1, q=0"});
     // The student types in them too.
     w->hacer_yo_el_arbol(true);
     w->campo_izquierda->ChangeValue("p, ~q");
@@ -148,10 +93,10 @@ TEST_F(arboles, en_los_simbolos_del_alumno) {
 }
 
 TEST_F(arboles, una_sentencia_que_no_se_lee_da_los_mensajes_de_la_ventana_principal) {
-    EXPECT_EQ(abrir_con("p>"), nullptr);
+    EXPECT_EQ(abrir_con("p>").ventana, nullptr);
     EXPECT_TRUE(ventana->barra_estado->GetStatusText().StartsWith("Errores"));
     EXPECT_TRUE(ventana->vista_html->IsShown());
-    wxTEST_DIALOG(EXPECT_EQ(abrir_con(""), nullptr), esperar_mensaje());
+    wxTEST_DIALOG(EXPECT_EQ(abrir_con("").ventana, nullptr), esperar_mensaje());
 }
 
 TEST_F(arboles, desde_razonamientos) {
@@ -180,35 +125,35 @@ TEST_F(arboles, desde_razonamientos) {
     };
     for (const caso& c : casos) {
         SCOPED_TRACE(std::string(c.premisas[0]) + " / " + c.conclusion);
-        ventana_arbol* w = desde_razonamientos(c.premisas, c.conclusion);
-        ASSERT_NE(w, nullptr);
+        mando_arboles w = desde_razonamientos(c.premisas, c.conclusion);
+        ASSERT_NE(w.ventana, nullptr);
         ASSERT_TRUE(w->arbol().has_value());
         EXPECT_FALSE(w->eleccion_pregunta->IsShown());
         EXPECT_EQ(w->arbol()->cerrado(), c.cerrado);
         if (c.conclusion_arbol) {
             EXPECT_EQ(w->texto_conclusion->GetValue(), c.conclusion_arbol);
         }
-        EXPECT_EQ(marcas_de(w), c.marcas);
+        EXPECT_EQ(w.marcas(), c.marcas);
         w->Destroy();
         razonamientos_->Destroy();
         dejar_correr_eventos();
     }
     // An argument that does not read gets its messages in the arguments window, no tree.
-    ventana_arbol* w = desde_razonamientos({"p>", "q"}, "p");
-    EXPECT_EQ(w, nullptr);
+    mando_arboles w = desde_razonamientos({"p>", "q"}, "p");
+    EXPECT_EQ(w.ventana, nullptr);
     EXPECT_TRUE(razonamientos_->area_resultado->GetValue().StartsWith("Premisa 1:"));
 }
 
 TEST_F(arboles, un_arbol_de_un_paso_lo_dice_en_singular) {
-    ventana_arbol* w = desde_razonamientos({"p|q"}, "p");
-    ASSERT_NE(w, nullptr);
+    mando_arboles w = desde_razonamientos({"p|q"}, "p");
+    ASSERT_NE(w.ventana, nullptr);
     ASSERT_EQ(w->arbol()->pasos.size(), 1u);
     EXPECT_EQ(w->etiqueta_paso->GetLabel(), "1 paso");
 }
 
 TEST_F(arboles, paso_a_paso) {
-    ventana_arbol* w = desde_razonamientos({"p|q", "q>r"}, "p");
-    ASSERT_NE(w, nullptr);
+    mando_arboles w = desde_razonamientos({"p|q", "q>r"}, "p");
+    ASSERT_NE(w.ventana, nullptr);
     const int total = static_cast<int>(w->arbol()->pasos.size());
     ASSERT_EQ(total, 2);
     EXPECT_EQ(w->etiqueta_paso->GetLabel(), "2 pasos");
@@ -251,8 +196,8 @@ TEST_F(arboles, paso_a_paso) {
 }
 
 TEST_F(arboles, zoom_ajustar_y_teclado) {
-    ventana_arbol* w = abrir_con("(p|q)>((r|s)>(t.u))");
-    ASSERT_NE(w, nullptr);
+    mando_arboles w = abrir_con("(p|q)>((r|s)>(t.u))");
+    ASSERT_NE(w.ventana, nullptr);
     w->SetSize(700, 500);
     esperar_a_la_vista(w);
     lienzo_arbol* l = w->lienzo;
@@ -260,11 +205,11 @@ TEST_F(arboles, zoom_ajustar_y_teclado) {
     pulsar(w->boton_acercar);
     EXPECT_GT(l->escala(), 1.0);
     EXPECT_GT(l->GetVirtualSize().x, l->dibujo().ancho);
-    tecla_en_ventana(w, '0', wxMOD_CONTROL);
+    pulsar_tecla_en_la_ventana(w.ventana, '0', wxMOD_CONTROL);
     EXPECT_DOUBLE_EQ(l->escala(), 1.0);
-    tecla_en_ventana(w, '-', wxMOD_CONTROL);
+    pulsar_tecla_en_la_ventana(w.ventana, '-', wxMOD_CONTROL);
     EXPECT_LT(l->escala(), 1.0);
-    tecla_en_ventana(w, '+', wxMOD_CONTROL | wxMOD_SHIFT);
+    pulsar_tecla_en_la_ventana(w.ventana, '+', wxMOD_CONTROL | wxMOD_SHIFT);
     EXPECT_DOUBLE_EQ(l->escala(), 1.0);
     pulsar(w->boton_alejar);
     EXPECT_LT(l->escala(), 1.0);
@@ -319,8 +264,8 @@ TEST_F(arboles, zoom_ajustar_y_teclado) {
 }
 
 TEST_F(arboles, exportar_y_copiar_como_imagen) {
-    ventana_arbol* w = desde_razonamientos({"p>q", "q"}, "p");
-    ASSERT_NE(w, nullptr);
+    mando_arboles w = desde_razonamientos({"p>q", "q"}, "p");
+    ASSERT_NE(w.ventana, nullptr);
     struct caso {
         const char* archivo;
         std::string comienzo; // what the file starts with, or holds
@@ -341,7 +286,7 @@ TEST_F(arboles, exportar_y_copiar_como_imagen) {
             EXPECT_EQ(bytes.substr(0, c.comienzo.size()), c.comienzo);
         else
             EXPECT_NE(bytes.find(c.comienzo), std::string::npos);
-        EXPECT_EQ(estado(w), "Arbol exportado: " + ruta);
+        EXPECT_EQ(estado_de(w.ventana), "Arbol exportado: " + ruta);
     }
     EXPECT_NE(leer_archivo(carpeta.archivo("arbol.svg")).find("O p=F, q=V"), std::string::npos);
     // The PDF is one page whose texts are glyphs of an embedded font.
@@ -358,11 +303,11 @@ TEST_F(arboles, exportar_y_copiar_como_imagen) {
     mensaje_visto visto;
     wxTEST_DIALOG(pulsar(w->boton_exportar), esperar_archivo(imposible), esperar_mensaje(&visto));
     EXPECT_TRUE(visto.mensaje.StartsWith("No se pudo escribir el archivo"));
-    EXPECT_TRUE(estado(w).StartsWith("No se pudo escribir el archivo"));
+    EXPECT_TRUE(estado_de(w.ventana).StartsWith("No se pudo escribir el archivo"));
 
     // The picture on the clipboard is the drawing at natural size.
     pulsar(w->boton_copiar);
-    EXPECT_EQ(estado(w), "Arbol copiado como imagen");
+    EXPECT_EQ(estado_de(w.ventana), "Arbol copiado como imagen");
     ASSERT_TRUE(wxTheClipboard->Open());
     EXPECT_TRUE(wxTheClipboard->IsSupported(wxDF_BITMAP));
     wxBitmapDataObject imagen;
@@ -374,13 +319,9 @@ TEST_F(arboles, exportar_y_copiar_como_imagen) {
 }
 
 TEST_F(arboles, el_arbol_del_alumno) {
-    ventana_arbol* w = desde_razonamientos({"p>q", "q>r"}, "p>r");
-    ASSERT_NE(w, nullptr);
-    w->casilla_alumno->SetValue(true);
-    wxCommandEvent marcar(wxEVT_CHECKBOX, w->casilla_alumno->GetId());
-    marcar.SetInt(1);
-    marcar.SetEventObject(w->casilla_alumno);
-    w->casilla_alumno->ProcessWindowEvent(marcar);
+    mando_arboles w = desde_razonamientos({"p>q", "q>r"}, "p>r");
+    ASSERT_NE(w.ventana, nullptr);
+    marcar(w->casilla_alumno, true);
     ASSERT_NE(w->alumno(), nullptr);
     EXPECT_TRUE(w->panel_alumno->IsShown());
     EXPECT_FALSE(w->boton_siguiente->IsShown());
@@ -388,26 +329,12 @@ TEST_F(arboles, el_arbol_del_alumno) {
     EXPECT_EQ(w->lienzo->dibujo().elementos.size(), 3u);
 
     lienzo_arbol* l = w->lienzo;
-    const auto desarrollar = [&](int linea, const char* izquierda, const char* derecha) {
-        l->seleccionar(linea - 1);
-        w->campo_izquierda->ChangeValue(izquierda);
-        w->campo_derecha->ChangeValue(derecha);
-        pulsar(w->boton_desarrollar);
-        return w->area_mensajes->GetValue();
-    };
-    const auto cerrar = [&](int hoja, int a, int b) {
-        l->seleccionar(hoja - 1);
-        w->linea_a->SetValue(a);
-        w->linea_b->SetValue(b);
-        pulsar(w->boton_cerrar_rama);
-        return w->area_mensajes->GetValue();
-    };
 
     // Wrong moves: refused with their reasons, nothing written, the typing kept to mend.
-    EXPECT_TRUE(desarrollar(1, "p", "").StartsWith("eso no es lo que da la regla de la linea 1"));
+    EXPECT_TRUE(w.desarrollar(1, "p", "").StartsWith("eso no es lo que da la regla de la linea 1"));
     EXPECT_EQ(w->campo_izquierda->GetValue(), "p");
-    EXPECT_TRUE(desarrollar(3, "p, r>", "").StartsWith("\"r>\" no es una sentencia: "));
-    EXPECT_TRUE(cerrar(3, 1, 2).StartsWith("p>q y q>r no son contradictorias"));
+    EXPECT_TRUE(w.desarrollar(3, "p, r>", "").StartsWith("\"r>\" no es una sentencia: "));
+    EXPECT_TRUE(w.cerrar(3, 1, 2).StartsWith("p>q y q>r no son contradictorias"));
     l->seleccionar(2);
     pulsar(w->boton_rama_abierta);
     EXPECT_TRUE(w->area_mensajes->GetValue().StartsWith("en esa rama falta desarrollar la linea"));
@@ -417,23 +344,23 @@ TEST_F(arboles, el_arbol_del_alumno) {
     EXPECT_EQ(w->lienzo->dibujo().elementos.size(), 3u);
 
     // The right moves: the rule is named once the move is accepted.
-    EXPECT_EQ(desarrollar(3, "p, -r", ""), "Linea 3: condicional negado");
+    EXPECT_EQ(w.desarrollar(3, "p, -r", ""), "Linea 3: condicional negado");
     EXPECT_EQ(w->campo_izquierda->GetValue(), "");
     EXPECT_EQ(w->texto_linea->GetValue(), "3. -(p>r)  (conclusion negada)");
     l->seleccionar(3);
     EXPECT_EQ(w->texto_linea->GetValue(), "4. p  (3, condicional negado)");
-    EXPECT_EQ(desarrollar(1, "q", "-p"), "Linea 1: condicional"); // the sides in any order
+    EXPECT_EQ(w.desarrollar(1, "q", "-p"), "Linea 1: condicional"); // the sides in any order
     // Lines 6 (q) and 7 (-p) under 5, as the student wrote them.
-    EXPECT_TRUE(cerrar(6, 4, 6).StartsWith("p y q no son contradictorias"));
-    cerrar(7, 4, 7);
+    EXPECT_TRUE(w.cerrar(6, 4, 6).StartsWith("p y q no son contradictorias"));
+    w.cerrar(7, 4, 7);
     pulsar(w->boton_terminar);
     EXPECT_EQ(w->area_mensajes->GetValue(),
               "El arbol no esta completo: la rama de la linea 6 no esta cerrada ni marcada "
               "abierta.");
-    EXPECT_EQ(desarrollar(2, "-q", "r"), "Linea 2: condicional");
-    cerrar(8, 6, 8);
-    cerrar(9, 5, 9);
-    EXPECT_EQ(marcas_de(w), (std::vector<std::string>{"X 4, 7", "X 6, 8", "X 5, 9"}));
+    EXPECT_EQ(w.desarrollar(2, "-q", "r"), "Linea 2: condicional");
+    w.cerrar(8, 6, 8);
+    w.cerrar(9, 5, 9);
+    EXPECT_EQ(w.marcas(), (std::vector<std::string>{"X 4, 7", "X 6, 8", "X 5, 9"}));
     pulsar(w->boton_terminar);
     EXPECT_EQ(w->area_mensajes->GetValue(),
               "El arbol esta completo. Todas las ramas se cierran: el razonamiento es valido.");
@@ -451,8 +378,8 @@ TEST_F(arboles, conjuntos_largos_en_otro_hilo_y_el_limite) {
     // Fourteen disjunctions: the branches double at each, past the budget.
     std::vector<const char*> disyunciones = {"a|b", "c|d", "e|f", "g|h", "i|j", "k|l", "m|n",
                                              "o|p", "q|r", "s|t", "u|v", "w|x", "y|z", "a|c"};
-    ventana_arbol* w = desde_razonamientos(disyunciones, "");
-    ASSERT_NE(w, nullptr);
+    mando_arboles w = desde_razonamientos(disyunciones, "");
+    ASSERT_NE(w.ventana, nullptr);
     EXPECT_TRUE(w->calculando() || w->arbol().has_value());
     esperar_a([w] { return !w->calculando(); });
     EXPECT_FALSE(w->boton_cancelar->IsEnabled());
@@ -460,7 +387,7 @@ TEST_F(arboles, conjuntos_largos_en_otro_hilo_y_el_limite) {
     EXPECT_EQ(w->arbol()->estado, estado_arbol::sin_lineas);
     EXPECT_TRUE(w->texto_conclusion->GetValue().StartsWith("El arbol se detuvo sin terminar"));
     EXPECT_LE(w->arbol()->nodos.size(), ventana_arbol::max_lineas);
-    EXPECT_EQ(estado(w), "Arbol sin terminar: no caben mas de 5000 lineas");
+    EXPECT_EQ(estado_de(w.ventana), "Arbol sin terminar: no caben mas de 5000 lineas");
     // Its picture is wider than a bitmap can be: scaled down to fit.
     ASSERT_GT(w->lienzo->dibujo().ancho, lienzo_arbol::lado_maximo_imagen);
     const wxBitmap imagen = w->lienzo->imagen();
@@ -485,15 +412,11 @@ TEST_F(arboles, conjuntos_largos_en_otro_hilo_y_el_limite) {
 }
 
 TEST_F(arboles, cabe_en_una_pantalla_de_1024_por_600) {
-    ventana_arbol* w = desde_razonamientos({"p>q", "q|r", "-r"}, "p");
-    ASSERT_NE(w, nullptr);
+    mando_arboles w = desde_razonamientos({"p>q", "q|r", "-r"}, "p");
+    ASSERT_NE(w.ventana, nullptr);
     for (bool alumno : {false, true}) {
         w->hacer_yo_el_arbol(alumno);
-        w->SetSize(1024, 600);
-        esperar_a_la_vista(w);
-        EXPECT_LE(w->GetSize().x, 1024);
-        EXPECT_LE(w->GetSize().y, 600);
-        comprobar_entera(w);
+        comprobar_en_1024_por_600(w);
         EXPECT_GT(w->lienzo->GetClientSize().y, 100);
         comprobar_orden_de_tabulacion(w);
     }

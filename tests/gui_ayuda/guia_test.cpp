@@ -7,7 +7,7 @@
 #include <wx/html/htmlwin.h>
 
 #include "engine/deduccion/reglas_deduccion.h"
-#include "tests/gui_principal/ventana_principal.h"
+#include "tests/support/prueba_principal.h"
 #include "tests/support/ventanas.h"
 #include "ui/ayuda/contenido_guia.h"
 

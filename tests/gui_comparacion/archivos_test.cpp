@@ -3,7 +3,7 @@
 // sentence's list and field, an entry chosen replaces the field, and "Borrar" keeps the lists.
 #include <wx/filename.h>
 
-#include "tests/gui_comparacion/dialogo_comparacion.h"
+#include "tests/support/prueba_comparacion.h"
 
 namespace {
 
@@ -93,7 +93,7 @@ TYPED_TEST(archivos, un_archivo_cortado_en_medio_de_una_sentencia_lo_dice) {
                    escribir_archivo(this->carpeta, "cortado.vpl", "{a|b}{c.d}{e|f"));
     EXPECT_EQ(entradas(d->lista_importadas2), std::vector<std::string>({"a|b", "c.d"}));
     EXPECT_EQ(d->campo_sentencia2->GetValue(), "c.d");
-    EXPECT_EQ(lineas(d->area_resultado),
+    EXPECT_EQ(this->lineas(),
               std::vector<std::string>{"El archivo termina en una sentencia danada (\"e|f\"), "
                                        "que no se ha importado: se importaron sus 2 sentencias "
                                        "completas"});
@@ -193,7 +193,7 @@ TYPED_TEST(archivos, sin_limite_de_longitud_en_rutas_ni_sentencias) {
     EXPECT_EQ(d->campo_sentencia1->GetValue().utf8_string(), larga);
     d->campo_sentencia2->ChangeValue("a");
     pulsar(d->boton_hacer);
-    const auto vistas = lineas(d->area_resultado);
+    const auto vistas = this->lineas();
     ASSERT_FALSE(vistas.empty());
     EXPECT_NE(vistas[0], "Informe de errores");
     EXPECT_NE(vistas[0], "Informe de errores de sintaxis");
@@ -209,14 +209,14 @@ TYPED_TEST(archivos, un_registro_mayor_que_el_campo_se_corta_y_se_avisa) {
         "Sentencia incompleta: el campo no puede mostrar los 70001 caracteres de la sentencia; "
         "muestra los primeros 65534"};
     EXPECT_TRUE(d->campo_sentencia2->GetValue() == wxString(wxUniChar('c'), 65534));
-    EXPECT_EQ(lineas(d->area_resultado), aviso_de_70001);
+    EXPECT_EQ(this->lineas(), aviso_de_70001);
 
     elegir(d->lista_importadas2, 1);
     EXPECT_EQ(d->campo_sentencia2->GetValue(), "b");
     EXPECT_TRUE(d->area_resultado->IsEmpty());
     elegir(d->lista_importadas2, 0);
     EXPECT_TRUE(d->campo_sentencia2->GetValue() == wxString(wxUniChar('a'), 65534));
-    EXPECT_EQ(lineas(d->area_resultado),
+    EXPECT_EQ(this->lineas(),
               std::vector<std::string>{"Sentencia incompleta: el campo no puede mostrar los 70000 "
                                        "caracteres de la sentencia; muestra los primeros 65534"});
     EXPECT_EQ(d->sentencias_importadas2[0].size(), 70000u) << "the record itself stays whole";

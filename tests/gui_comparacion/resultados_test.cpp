@@ -4,7 +4,8 @@
 // of any length), and the hidden pair of the equivalence dialog.
 #include <string>
 
-#include "tests/gui_comparacion/dialogo_comparacion.h"
+#include "tests/support/prueba_comparacion.h"
+#include "ui/comun/texto_gui.h"
 
 namespace {
 
@@ -105,7 +106,7 @@ TYPED_TEST(resultados, hacer_quita_los_blancos_de_los_campos_sea_cual_sea_el_res
         EXPECT_EQ(d->campo_sentencia1->GetValue().utf8_string(), c.lineas[0]);
         EXPECT_EQ(d->campo_sentencia2->GetValue().utf8_string(), c.lineas[1]);
     }
-    EXPECT_EQ(TypeParam::quitar_blancos(" a \t b\n "), "a\tb\n");
+    EXPECT_EQ(quitar_blancos(" a \t b\n "), "a\tb\n");
 }
 
 TYPED_TEST(resultados, cada_hacer_reescribe_el_area) {
@@ -166,12 +167,10 @@ TEST_F(equivalencia, el_par_oculto_escribe_el_verso_y_muestra_su_mensaje) {
                                            {" 6 6 6", "the number of the beast ", {}}}) {
         SCOPED_TRACE(c.t2);
         mensaje_visto visto;
-        dialogo->campo_sentencia1->ChangeValue(c.t1);
-        dialogo->campo_sentencia2->ChangeValue(c.t2);
+        mando_comparacion{dialogo}.escribir(c.t1, c.t2);
         wxTEST_DIALOG(pulsar(dialogo->boton_hacer), esperar_mensaje(&visto));
-        EXPECT_EQ(lineas(dialogo->area_resultado),
-                  std::vector<std::string>(eventos_equiva::verso_oculto.begin(),
-                                           eventos_equiva::verso_oculto.end()));
+        EXPECT_EQ(lineas(), std::vector<std::string>(eventos_equiva::verso_oculto.begin(),
+                                                     eventos_equiva::verso_oculto.end()));
         EXPECT_EQ(visto.mensaje, eventos_equiva::mensaje_oculto);
         EXPECT_EQ(visto.titulo, eventos_equiva::titulo_oculto);
         EXPECT_TRUE(visto.estilo & wxICON_INFORMATION);

@@ -4,7 +4,7 @@
 #include <wx/frame.h>
 #include <wx/sizer.h>
 
-#include "tests/gui_comparacion/dialogo_comparacion.h"
+#include "tests/support/prueba_comparacion.h"
 #include "tests/support/ventanas.h"
 
 namespace {
@@ -145,12 +145,12 @@ TYPED_TEST(ventana, pegar_mas_de_lo_que_cabe_guarda_lo_que_cabe_y_avisa) {
         pegar(campo, wxString(wxUniChar('a'), 70000));
         const wxString lleno = "b." + wxString(wxUniChar('a'), 65532);
         EXPECT_TRUE(campo->GetValue() == lleno) << campo->GetValue().length();
-        EXPECT_EQ(lineas(d->area_resultado),
+        EXPECT_EQ(this->lineas(),
                   std::vector<std::string>{wxString::Format(aviso, 70002, 65534).utf8_string()});
 
         pegar(campo, "|c");
         EXPECT_TRUE(campo->GetValue() == lleno) << campo->GetValue().length();
-        EXPECT_EQ(lineas(d->area_resultado),
+        EXPECT_EQ(this->lineas(),
                   std::vector<std::string>{wxString::Format(aviso, 65536, 65534).utf8_string()});
 
         campo->ChangeValue("a");
@@ -164,10 +164,7 @@ TYPED_TEST(ventana, pegar_mas_de_lo_que_cabe_guarda_lo_que_cabe_y_avisa) {
 // then the lists (once a file has enabled them) and the pickers, the buttons, and the result.
 TYPED_TEST(ventana, tab_va_de_una_sentencia_a_la_otra) {
     TypeParam* d = this->dialogo;
-    const std::vector<wxWindow*> sin_listas = {
-        d->campo_sentencia1, d->campo_sentencia2, d->archivo_sentencia1, d->archivo_sentencia2,
-        d->boton_borrar,     d->boton_hacer,      d->boton_cerrar,       d->area_resultado};
-    EXPECT_EQ(orden_de_tabulacion(d), sin_listas);
+    EXPECT_EQ(orden_de_tabulacion(d), mando_comparacion{d}.orden_de_tab());
 
     elegir_archivo(d->archivo_sentencia1, escribir_archivo(this->carpeta, "uno.vpl", "{a}{b}"));
     elegir_archivo(d->archivo_sentencia2, escribir_archivo(this->carpeta, "dos.vpl", "{a}{b}"));
@@ -188,11 +185,9 @@ TYPED_TEST(ventana, los_selectores_de_archivo_se_titulan_en_castellano) {
 TYPED_TEST(ventana, escape_termina_el_bucle_modal) {
     auto* padre = new wxFrame(nullptr, wxID_ANY, "VeritabulA");
     padre->Show();
+    // The keys as GTK delivers them: from the focused field, before the field sees them.
     auto tecla = [](TypeParam* d, int codigo) {
-        wxKeyEvent ev(wxEVT_CHAR_HOOK);
-        ev.m_keyCode = codigo;
-        ev.SetEventObject(d->campo_sentencia1);
-        d->campo_sentencia1->ProcessWindowEvent(ev);
+        pulsar_tecla_en_la_ventana(d->campo_sentencia1, codigo);
     };
     {
         dialogo_en_vivo<TypeParam> en_vivo([&](TypeParam* d) {

@@ -19,13 +19,6 @@
 
 namespace {
 
-template <class F> void esperar_a(F listo) {
-    while (!listo()) {
-        wxYield();
-        wxMilliSleep(1);
-    }
-}
-
 // Lets the queued calls run for a while, as the program's loop would.
 void dejar_pasar(std::chrono::milliseconds tiempo) {
     const auto hasta = std::chrono::steady_clock::now() + tiempo;

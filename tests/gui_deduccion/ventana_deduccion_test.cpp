@@ -5,7 +5,6 @@
 // proved; undo and redo; ".vdn" files saved, opened and refused; the LaTeX export and the text
 // copy; the allowed rules.
 #include <fstream>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -14,95 +13,35 @@
 
 #include "engine/deduccion/archivo_demostracion.h"
 #include "engine/deduccion/exportacion_demostracion.h"
-#include "tests/gui_principal/ventana_principal.h"
+#include "tests/support/mando_deduccion.h"
+#include "tests/support/mando_razonamientos.h"
+#include "tests/support/prueba_principal.h"
 #include "tests/support/ventanas.h"
 #include "ui/comun/texto_gui.h"
-#include "ui/deduccion/ventana_deduccion.h"
-#include "ui/razonamientos/ventana_razonamientos.h"
 
 namespace {
 
-template <class T> std::set<T*> hijas_de(wxWindow* padre) {
-    std::set<T*> r;
-    for (wxWindow* w : padre->GetChildren())
-        if (auto* f = dynamic_cast<T*>(w))
-            r.insert(f);
-    return r;
-}
-
-// The one window of type T that `accion` opened as a child of `padre`, or nullptr.
-template <class T, class F> T* abierta_por(wxWindow* padre, F accion) {
-    const std::set<T*> antes = hijas_de<T>(padre);
-    accion();
-    T* nueva = nullptr;
-    for (T* w : hijas_de<T>(padre))
-        if (!antes.count(w))
-            nueva = w;
-    return nueva;
-}
-
-// A key as GTK hands it to the window's keyboard hook: from the control that has the focus.
-void tecla(wxWindow* control, int codigo, int modificadores = wxMOD_NONE) {
-    wxKeyEvent ev(wxEVT_CHAR_HOOK);
-    ev.m_keyCode = codigo;
-    ev.SetControlDown(modificadores & wxMOD_CONTROL);
-    ev.SetShiftDown(modificadores & wxMOD_SHIFT);
-    ev.SetEventObject(control);
-    control->ProcessWindowEvent(ev);
-}
-
-void enter(wxWindow* campo) {
-    wxCommandEvent ev(wxEVT_TEXT_ENTER, campo->GetId());
-    ev.SetEventObject(campo);
-    campo->ProcessWindowEvent(ev);
-}
-
-// One line of a proof as the student writes it in its row.
-struct escrita {
-    const char* sentencia;
-    const char* regla;
-    const char* citas;
-};
+// q from p>q and p, as a student writes it.
+const std::vector<linea_escrita> modus_ponens = {
+    {"p>q", "Pr", ""}, {"p", "Pr", ""}, {"q", "MP", "1, 2"}};
 
 } // namespace
 
 class deduccion : public ventana_principal {
 protected:
-    ventana_deduccion* abrir() {
-        auto* w = abierta_por<ventana_deduccion>(
-            ventana, [&] { elegir_menu(ventana, ventana->item_deduccion_natural); });
-        EXPECT_NE(w, nullptr);
+    // The window opened from the menu with this proof written in it, as escribir_todo writes it
+    // (null when none opened).
+    mando_deduccion abrir_con(const char* conclusion, const std::vector<linea_escrita>& lineas) {
+        const mando_deduccion w = mando_deduccion::abrir(ventana);
+        if (w.ventana)
+            w.escribir_todo(conclusion, lineas);
         return w;
-    }
-    // Writes line `k`'s fields as typed, the rule last but the citations.
-    static void escribir(ventana_deduccion* w, std::size_t k, const escrita& l) {
-        const ventana_deduccion::fila_linea& f = w->filas().at(k);
-        f.sentencia->SetFocus();
-        f.sentencia->SetValue(l.sentencia);
-        f.regla->SetValue(l.regla);
-        f.citas->SetValue(l.citas);
-    }
-    // A whole proof on the main level, each line under the one before it by Enter.
-    static void escribir_todo(ventana_deduccion* w, const char* conclusion,
-                              const std::vector<escrita>& lineas) {
-        w->campo_conclusion->SetValue(conclusion);
-        for (std::size_t k = 0; k < lineas.size(); ++k) {
-            if (k > 0)
-                enter(w->filas()[k - 1].citas);
-            escribir(w, k, lineas[k]);
-        }
-    }
-    static std::vector<wxString> marcas(const ventana_deduccion* w) {
-        std::vector<wxString> r;
-        for (const ventana_deduccion::fila_linea& f : w->filas())
-            r.push_back(f.marca->GetLabel());
-        return r;
     }
 };
 
 TEST_F(deduccion, se_abre_desde_herramientas_sin_ser_modal) {
-    ventana_deduccion* w = abrir();
-    ASSERT_NE(w, nullptr);
+    mando_deduccion w = mando_deduccion::abrir(ventana);
+    ASSERT_NE(w.ventana, nullptr);
     EXPECT_EQ(w->GetTitle(), "VeritabulA::Deduccion natural");
     EXPECT_TRUE(w->IsShown());
     EXPECT_EQ(w->GetParent(), ventana);
@@ -114,16 +53,11 @@ TEST_F(deduccion, se_abre_desde_herramientas_sin_ser_modal) {
 }
 
 TEST_F(deduccion, demostrar_desde_razonamientos_pone_las_premisas_y_la_conclusion) {
-    auto* r = abierta_por<ventana_razonamientos>(
-        ventana, [&] { elegir_menu(ventana, ventana->item_razonamientos); });
-    ASSERT_NE(r, nullptr);
-    pulsar(r->boton_anadir);
-    r->filas()[0].campo->SetValue("p>q");
-    r->filas()[1].campo->SetValue("  ");
-    r->filas()[2].campo->SetValue("p");
-    r->campo_conclusion->SetValue("q");
-    auto* w = abierta_por<ventana_deduccion>(r, [&] { pulsar(r->boton_demostrar); });
-    ASSERT_NE(w, nullptr);
+    const mando_razonamientos r = mando_razonamientos::abrir(ventana);
+    ASSERT_NE(r.ventana, nullptr);
+    r.escribir({"p>q", "  ", "p"}, "q");
+    const mando_deduccion w{r.abrir_demostracion()};
+    ASSERT_NE(w.ventana, nullptr);
     EXPECT_EQ(w->campo_conclusion->GetValue(), "q");
     ASSERT_EQ(w->filas().size(), 3u) << "the two premises and a line to go on";
     EXPECT_EQ(w->filas()[0].sentencia->GetValue(), "p>q");
@@ -133,27 +67,27 @@ TEST_F(deduccion, demostrar_desde_razonamientos_pone_las_premisas_y_la_conclusio
     EXPECT_TRUE(w->filas()[2].sentencia->IsEmpty());
     EXPECT_TRUE(w->area_validez->GetValue().StartsWith("El razonamiento es valido"));
 
-    escribir(w, 2, {"q", "MP", "1, 2"});
+    w.escribir(2, {"q", "MP", "1, 2"});
     EXPECT_EQ(w->texto_estado->GetLabel(), texto_demostracion_completa);
 }
 
 // Modus ponens, line by line: each line is marked as it is written, and the proof is complete
 // once the goal stands on the main level.
 TEST_F(deduccion, modus_ponens_escrito_linea_a_linea) {
-    ventana_deduccion* w = abrir();
-    ASSERT_NE(w, nullptr);
+    mando_deduccion w = mando_deduccion::abrir(ventana);
+    ASSERT_NE(w.ventana, nullptr);
     w->campo_conclusion->SetValue("q");
-    escribir(w, 0, {"p>q", "Pr", ""});
+    w.escribir(0, {"p>q", "Pr", ""});
     EXPECT_EQ(w->filas()[0].marca->GetLabel(), "Correcta");
     EXPECT_NE(w->texto_estado->GetLabel(), texto_demostracion_completa);
-    enter(w->filas()[0].sentencia);
+    pulsar_enter(w->filas()[0].sentencia);
     ASSERT_EQ(w->filas().size(), 2u);
     EXPECT_TRUE(tiene_el_foco(w->filas()[1].sentencia) || !w->IsActive());
     EXPECT_EQ(w->filas()[1].numero->GetLabel(), "2");
-    escribir(w, 1, {"p", "pr", ""});
-    enter(w->filas()[1].regla);
-    escribir(w, 2, {"q", "mp", "1,2"});
-    EXPECT_EQ(marcas(w), (std::vector<wxString>{"Correcta", "Correcta", "Correcta"}));
+    w.escribir(1, {"p", "pr", ""});
+    pulsar_enter(w->filas()[1].regla);
+    w.escribir(2, {"q", "mp", "1,2"});
+    EXPECT_EQ(w.marcas(), (std::vector<wxString>{"Correcta", "Correcta", "Correcta"}));
     EXPECT_EQ(w->texto_estado->GetLabel(), texto_demostracion_completa);
     EXPECT_EQ(w->prueba().lineas.size(), 3u);
 }
@@ -161,36 +95,32 @@ TEST_F(deduccion, modus_ponens_escrito_linea_a_linea) {
 // A conditional proved by a subproof, with the keys: Ctrl+Right makes a line an assumption one
 // level in, Ctrl+Left brings a line out and so closes the subproof. The bars show the levels.
 TEST_F(deduccion, un_supuesto_se_abre_y_se_cierra_con_las_teclas) {
-    ventana_deduccion* w = abrir();
-    ASSERT_NE(w, nullptr);
-    escribir_todo(w, "p>r", {{"p>q", "Pr", ""}, {"q>r", "Pr", ""}});
-    enter(w->filas()[1].sentencia);
-    tecla(w->filas()[2].sentencia, WXK_RIGHT, wxMOD_CONTROL);
+    mando_deduccion w = abrir_con("p>r", {{"p>q", "Pr", ""}, {"q>r", "Pr", ""}});
+    ASSERT_NE(w.ventana, nullptr);
+    pulsar_enter(w->filas()[1].sentencia);
+    pulsar_tecla_en_la_ventana(w->filas()[2].sentencia, WXK_RIGHT, wxMOD_CONTROL);
     EXPECT_EQ(w->filas()[2].regla->GetValue(), "Sup");
     EXPECT_EQ(w->prueba().lineas[2].profundidad, 1);
     w->filas()[2].sentencia->SetValue("p");
-    enter(w->filas()[2].sentencia);
+    pulsar_enter(w->filas()[2].sentencia);
     EXPECT_EQ(w->prueba().lineas[3].profundidad, 1) << "a new line stays in the subproof";
-    escribir(w, 3, {"q", "MP", "1, 3"});
-    enter(w->filas()[3].citas);
-    escribir(w, 4, {"r", "MP", "2, 4"});
-    enter(w->filas()[4].citas);
-    tecla(w->filas()[5].sentencia, WXK_LEFT, wxMOD_CONTROL);
+    w.escribir(3, {"q", "MP", "1, 3"});
+    pulsar_enter(w->filas()[3].citas);
+    w.escribir(4, {"r", "MP", "2, 4"});
+    pulsar_enter(w->filas()[4].citas);
+    pulsar_tecla_en_la_ventana(w->filas()[5].sentencia, WXK_LEFT, wxMOD_CONTROL);
     EXPECT_EQ(w->prueba().lineas[5].profundidad, 0);
-    escribir(w, 5, {"p>r", "IO", "3-5"});
+    w.escribir(5, {"p>r", "IO", "3-5"});
 
-    std::vector<wxString> barras;
-    for (const ventana_deduccion::fila_linea& f : w->filas())
-        barras.push_back(f.barras->GetLabel());
-    EXPECT_EQ(barras, (std::vector<wxString>{"", "", "| ", "| ", "| ", ""}));
-    EXPECT_EQ(marcas(w), std::vector<wxString>(6, "Correcta"));
+    EXPECT_EQ(w.barras(), (std::vector<wxString>{"", "", "| ", "| ", "| ", ""}));
+    EXPECT_EQ(w.marcas(), std::vector<wxString>(6, "Correcta"));
     EXPECT_EQ(w->texto_estado->GetLabel(), texto_demostracion_completa);
 
     // Ctrl+Left on the line that closed it, at the main level, changes nothing.
-    tecla(w->filas()[5].citas, WXK_LEFT, wxMOD_CONTROL);
+    pulsar_tecla_en_la_ventana(w->filas()[5].citas, WXK_LEFT, wxMOD_CONTROL);
     EXPECT_EQ(w->prueba().lineas[5].profundidad, 0);
     // In the goal's field the keys are the field's own: no line moves.
-    tecla(w->campo_conclusion, WXK_RIGHT, wxMOD_CONTROL);
+    pulsar_tecla_en_la_ventana(w->campo_conclusion, WXK_RIGHT, wxMOD_CONTROL);
     for (std::size_t k : {0u, 1u, 5u})
         EXPECT_EQ(w->prueba().lineas[k].profundidad, 0);
 }
@@ -198,7 +128,7 @@ TEST_F(deduccion, un_supuesto_se_abre_y_se_cierra_con_las_teclas) {
 // A wrong line says exactly why under its row; mended, it is marked correct again.
 TEST_F(deduccion, una_linea_mal_dice_su_mensaje) {
     struct caso {
-        escrita linea;
+        linea_escrita linea;
         const char* mensaje;
     };
     const caso casos[] = {
@@ -207,20 +137,19 @@ TEST_F(deduccion, una_linea_mal_dice_su_mensaje) {
         {{"q", "MT", "1, 2"},
          "la linea 3 usa Modus tollens (MT), que no esta entre las reglas permitidas"},
     };
-    ventana_deduccion* w = abrir();
-    ASSERT_NE(w, nullptr);
-    escribir_todo(w, "q", {{"p>q", "Pr", ""}, {"p", "Pr", ""}, {"q", "MP", "1, 2"}});
+    mando_deduccion w = abrir_con("q", modus_ponens);
+    ASSERT_NE(w.ventana, nullptr);
     for (const caso& c : casos) {
         SCOPED_TRACE(c.mensaje);
-        escribir(w, 2, c.linea);
+        w.escribir(2, c.linea);
         const ventana_deduccion::fila_linea& f = w->filas()[2];
         EXPECT_EQ(f.marca->GetLabel(), "Incorrecta");
         ASSERT_NE(f.mensaje, nullptr);
         EXPECT_EQ(f.mensaje->GetLabel(), c.mensaje);
         EXPECT_TRUE(f.mensaje->IsShown());
         EXPECT_NE(w->texto_estado->GetLabel(), texto_demostracion_completa);
-        EXPECT_EQ(marcas(w)[0], "Correcta") << "the lines above keep their verdict";
-        escribir(w, 2, {"q", "MP", "1, 2"});
+        EXPECT_EQ(w.marcas()[0], "Correcta") << "the lines above keep their verdict";
+        w.escribir(2, {"q", "MP", "1, 2"});
         EXPECT_EQ(f.marca->GetLabel(), "Correcta");
         EXPECT_EQ(f.mensaje, nullptr);
         EXPECT_EQ(w->texto_estado->GetLabel(), texto_demostracion_completa);
@@ -228,9 +157,8 @@ TEST_F(deduccion, una_linea_mal_dice_su_mensaje) {
 }
 
 TEST_F(deduccion, un_argumento_no_valido_se_dice_al_momento) {
-    ventana_deduccion* w = abrir();
-    ASSERT_NE(w, nullptr);
-    escribir_todo(w, "p", {{"p>q", "Pr", ""}, {"q", "Pr", ""}});
+    mando_deduccion w = abrir_con("p", {{"p>q", "Pr", ""}, {"q", "Pr", ""}});
+    ASSERT_NE(w.ventana, nullptr);
     const wxString validez = w->area_validez->GetValue();
     EXPECT_TRUE(validez.StartsWith("El razonamiento no es valido\nContraejemplo: p=F, q=V\n"))
         << validez;
@@ -240,17 +168,17 @@ TEST_F(deduccion, un_argumento_no_valido_se_dice_al_momento) {
 }
 
 TEST_F(deduccion, deshacer_y_rehacer) {
-    ventana_deduccion* w = abrir();
-    ASSERT_NE(w, nullptr);
+    mando_deduccion w = mando_deduccion::abrir(ventana);
+    ASSERT_NE(w.ventana, nullptr);
     // Typing on in one field is one step.
     w->filas()[0].sentencia->SetFocus();
     for (const char* t : {"p", "p>", "p>q"})
         w->filas()[0].sentencia->SetValue(t);
     w->filas()[0].regla->SetValue("Pr");
-    enter(w->filas()[0].regla);
+    pulsar_enter(w->filas()[0].regla);
     ASSERT_EQ(w->filas().size(), 2u);
 
-    tecla(w->filas()[1].sentencia, 'Z', wxMOD_CONTROL);
+    pulsar_tecla_en_la_ventana(w->filas()[1].sentencia, 'Z', wxMOD_CONTROL);
     EXPECT_EQ(w->filas().size(), 1u) << "the new line undone";
     EXPECT_EQ(w->filas()[0].regla->GetValue(), "Pr");
     elegir_menu(w, w->item_deshacer);
@@ -261,7 +189,7 @@ TEST_F(deduccion, deshacer_y_rehacer) {
     elegir_menu(w, w->item_deshacer);
     EXPECT_EQ(w->GetStatusBar()->GetStatusText(), "No hay nada que deshacer");
 
-    tecla(w->filas()[0].sentencia, 'Y', wxMOD_CONTROL);
+    pulsar_tecla_en_la_ventana(w->filas()[0].sentencia, 'Y', wxMOD_CONTROL);
     EXPECT_EQ(w->filas()[0].sentencia->GetValue(), "p>q");
     elegir_menu(w, w->item_rehacer);
     elegir_menu(w, w->item_rehacer);
@@ -278,9 +206,8 @@ TEST_F(deduccion, deshacer_y_rehacer) {
 }
 
 TEST_F(deduccion, guardar_abrir_y_un_archivo_malo) {
-    ventana_deduccion* w = abrir();
-    ASSERT_NE(w, nullptr);
-    escribir_todo(w, "q", {{"p>q", "Pr", ""}, {"p", "Pr", ""}, {"q", "MP", "1, 2"}});
+    mando_deduccion w = abrir_con("q", modus_ponens);
+    ASSERT_NE(w.ventana, nullptr);
     const wxString ruta = carpeta.archivo("modus");
     wxTEST_DIALOG(elegir_menu(w, w->item_guardar), esperar_archivo(ruta));
     const std::string bytes = leer_archivo(ruta + ".vdn");
@@ -288,8 +215,8 @@ TEST_F(deduccion, guardar_abrir_y_un_archivo_malo) {
                      "Reglas: Pr Sup R IC EC ID ED IO MP IB EB IN EN EFQ RAA DN Def\n"
                      "Linea: 0 [Pr] [] p>q\nLinea: 0 [Pr] [] p\nLinea: 0 [MP] [1, 2] q\n");
 
-    ventana_deduccion* otra = abrir();
-    ASSERT_NE(otra, nullptr);
+    mando_deduccion otra = mando_deduccion::abrir(ventana);
+    ASSERT_NE(otra.ventana, nullptr);
     wxTEST_DIALOG(elegir_menu(otra, otra->item_abrir), esperar_archivo(ruta + ".vdn"));
     EXPECT_EQ(otra->campo_conclusion->GetValue(), "q");
     ASSERT_EQ(otra->filas().size(), 3u);
@@ -313,9 +240,8 @@ TEST_F(deduccion, guardar_abrir_y_un_archivo_malo) {
 }
 
 TEST_F(deduccion, exportar_latex_y_copiar_como_texto) {
-    ventana_deduccion* w = abrir();
-    ASSERT_NE(w, nullptr);
-    escribir_todo(w, "q", {{"p>q", "Pr", ""}, {"p", "Pr", ""}, {"q", "MP", "1, 2"}});
+    mando_deduccion w = abrir_con("q", modus_ponens);
+    ASSERT_NE(w.ventana, nullptr);
     const wxString tex = carpeta.archivo("modus.tex");
     wxTEST_DIALOG(elegir_menu(w, w->item_exportar_latex), esperar_archivo(tex));
     const std::string latex = leer_archivo(tex);
@@ -337,9 +263,9 @@ TEST_F(deduccion, exportar_latex_y_copiar_como_texto) {
 
 // Modus tollens is refused until it is allowed, and refused again when it is switched off.
 TEST_F(deduccion, las_reglas_permitidas_cambian_el_veredicto) {
-    ventana_deduccion* w = abrir();
-    ASSERT_NE(w, nullptr);
-    escribir_todo(w, "-p", {{"p>q", "Pr", ""}, {"-q", "Pr", ""}, {"-p", "MT", "1, 2"}});
+    mando_deduccion w =
+        abrir_con("-p", {{"p>q", "Pr", ""}, {"-q", "Pr", ""}, {"-p", "MT", "1, 2"}});
+    ASSERT_NE(w.ventana, nullptr);
     wxMenuItem* mt = nullptr;
     for (const auto& [regla, item] : w->items_reglas) {
         EXPECT_EQ(item->IsChecked(), w->prueba().reglas.permite(regla));
@@ -365,13 +291,8 @@ TEST_F(deduccion, las_reglas_permitidas_cambian_el_veredicto) {
 }
 
 TEST_F(deduccion, cabe_en_una_pantalla_de_1024_por_600) {
-    ventana_deduccion* w = abrir();
-    ASSERT_NE(w, nullptr);
-    escribir_todo(w, "q", {{"p>q", "Pr", ""}, {"p", "Pr", ""}, {"q", "MT", "1, 2"}});
-    w->SetSize(1024, 600);
-    esperar_a_la_vista(w);
-    EXPECT_LE(w->GetSize().x, 1024);
-    EXPECT_LE(w->GetSize().y, 600);
-    comprobar_entera(w);
+    mando_deduccion w = abrir_con("q", {{"p>q", "Pr", ""}, {"p", "Pr", ""}, {"q", "MT", "1, 2"}});
+    ASSERT_NE(w.ventana, nullptr);
+    comprobar_en_1024_por_600(w);
     EXPECT_GT(w->panel_lineas->GetClientSize().y, 100);
 }

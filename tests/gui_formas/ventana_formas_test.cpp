@@ -16,14 +16,17 @@
 #include <wx/utils.h>
 #include <wx/weakref.h>
 
+#include "engine/formas/funcion_booleana.h"
 #include "engine/logica/resultado_analisis.h"
-#include "tests/gui_principal/ventana_principal.h"
+#include "engine/logica/simbolos_usuario.h"
+#include "tests/support/mando_formas.h"
+#include "tests/support/prueba_principal.h"
+#include "tests/support/ventanas.h"
 #include "ui/comun/texto_gui.h"
-#include "ui/formas/eventos_formas.h"
 
 namespace {
 
-const simbolos_usuario internos = {".", "#", "|", "?", "@", ">", "%", "-"};
+const simbolos_usuario& internos = simbolos_del_programa();
 const simbolos_usuario flechas = {"/\\", "#", "\\/", "?", "@", "->", "=", "~"};
 
 void escribir_simbologia(const simbolos_usuario& s, const char* opcion) {
@@ -33,52 +36,12 @@ void escribir_simbologia(const simbolos_usuario& s, const char* opcion) {
     f << opcion << "\n";
 }
 
-// Lets the worker's results arrive, and the window's timer tick, until `listo` holds. Bounded by
-// the test's own time limit only.
-template <class F> void esperar_a(F listo) {
-    while (!listo()) {
-        wxYield();
-        wxMilliSleep(1);
-    }
-}
-
-void esperar(eventos_formas* f) {
-    esperar_a([f] { return !f->calculando(); });
-}
-
-// g, whose variables are among f's (in any order), has f's value on every row.
-bool misma_funcion(const funcion_booleana& g, const funcion_booleana& f) {
-    std::vector<int> donde;
-    for (char v : g.variables()) {
-        const auto i = std::find(f.variables().begin(), f.variables().end(), v);
-        if (i == f.variables().end())
-            return false;
-        donde.push_back(static_cast<int>(i - f.variables().begin()));
-    }
-    for (std::uint32_t m = 0; m < f.combinaciones(); ++m) {
-        std::uint32_t mg = 0;
-        for (std::size_t j = 0; j < donde.size(); ++j)
-            mg |= ((m >> donde[j]) & 1u) << j;
-        if (g.valor(mg) != f.valor(m))
-            return false;
-    }
-    return true;
-}
-
 funcion_booleana al_azar(int n, unsigned semilla) {
     std::vector<char> letras;
     for (int c = 0; c < n; ++c)
         letras.push_back(static_cast<char>('a' + c));
     std::mt19937 azar(semilla);
     return funcion_booleana::desde_minterminos(letras, [&](std::uint32_t) { return azar() & 1u; });
-}
-
-wxString leer_portapapeles() {
-    wxTextDataObject datos;
-    EXPECT_TRUE(wxTheClipboard->Open());
-    EXPECT_TRUE(wxTheClipboard->GetData(datos));
-    wxTheClipboard->Close();
-    return datos.GetText();
 }
 
 wxString n_variables(int n, const char* operador) {
@@ -93,27 +56,14 @@ wxString n_variables(int n, const char* operador) {
 class formas : public ventana_principal {
 protected:
     // Opens the window from the menu on `sentencia` as typed in the main field.
-    eventos_formas* abrir(const wxString& sentencia) {
-        ventana->campo_sentencia->ChangeValue(sentencia);
-        const std::set<eventos_formas*> antes = abiertas();
-        elegir_menu(ventana, ventana->item_formas_normales);
-        eventos_formas* nueva = nullptr;
-        for (eventos_formas* f : abiertas())
-            if (!antes.count(f))
-                nueva = f;
-        EXPECT_NE(nueva, nullptr);
-        return nueva;
+    mando_formas abrir(const wxString& sentencia) {
+        const mando_formas f = mando_formas::abrir(ventana, sentencia);
+        EXPECT_NE(f.ventana, nullptr);
+        return f;
     }
-    std::set<eventos_formas*> abiertas() const {
-        std::set<eventos_formas*> r;
-        for (wxWindow* w : ventana->GetChildren())
-            if (auto* f = dynamic_cast<eventos_formas*>(w))
-                r.insert(f);
-        return r;
-    }
-    eventos_formas* abrir_y_esperar(const wxString& sentencia) {
-        eventos_formas* f = abrir(sentencia);
-        esperar(f);
+    mando_formas abrir_y_esperar(const wxString& sentencia) {
+        const mando_formas f = abrir(sentencia);
+        f.esperar();
         return f;
     }
     // A window on f, built the way the menu builds one, with a search that cannot end by
@@ -159,13 +109,13 @@ TEST_F(formas, se_abre_desde_herramientas_con_la_sentencia_del_campo) {
     for (const caso& c : casos) {
         SCOPED_TRACE(c.sentencia);
         escribir_simbologia(*c.simbolos, c.opcion);
-        eventos_formas* f = abrir(c.sentencia);
-        ASSERT_NE(f, nullptr);
+        mando_formas f = abrir(c.sentencia);
+        ASSERT_NE(f.ventana, nullptr);
         EXPECT_TRUE(f->IsShown());
         EXPECT_EQ(f->GetParent(), ventana);
         EXPECT_EQ(ventana->campo_sentencia->GetValue(), c.sentencia) << "the field is left alone";
         EXPECT_EQ(f->etiqueta_sentencia->GetLabelText(), wxString("Sentencia: ") + c.sin_blancos);
-        esperar(f);
+        f.esperar();
         EXPECT_FALSE(f->area_mensajes->IsShown());
         EXPECT_TRUE(f->libro->IsShown());
         for (int k = 0; k < num_formas; ++k) {
@@ -197,7 +147,7 @@ TEST_F(formas, tautologia_y_contradiccion) {
     for (const caso& c : {caso{"(a>b)|a", "tautologia", {true, false, false, false}},
                           caso{"(a>b).a.-b", "contradiccion", {false, true, false, false}}}) {
         SCOPED_TRACE(c.sentencia);
-        eventos_formas* f = abrir_y_esperar(c.sentencia);
+        mando_formas f = abrir_y_esperar(c.sentencia);
         for (int k = 0; k < num_formas; ++k) {
             SCOPED_TRACE(k);
             const Veritabula_formas::bloque_forma& b = f->bloques[static_cast<std::size_t>(k)];
@@ -241,8 +191,8 @@ TEST_F(formas, una_sentencia_que_no_se_analiza_recibe_los_mensajes_de_hacer) {
 
     for (const caso& c : todos) {
         SCOPED_TRACE(c.sentencia.utf8_string());
-        eventos_formas* f = abrir(c.sentencia);
-        ASSERT_NE(f, nullptr);
+        mando_formas f = abrir(c.sentencia);
+        ASSERT_NE(f.ventana, nullptr);
         EXPECT_FALSE(f->calculando());
         EXPECT_TRUE(f->area_mensajes->IsShown());
         EXPECT_FALSE(f->libro->IsShown());
@@ -256,15 +206,14 @@ TEST_F(formas, una_sentencia_que_no_se_analiza_recibe_los_mensajes_de_hacer) {
         dejar_correr_eventos();
 
         // The same sentence through " Hacer ".
-        ventana->campo_sentencia->SetValue(c.sentencia);
         mensaje_visto visto;
         if (c.con_aviso) {
-            wxTEST_DIALOG(pulsar(ventana->boton_hacer), esperar_mensaje(&visto));
+            wxTEST_DIALOG(hacer(c.sentencia), esperar_mensaje(&visto));
             ASSERT_EQ(lineas.size(), 1u);
             EXPECT_EQ(lineas[0], visto.mensaje);
             EXPECT_EQ(estado_formas, visto.mensaje);
         } else {
-            pulsar(ventana->boton_hacer);
+            hacer(c.sentencia);
             ASSERT_FALSE(r.mensajes.empty());
             ASSERT_EQ(lineas.size(), r.mensajes.size() + 1);
             EXPECT_EQ(lineas[0], eventos_formas::encabezado_errores);
@@ -279,7 +228,7 @@ TEST_F(formas, una_sentencia_que_no_se_analiza_recibe_los_mensajes_de_hacer) {
 // ways, a.b.c another; the legend names their terms as the minimal form writes them.
 TEST_F(formas, mapa_de_karnaugh) {
     escribir_simbologia(internos, "1");
-    eventos_formas* f = abrir_y_esperar("a.b.c|-b.-d");
+    mando_formas f = abrir_y_esperar("a.b.c|-b.-d");
     const forma_calculada* minima = f->forma(cual_forma::minima_disyuntiva);
     ASSERT_NE(minima, nullptr);
     ASSERT_TRUE(f->mapa->tiene_mapa());
@@ -313,7 +262,7 @@ TEST_F(formas, mapa_de_karnaugh) {
                "variables, y esta tiene 7 variables."},
           caso{n_variables(5, "|"), 2, ""}, caso{n_variables(6, "."), 4, ""}}) {
         SCOPED_TRACE(c.sentencia.utf8_string());
-        eventos_formas* g = abrir_y_esperar(c.sentencia);
+        mando_formas g = abrir_y_esperar(c.sentencia);
         EXPECT_EQ(g->mapa->tiene_mapa(), c.mapas > 0);
         EXPECT_EQ(g->mapa->dibujo().rejillas.size(), static_cast<std::size_t>(c.mapas));
         if (c.mapas == 0)
@@ -329,21 +278,21 @@ TEST_F(formas, mapa_de_karnaugh) {
 // shows only its beginning; a form longer than the main field cannot be used there.
 TEST_F(formas, copiar_pone_la_forma_entera_en_el_portapapeles) {
     escribir_simbologia(flechas, "0");
-    eventos_formas* f = abrir_y_esperar("(a->b)/\\c");
+    mando_formas f = abrir_y_esperar("(a->b)/\\c");
     for (int k = 0; k < num_formas; ++k) {
         SCOPED_TRACE(k);
         pulsar(f->bloques[static_cast<std::size_t>(k)].boton_copiar);
-        EXPECT_EQ(leer_portapapeles(),
+        EXPECT_EQ(texto_del_portapapeles(),
                   desde_texto_motor(f->forma(static_cast<cual_forma>(k))->escrita.texto));
         EXPECT_TRUE(f->barra_estado->GetStatusText().EndsWith("copiada al portapapeles"));
     }
-    EXPECT_TRUE(leer_portapapeles().Contains("/\\"));
+    EXPECT_TRUE(texto_del_portapapeles().Contains("/\\"));
     f->Destroy();
     dejar_correr_eventos();
 
     // Thirteen-variable parity: 4096 terms of 13 literals, some 120,000 characters.
     escribir_simbologia(internos, "0");
-    eventos_formas* larga = abrir_y_esperar(n_variables(13, "@"));
+    mando_formas larga = abrir_y_esperar(n_variables(13, "@"));
     const forma_calculada* canonica = larga->forma(cual_forma::canonica_disyuntiva);
     ASSERT_GT(canonica->escrita.texto.size(),
               static_cast<std::size_t>(wxprincipal::max_caracteres_campo));
@@ -354,7 +303,7 @@ TEST_F(formas, copiar_pone_la_forma_entera_en_el_portapapeles) {
     EXPECT_TRUE(b.comprobacion->texto().EndsWith(" operaciones, mas de 26)."));
     EXPECT_FALSE(b.boton_usar->IsEnabled());
     pulsar(b.boton_copiar);
-    EXPECT_EQ(leer_portapapeles(), desde_texto_motor(canonica->escrita.texto));
+    EXPECT_EQ(texto_del_portapapeles(), desde_texto_motor(canonica->escrita.texto));
 }
 
 // Each form put into the main field analyses with " Hacer " to the sentence's own table; one of
@@ -365,7 +314,7 @@ TEST_F(formas, usar_en_la_ventana_principal_y_hacer) {
         escribir_simbologia(*simbolos, "0");
         const wxString sentencia = simbolos == &internos ? "(a>b).(b>c)|-a.d" : "(a->b)/\\(b->c)";
         SCOPED_TRACE(sentencia.utf8_string());
-        eventos_formas* f = abrir_y_esperar(sentencia);
+        mando_formas f = abrir_y_esperar(sentencia);
         ASSERT_TRUE(f->funcion());
         for (int k = 0; k < num_formas; ++k) {
             SCOPED_TRACE(k);
@@ -400,7 +349,7 @@ TEST_F(formas, usar_en_la_ventana_principal_y_hacer) {
 // A search that would run for minutes shows its progress and stops at "Cancelar": the minimal
 // forms are then the best found, still checked, and said not to be proven.
 TEST_F(formas, cancelar_una_busqueda_larga) {
-    eventos_formas* f = abrir_busqueda_larga(al_azar(12, 16));
+    const mando_formas f{abrir_busqueda_larga(al_azar(12, 16))};
     // The minimal disjunctive form is the first one searched for.
     esperar_a([f] {
         return f->indicador_progreso->IsShown() &&
@@ -412,7 +361,7 @@ TEST_F(formas, cancelar_una_busqueda_larga) {
     EXPECT_TRUE(f->bloques[1].boton_copiar->IsEnabled());
     pulsar(f->boton_cancelar);
     EXPECT_FALSE(f->boton_cancelar->IsEnabled());
-    esperar(f);
+    f.esperar();
     for (cual_forma cual : {cual_forma::minima_disyuntiva, cual_forma::minima_conjuntiva}) {
         const forma_calculada* c = f->forma(cual);
         ASSERT_NE(c, nullptr);
@@ -449,7 +398,7 @@ TEST_F(formas, cerrar_durante_el_trabajo) {
 
 // Escape closes the window, wherever the focus is, and a search in course stops with it.
 TEST_F(formas, escape_cierra_la_ventana) {
-    wxWeakRef<eventos_formas> f = abrir_y_esperar("a.b|c");
+    wxWeakRef<eventos_formas> f = abrir_y_esperar("a.b|c").ventana;
     wxWeakRef<eventos_formas> buscando = abrir_busqueda_larga(al_azar(12, 18));
     esperar_a(
         [&] { return buscando->calculando() && buscando->forma(cual_forma::canonica_conjuntiva); });
@@ -458,20 +407,14 @@ TEST_F(formas, escape_cierra_la_ventana) {
         // The key as GTK delivers it: to the focused control, before the control sees it.
         wxWindow* foco = ventana_formas->bloques[0].texto;
         foco->SetFocus();
-        wxKeyEvent escape(wxEVT_CHAR_HOOK);
-        escape.m_keyCode = WXK_ESCAPE;
-        escape.SetEventObject(foco);
-        foco->ProcessWindowEvent(escape);
+        pulsar_tecla_en_la_ventana(foco, WXK_ESCAPE);
         dejar_correr_eventos();
         EXPECT_FALSE(*w) << "closed and destroyed";
     }
 
     // Other keys go on to the control.
-    eventos_formas* abierta = abrir_y_esperar("a|b");
-    wxKeyEvent otra(wxEVT_CHAR_HOOK);
-    otra.m_keyCode = 'A';
-    otra.SetEventObject(abierta->bloques[0].texto);
-    abierta->bloques[0].texto->ProcessWindowEvent(otra);
+    mando_formas abierta = abrir_y_esperar("a|b");
+    pulsar_tecla_en_la_ventana(abierta->bloques[0].texto, 'A');
     dejar_correr_eventos();
     EXPECT_TRUE(abierta->IsShown());
 }

@@ -15,7 +15,7 @@
 #include <wx/stockitem.h>
 #include <wx/translation.h>
 
-#include "tests/gui_principal/ventana_principal.h"
+#include "tests/support/prueba_principal.h"
 #include "tests/support/ventanas.h"
 #include "ui/comun/idioma.h"
 #include "ui/principal/confirmar_bin.h"
@@ -34,10 +34,7 @@ std::string sin_tiempo(const std::string& informe) {
 
 } // namespace
 
-class idioma : public ventana_principal {
-protected:
-    wxString estado() const { return ventana->barra_estado->GetStatusText(); }
-};
+class idioma : public ventana_principal {};
 
 TEST_F(idioma, el_conjunto_habla_el_idioma_del_escritorio) {
     ASSERT_TRUE(usar_idioma_del_escritorio());
@@ -51,14 +48,9 @@ TEST_F(idioma, el_conjunto_habla_el_idioma_del_escritorio) {
 
     // The about box is the toolkit's own, in the same language, with the program's data.
     elegir_menu(ventana, ventana->item_acerca_de);
-    dejar_correr(100);
-    GtkAboutDialog* acerca = nullptr;
-    GList* ventanas = gtk_window_list_toplevels();
-    for (GList* l = ventanas; l; l = l->next)
-        if (GTK_IS_ABOUT_DIALOG(l->data))
-            acerca = GTK_ABOUT_DIALOG(l->data);
-    g_list_free(ventanas);
-    ASSERT_NE(acerca, nullptr);
+    GtkWidget* visto = esperar_acerca_de();
+    ASSERT_NE(visto, nullptr);
+    GtkAboutDialog* acerca = GTK_ABOUT_DIALOG(visto);
     EXPECT_STREQ(gtk_about_dialog_get_program_name(acerca), "VeritabulA");
     EXPECT_STREQ(gtk_about_dialog_get_version(acerca), "1.5");
     EXPECT_NE(std::string(gtk_about_dialog_get_license(acerca)).find("GPL-3.0-or-later"),
@@ -90,8 +82,7 @@ TEST_F(idioma, los_archivos_y_los_informes_no_cambian_con_el_idioma) {
     // proposition exports, as bytes.
     auto escribir = [&](const wxString& sufijo) {
         std::vector<std::string> archivos;
-        ventana->campo_sentencia->SetValue(con_enye);
-        pulsar(ventana->boton_hacer);
+        hacer(con_enye);
         archivos.push_back(leer_archivo("anafile.html"));
         // The view shows the report's Latin-1 text as the characters it stands for.
         EXPECT_TRUE(ventana->vista_html->ToText().Contains(wxString::FromUTF8("\xC3\xB1")));
@@ -101,8 +92,7 @@ TEST_F(idioma, los_archivos_y_los_informes_no_cambian_con_el_idioma) {
                       esperar_archivo(carpeta.archivo("enye" + sufijo)));
         archivos.push_back(leer_archivo(carpeta.archivo("enye" + sufijo + ".vpl")));
 
-        ventana->campo_sentencia->SetValue("a.b.c.d.e.f.g.h.i>j");
-        pulsar(ventana->boton_hacer);
+        hacer("a.b.c.d.e.f.g.h.i>j");
         EXPECT_EQ(estado(), "listo!");
         archivos.push_back(sin_tiempo(leer_archivo("anafile.html")));
         wxTEST_DIALOG(elegir_menu(ventana, ventana->item_exportar_csv),

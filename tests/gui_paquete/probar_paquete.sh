@@ -19,11 +19,7 @@ done
 
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
-fallos=0
-falla() {
-    echo "FAIL: $*"
-    fallos=$((fallos + 1))
-}
+. "$(dirname "$0")/../support/fallos.sh"
 
 # Its own output folder keeps a package the developer built in the build tree untouched.
 if ! "$cpack" --config "$construccion/CPackConfig.cmake" -B "$tmp/cpack" >"$tmp/cpack.log" 2>&1; then

@@ -9,10 +9,10 @@
 
 #include "engine/logica/sentencia.h"
 #include "tests/support/dialogos.h"
-#include "ui/comparacion/eventos_equiva.h"
-#include "ui/comparacion/eventos_negacion.h"
+#include "tests/support/mando_comparacion.h"
+#include "tests/support/prueba_comparacion.h"
+#include "tests/support/prueba_principal.h"
 #include "ui/sudoku/eventos_sudoku.h"
-#include "ventana_principal.h"
 
 namespace {
 
@@ -55,11 +55,6 @@ bool muestra_pagina_inicial(eventos* v) {
 
 class analisis : public ventana_principal {
 protected:
-    void hacer(const wxString& sentencia) {
-        ventana->campo_sentencia->SetValue(sentencia);
-        pulsar(ventana->boton_hacer);
-    }
-    wxString estado() const { return ventana->barra_estado->GetStatusText(); }
     // An error report, in the HTML view (shown from memory, not from the file).
     bool informe_mostrado() const {
         return ventana->vista_html->IsShown() &&
@@ -354,28 +349,22 @@ TEST_F(analisis, mas_de_26_operaciones_dan_la_clase_de_la_sentencia_entera) {
 
 // The comparison dialogs, opened from the menu and run for real, decide on the whole sentences.
 TEST_F(analisis, los_dialogos_comparan_sentencias_de_mas_de_26_operaciones) {
-    const wxString otra_tautologia = "(p|-p).(q|-q).(r|-r)";
-    dialogo_en_vivo<eventos_equiva> equivalencia([&](eventos_equiva* d) {
-        d->campo_sentencia1->ChangeValue(tautologia_larga());
-        d->campo_sentencia2->ChangeValue(otra_tautologia);
-        pulsar(d->boton_hacer);
-        EXPECT_EQ(d->area_resultado->GetValue(),
-                  "Son logicamente Equivalentes\nambos son tautologia\n");
-        pulsar(d->boton_cerrar);
-    });
-    elegir_menu(ventana, ventana->item_probar_equivalentes);
-    EXPECT_TRUE(equivalencia.usado);
-
-    dialogo_en_vivo<eventos_negacion> negacion([&](eventos_negacion* d) {
-        d->campo_sentencia1->ChangeValue(contradiccion_larga());
-        d->campo_sentencia2->ChangeValue(otra_tautologia);
-        pulsar(d->boton_hacer);
-        EXPECT_EQ(d->area_resultado->GetValue(),
-                  "Valor logico inverso\nla primera es contradiccion y la segunda tautologia\n");
-        pulsar(d->boton_cerrar);
-    });
-    elegir_menu(ventana, ventana->item_probar_negacion);
-    EXPECT_TRUE(negacion.usado);
+    // The verdict the dialog writes for `primera` and another tautology.
+    const auto veredicto = [](const wxString& primera, const wxString& esperado) {
+        return [=](disposicion_comparacion* d) {
+            mando_comparacion{d}.escribir(primera, "(p|-p).(q|-q).(r|-r)");
+            pulsar(d->boton_hacer);
+            EXPECT_EQ(d->area_resultado->GetValue(), esperado);
+            pulsar(d->boton_cerrar);
+        };
+    };
+    en_la_comparacion<eventos_equiva>(
+        ventana, ventana->item_probar_equivalentes,
+        veredicto(tautologia_larga(), "Son logicamente Equivalentes\nambos son tautologia\n"));
+    en_la_comparacion<eventos_negacion>(
+        ventana, ventana->item_probar_negacion,
+        veredicto(contradiccion_larga(),
+                  "Valor logico inverso\nla primera es contradiccion y la segunda tautologia\n"));
 }
 
 TEST_F(analisis, los_menus_de_herramientas_abren_los_dialogos_con_los_simbolos) {

@@ -17,11 +17,7 @@ terminar() {
     rm -rf "$carpeta" "$registro"
 }
 trap terminar EXIT
-fallos=0
-falla() {
-    echo "FAIL: $*"
-    fallos=$((fallos + 1))
-}
+. "$(dirname "$0")/../support/fallos.sh"
 
 cd "$carpeta"
 muerto=$(sh -c 'echo $$')

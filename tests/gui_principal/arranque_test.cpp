@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <wx/html/htmlwin.h>
 
-#include "ventana_principal.h"
+#include "tests/support/prueba_principal.h"
+#include "ui/comun/texto_gui.h"
 
 TEST_F(ventana_principal, muestra_su_estado_inicial) {
     EXPECT_TRUE(ventana->IsShown());
@@ -89,7 +90,7 @@ TEST_F(ventana_principal, cargar_titulos_da_51_textos_entre_tabuladores) {
 }
 
 TEST(quitar_blancos, quita_solo_los_espacios) {
-    EXPECT_EQ(eventos::quitar_blancos(" a | b "), "a|b");
-    EXPECT_EQ(eventos::quitar_blancos("a\t|\tb"), "a\t|\tb");
-    EXPECT_EQ(eventos::quitar_blancos("   "), "");
+    EXPECT_EQ(quitar_blancos(" a | b "), "a|b");
+    EXPECT_EQ(quitar_blancos("a\t|\tb"), "a\t|\tb");
+    EXPECT_EQ(quitar_blancos("   "), "");
 }

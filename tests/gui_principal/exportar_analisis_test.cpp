@@ -4,7 +4,7 @@
 #include <sstream>
 
 #include "tests/support/dialogos.h"
-#include "ventana_principal.h"
+#include "tests/support/prueba_principal.h"
 
 namespace {
 
@@ -19,7 +19,6 @@ protected:
     void exportar(wxMenuItem* item, const wxString& nombre) {
         wxTEST_DIALOG(elegir_menu(ventana, item), esperar_archivo(carpeta.archivo(nombre)));
     }
-    wxString estado() const { return ventana->barra_estado->GetStatusText(); }
 };
 
 TEST_F(exportar_analisis, csv_analiza_si_hace_falta_y_no_pisa_un_archivo_existente) {
@@ -47,8 +46,7 @@ TEST_F(exportar_analisis, html_sobreescribe_y_lleva_la_sentencia_del_campo) {
 }
 
 TEST_F(exportar_analisis, nunca_exporta_la_tabla_de_otra_sentencia) {
-    ventana->campo_sentencia->SetValue("a.b");
-    pulsar(ventana->boton_hacer);
+    hacer("a.b");
     ASSERT_TRUE(ventana->sentencia_actual.analizada);
 
     struct caso {

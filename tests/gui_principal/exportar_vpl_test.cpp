@@ -8,8 +8,8 @@
 #include <sstream>
 
 #include "tests/support/dialogos.h"
+#include "tests/support/prueba_principal.h"
 #include "ui/principal/confirmar_bin.h"
-#include "ventana_principal.h"
 
 namespace {
 
@@ -49,7 +49,6 @@ protected:
         wxTEST_DIALOG(elegir_menu(ventana, ventana->item_exportar_binario),
                       esperar_archivo(carpeta.archivo(nombre)), confirmacion);
     }
-    wxString estado() const { return ventana->barra_estado->GetStatusText(); }
 };
 
 TEST_F(exportar_vpl, un_nombre_nuevo_recibe_la_extension_y_un_registro) {

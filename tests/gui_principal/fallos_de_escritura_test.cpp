@@ -10,9 +10,9 @@
 #include <set>
 
 #include "tests/support/limite_de_tamano.h"
+#include "tests/support/prueba_principal.h"
 #include "tests/support/ventanas.h"
 #include "ui/principal/confirmar_bin.h"
-#include "ventana_principal.h"
 
 namespace fs = std::filesystem;
 
@@ -31,15 +31,10 @@ wxString aviso_de(int caracteres, int mostrados) {
 
 class fallos_de_escritura : public ventana_principal {
 protected:
-    wxString estado() const { return ventana->barra_estado->GetStatusText(); }
     // The text of what the window shows: an analysis's lines, or the HTML view's page.
     wxString vista() const {
         return ventana->vista_analisis->IsShown() ? ventana->vista_analisis->lineas->GetValue()
                                                   : ventana->vista_html->ToText();
-    }
-    void hacer(const wxString& sentencia) {
-        ventana->campo_sentencia->SetValue(sentencia);
-        pulsar(ventana->boton_hacer);
     }
     // Nothing in the folder but these names: no temporary or empty file was left behind.
     void solo_quedan(std::set<std::string> nombres) {

@@ -2,10 +2,10 @@
 // Importing and browsing a ".vpl" file, and closing it again.
 #include <fstream>
 
+#include "engine/archivos/archivo_completo.h"
 #include "tests/support/dialogos.h"
-#include "ui/comun/archivo_completo.h"
+#include "tests/support/prueba_principal.h"
 #include "ui/principal/confirmar_bin.h"
-#include "ventana_principal.h"
 
 class importar_vpl : public ventana_principal {
 protected:

@@ -4,14 +4,8 @@
 // file of Latin-1 symbols, as earlier versions wrote it, still read and written as before.
 #include <fstream>
 
-#include <gtest/gtest.h>
-#include <wx/app.h>
-
-#include "tests/support/dialogos.h"
-#include "tests/support/gui.h"
+#include "tests/support/prueba_principal.h"
 #include "ui/principal/confirmar_bin.h"
-#include "ui/principal/eventos.h"
-#include "ui/simbolos/eventos_selector.h"
 
 namespace {
 
@@ -26,22 +20,8 @@ const char* const simbologia_latina = ".\n#\n|\n?\n@\n>\n%\n\xAC\n0\n";
 
 } // namespace
 
-class simbolos_de_libro : public ::testing::Test {
+class simbolos_de_libro : public con_ventana_principal {
 protected:
-    void abrir(const char* simbologia) {
-        std::ofstream("simbologia", std::ios::binary) << simbologia;
-        wxTEST_DIALOG(ventana = new eventos(),
-                      esperar_dialogo<eventos_selector>([](eventos_selector*) { return wxID_OK; }));
-    }
-    void TearDown() override {
-        if (ventana && !wxPendingDelete.Member(ventana))
-            ventana->Destroy();
-        dejar_correr_eventos();
-    }
-    void hacer(const wxString& sentencia) {
-        ventana->campo_sentencia->SetValue(sentencia);
-        pulsar(ventana->boton_hacer);
-    }
     void menu(wxMenuItem* item, const wxString& nombre) {
         wxTEST_DIALOG(elegir_menu(ventana, item), esperar_archivo(carpeta.archivo(nombre)));
     }
@@ -53,9 +33,6 @@ protected:
             esperar_dialogo<eventos_confirmar_bin>([](eventos_confirmar_bin*) { return 1; }));
     }
     std::string archivo(const char* nombre) { return leer_archivo(carpeta.archivo(nombre)); }
-
-    carpeta_temporal carpeta;
-    eventos* ventana = nullptr;
 };
 
 TEST_F(simbolos_de_libro, del_archivo_de_simbolos_a_cada_archivo_escrito_y_leido) {

@@ -5,7 +5,6 @@
 // table's text; ".vrz" files saved, opened and refused; the exports; the worker for many variables;
 // the window's size.
 #include <algorithm>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -16,76 +15,17 @@
 
 #include "engine/razonamientos/archivo_razonamiento.h"
 #include "engine/razonamientos/exportacion_razonamiento.h"
-#include "tests/gui_principal/ventana_principal.h"
+#include "tests/support/mando_razonamientos.h"
+#include "tests/support/prueba_principal.h"
 #include "tests/support/ventanas.h"
 #include "ui/comun/limite_de_campo.h"
 #include "ui/comun/texto_gui.h"
-#include "ui/razonamientos/ventana_razonamientos.h"
 
-namespace {
-
-std::vector<wxString> lineas_de(const wxString& texto) {
-    std::vector<wxString> lineas;
-    wxString resto = texto;
-    while (!resto.empty()) {
-        lineas.push_back(resto.BeforeFirst('\n'));
-        resto = resto.AfterFirst('\n');
-    }
-    return lineas;
-}
-
-std::vector<int> marcadas(const vista_tabla* v) {
-    std::vector<int> r;
-    for (int fila = 1; fila <= v->filas(); ++fila)
-        if (v->marcada(fila))
-            r.push_back(fila);
-    return r;
-}
-
-template <class F> void esperar_a(F listo) {
-    while (!listo()) {
-        wxYield();
-        wxMilliSleep(1);
-    }
-}
-
-} // namespace
-
-class razonamientos : public ventana_principal {
-protected:
-    ventana_razonamientos* abrir() {
-        std::set<ventana_razonamientos*> antes = abiertas();
-        elegir_menu(ventana, ventana->item_razonamientos);
-        ventana_razonamientos* nueva = nullptr;
-        for (ventana_razonamientos* w : abiertas())
-            if (!antes.count(w))
-                nueva = w;
-        EXPECT_NE(nueva, nullptr);
-        return nueva;
-    }
-    std::set<ventana_razonamientos*> abiertas() const {
-        std::set<ventana_razonamientos*> r;
-        for (wxWindow* w : ventana->GetChildren())
-            if (auto* f = dynamic_cast<ventana_razonamientos*>(w))
-                r.insert(f);
-        return r;
-    }
-    // Types the argument as a student would: a row added for each premise past the second,
-    // each field filled, the conclusion last.
-    static void escribir(ventana_razonamientos* w, const std::vector<const char*>& premisas,
-                         const char* conclusion) {
-        pulsar(w->boton_borrar);
-        while (w->num_premisas() < premisas.size())
-            pulsar(w->boton_anadir);
-        for (std::size_t k = 0; k < premisas.size(); ++k)
-            w->filas()[k].campo->SetValue(premisas[k]);
-        w->campo_conclusion->SetValue(conclusion);
-    }
-};
+class razonamientos : public ventana_principal {};
 
 TEST_F(razonamientos, se_abre_desde_herramientas_sin_ser_modal) {
-    ventana_razonamientos* w = abrir();
-    ASSERT_NE(w, nullptr);
+    mando_razonamientos w = mando_razonamientos::abrir(ventana);
+    ASSERT_NE(w.ventana, nullptr);
     EXPECT_EQ(w->GetTitle(), "VeritabulA::Razonamientos");
     EXPECT_TRUE(w->IsShown());
     EXPECT_TRUE(w->HasFlag(wxRESIZE_BORDER));
@@ -99,15 +39,11 @@ TEST_F(razonamientos, se_abre_desde_herramientas_sin_ser_modal) {
 }
 
 TEST_F(razonamientos, cabe_en_una_pantalla_de_1024_por_600) {
-    ventana_razonamientos* w = abrir();
-    ASSERT_NE(w, nullptr);
-    escribir(w, {"p>q", "q"}, "p");
-    pulsar(w->boton_hacer);
-    w->SetSize(1024, 600);
-    esperar_a_la_vista(w);
-    EXPECT_LE(w->GetSize().x, 1024);
-    EXPECT_LE(w->GetSize().y, 600);
-    comprobar_entera(w);
+    mando_razonamientos w = mando_razonamientos::abrir(ventana);
+    ASSERT_NE(w.ventana, nullptr);
+    w.escribir({"p>q", "q"}, "p");
+    w.hacer();
+    comprobar_en_1024_por_600(w);
     EXPECT_GT(w->vista->GetClientSize().y, 100);
     EXPECT_GT(w->panel_premisas->GetClientSize().y, 40);
 }
@@ -132,43 +68,43 @@ TEST_F(razonamientos, veredictos_y_filas_que_deciden) {
         {{"p|q", "-p"}, "", false, texto_consistentes, {3}, "Siguiente modelo"},
         {{"p.q", "-q"}, "", true, texto_inconsistentes, {}, "Siguiente modelo"},
     };
-    ventana_razonamientos* w = abrir();
-    ASSERT_NE(w, nullptr);
+    mando_razonamientos w = mando_razonamientos::abrir(ventana);
+    ASSERT_NE(w.ventana, nullptr);
     for (const caso& c : casos) {
         SCOPED_TRACE(std::string(c.premisas[0]) + " / " + c.conclusion);
-        escribir(w, c.premisas, c.conclusion);
+        w.escribir(c.premisas, c.conclusion);
         if (c.con_enter)
             pulsar_enter(w->campo_conclusion);
         else
-            pulsar(w->boton_hacer);
+            w.hacer();
         ASSERT_TRUE(w->resultado().has_value());
-        const std::vector<wxString> lineas = lineas_de(w->area_resultado->GetValue());
+        const std::vector<wxString> lineas = w.lineas_del_resultado();
         ASSERT_FALSE(lineas.empty());
         EXPECT_EQ(lineas.front(), c.primera_linea);
         EXPECT_TRUE(lineas.back().StartsWith(texto_por_tabla)) << lineas.back();
-        EXPECT_EQ(marcadas(w->vista), c.marcadas);
+        EXPECT_EQ(w.filas_marcadas(), c.marcadas);
         EXPECT_EQ(w->vista->filas(), 4);
         EXPECT_EQ(w->boton_siguiente->GetLabelText(), c.boton);
         EXPECT_EQ(w->boton_siguiente->IsEnabled(), !c.marcadas.empty());
     }
     // Inconsistent premises say so, beside the verdict.
-    escribir(w, {"p", "-p"}, "q");
-    pulsar(w->boton_hacer);
+    w.escribir({"p", "-p"}, "q");
+    w.hacer();
     EXPECT_TRUE(w->area_resultado->GetValue().Contains(texto_premisas_inconsistentes));
     // The sentence columns are headed by their names and the text without blanks.
-    escribir(w, {" p > q ", "q"}, "p");
-    pulsar(w->boton_hacer);
+    w.escribir({" p > q ", "q"}, "p");
+    w.hacer();
     EXPECT_EQ(w->vista->texto(0, 2), "Premisa 1: p>q");
     EXPECT_EQ(w->vista->texto(0, 4), "Conclusion: p");
 }
 
 TEST_F(razonamientos, mensajes_con_el_lugar_de_cada_sentencia) {
-    ventana_razonamientos* w = abrir();
-    ASSERT_NE(w, nullptr);
+    mando_razonamientos w = mando_razonamientos::abrir(ventana);
+    ASSERT_NE(w.ventana, nullptr);
     // The blank second row is no premise, and the third keeps its number.
-    escribir(w, {"p>q", "  ", "p>"}, "(q");
-    pulsar(w->boton_hacer);
-    const std::vector<wxString> lineas = lineas_de(w->area_resultado->GetValue());
+    w.escribir({"p>q", "  ", "p>"}, "(q");
+    w.hacer();
+    const std::vector<wxString> lineas = w.lineas_del_resultado();
     ASSERT_GE(lineas.size(), 2u);
     for (const wxString& l : lineas)
         EXPECT_TRUE(l.StartsWith("Premisa 3: ") || l.StartsWith("Conclusion: ")) << l;
@@ -177,14 +113,14 @@ TEST_F(razonamientos, mensajes_con_el_lugar_de_cada_sentencia) {
     EXPECT_EQ(w->vista->filas(), 0) << "no table for an argument that does not read";
     EXPECT_EQ(w->texto_abreviada->GetValue(), "");
     // Nothing at all to decide.
-    escribir(w, {"", ""}, " ");
-    pulsar(w->boton_hacer);
+    w.escribir({"", ""}, " ");
+    w.hacer();
     EXPECT_EQ(w->area_resultado->GetValue(), mensaje_razonamiento_vacio);
 }
 
 TEST_F(razonamientos, filas_de_premisas_anadidas_y_quitadas) {
-    ventana_razonamientos* w = abrir();
-    ASSERT_NE(w, nullptr);
+    mando_razonamientos w = mando_razonamientos::abrir(ventana);
+    ASSERT_NE(w.ventana, nullptr);
     // Twenty-one premises, a chain of conditionals: a>b, b>c, ... and a; so the last letter.
     std::vector<std::string> textos;
     for (char v = 'a'; v < 'a' + 20; ++v)
@@ -193,13 +129,13 @@ TEST_F(razonamientos, filas_de_premisas_anadidas_y_quitadas) {
     std::vector<const char*> premisas;
     for (const std::string& t : textos)
         premisas.push_back(t.c_str());
-    escribir(w, premisas, "u");
+    w.escribir(premisas, "u");
     ASSERT_EQ(w->num_premisas(), 21u);
     EXPECT_EQ(w->filas()[20].etiqueta->GetLabel(), "Premisa 21:");
-    pulsar(w->boton_hacer);
+    w.hacer();
     esperar_a([w] { return !w->calculando(); });
     ASSERT_TRUE(w->resultado().has_value());
-    EXPECT_EQ(lineas_de(w->area_resultado->GetValue()).front(), texto_valido);
+    EXPECT_EQ(w.lineas_del_resultado().front(), texto_valido);
     // Past 16 variables there is no table: the short table decided.
     EXPECT_EQ(w->vista->filas(), 0);
     EXPECT_TRUE(w->area_resultado->GetValue().Contains(texto_por_tabla_abreviada));
@@ -223,12 +159,12 @@ TEST_F(razonamientos, filas_de_premisas_anadidas_y_quitadas) {
 }
 
 TEST_F(razonamientos, filtro_y_siguiente_contraejemplo) {
-    ventana_razonamientos* w = abrir();
-    ASSERT_NE(w, nullptr);
+    mando_razonamientos w = mando_razonamientos::abrir(ventana);
+    ASSERT_NE(w.ventana, nullptr);
     // Denying the antecedent over three variables: p false, q true, any r.
-    escribir(w, {"p>q", "-p", "r|-r"}, "-q");
-    pulsar(w->boton_hacer);
-    EXPECT_EQ(marcadas(w->vista), (std::vector<int>{5, 6}));
+    w.escribir({"p>q", "-p", "r|-r"}, "-q");
+    w.hacer();
+    EXPECT_EQ(w.filas_marcadas(), (std::vector<int>{5, 6}));
     EXPECT_EQ(w->vista->filas_mostradas(), 8);
     EXPECT_EQ(w->vista->marcas(), tipo_marca::contraejemplo);
     pulsar(w->boton_siguiente);
@@ -238,66 +174,54 @@ TEST_F(razonamientos, filtro_y_siguiente_contraejemplo) {
     pulsar(w->boton_siguiente);
     EXPECT_EQ(w->vista->cursor().fila, 5) << "round to the first";
 
-    w->casilla_solo_que_deciden->SetValue(true);
-    wxCommandEvent ev(wxEVT_CHECKBOX, w->casilla_solo_que_deciden->GetId());
-    ev.SetEventObject(w->casilla_solo_que_deciden);
-    ev.SetInt(1);
-    w->casilla_solo_que_deciden->ProcessWindowEvent(ev);
+    marcar(w->casilla_solo_que_deciden, true);
     EXPECT_EQ(w->vista->filas_mostradas(), 2);
     // The filter stays for the next argument.
-    escribir(w, {"p>q"}, "p");
-    pulsar(w->boton_hacer);
+    w.escribir({"p>q"}, "p");
+    w.hacer();
     EXPECT_EQ(w->vista->filas_mostradas(), 2);
-    EXPECT_EQ(marcadas(w->vista), (std::vector<int>{3, 4}));
+    EXPECT_EQ(w.filas_marcadas(), (std::vector<int>{3, 4}));
     // A copy of the filtered view holds the rows shown, with their marks in words.
     w->vista->seleccionar_todo();
     w->vista->copiar();
-    wxTextDataObject datos;
-    ASSERT_TRUE(wxTheClipboard->Open());
-    EXPECT_TRUE(wxTheClipboard->GetData(datos));
-    wxTheClipboard->Close();
-    EXPECT_EQ(datos.GetText(), "contraejemplo\tp\tq\tPremisa 1: p>q\tConclusion: p\n"
-                               "si\tF\tV\tV\tF\n"
-                               "si\tF\tF\tV\tF\n");
+    EXPECT_EQ(texto_del_portapapeles(), "contraejemplo\tp\tq\tPremisa 1: p>q\tConclusion: p\n"
+                                        "si\tF\tV\tV\tF\n"
+                                        "si\tF\tF\tV\tF\n");
 }
 
 TEST_F(razonamientos, subexpresiones_a_peticion) {
-    ventana_razonamientos* w = abrir();
-    ASSERT_NE(w, nullptr);
-    escribir(w, {"-p>q"}, "q");
-    pulsar(w->boton_hacer);
+    mando_razonamientos w = mando_razonamientos::abrir(ventana);
+    ASSERT_NE(w.ventana, nullptr);
+    w.escribir({"-p>q"}, "q");
+    w.hacer();
     const int sin = w->vista->columnas();
-    w->casilla_subexpresiones->SetValue(true);
-    wxCommandEvent ev(wxEVT_CHECKBOX, w->casilla_subexpresiones->GetId());
-    ev.SetEventObject(w->casilla_subexpresiones);
-    ev.SetInt(1);
-    w->casilla_subexpresiones->ProcessWindowEvent(ev);
+    marcar(w->casilla_subexpresiones, true);
     EXPECT_EQ(w->vista->columnas(), sin + 1);
     EXPECT_EQ(w->vista->texto(0, 2), "-p");
 }
 
 TEST_F(razonamientos, tabla_abreviada_paso_a_paso) {
-    ventana_razonamientos* w = abrir();
-    ASSERT_NE(w, nullptr);
-    escribir(w, {"p>q", "p"}, "q");
-    pulsar(w->boton_hacer);
+    mando_razonamientos w = mando_razonamientos::abrir(ventana);
+    ASSERT_NE(w.ventana, nullptr);
+    w.escribir({"p>q", "p"}, "q");
+    w.hacer();
     wxString texto = w->texto_abreviada->GetValue();
     EXPECT_TRUE(texto.Contains("q es F: se supone falsa la conclusion")) << texto;
     EXPECT_TRUE(texto.Contains("Contradiccion")) << texto;
     EXPECT_TRUE(texto.Contains("cerrada")) << texto;
     EXPECT_TRUE(texto.Contains(wxString("Decidio: ") + texto_por_tabla)) << texto;
 
-    escribir(w, {"p>q", "q"}, "p");
-    pulsar(w->boton_hacer);
+    w.escribir({"p>q", "q"}, "p");
+    w.hacer();
     texto = w->texto_abreviada->GetValue();
     EXPECT_TRUE(texto.Contains("abierta, contraejemplo p=F, q=V")) << texto;
     EXPECT_FALSE(texto.Contains("Contradiccion")) << texto;
 }
 
 TEST_F(razonamientos, guardar_y_abrir_un_vrz) {
-    ventana_razonamientos* w = abrir();
-    ASSERT_NE(w, nullptr);
-    escribir(w, {"p>q", "q>r", "p"}, "r");
+    mando_razonamientos w = mando_razonamientos::abrir(ventana);
+    ASSERT_NE(w.ventana, nullptr);
+    w.escribir({"p>q", "q>r", "p"}, "r");
     const wxString ruta = carpeta.archivo("silogismo");
     wxTEST_DIALOG(elegir_menu(w, w->item_guardar), esperar_archivo(ruta));
     EXPECT_EQ(leer_archivo(ruta + ".vrz"), "VeritabulA razonamiento 1\n"
@@ -310,8 +234,8 @@ TEST_F(razonamientos, guardar_y_abrir_un_vrz) {
     ASSERT_EQ(w->num_premisas(), 3u);
     EXPECT_EQ(w->filas()[1].campo->GetValue(), "q>r");
     EXPECT_EQ(w->campo_conclusion->GetValue(), "r");
-    pulsar(w->boton_hacer);
-    EXPECT_EQ(lineas_de(w->area_resultado->GetValue()).front(), texto_valido);
+    w.hacer();
+    EXPECT_EQ(w.lineas_del_resultado().front(), texto_valido);
 
     // A sentence longer than a field holds comes in cut, and the student is told.
     std::string larga = "p";
@@ -332,9 +256,9 @@ TEST_F(razonamientos, guardar_y_abrir_un_vrz) {
 }
 
 TEST_F(razonamientos, un_archivo_malo_no_cambia_nada) {
-    ventana_razonamientos* w = abrir();
-    ASSERT_NE(w, nullptr);
-    escribir(w, {"p"}, "p");
+    mando_razonamientos w = mando_razonamientos::abrir(ventana);
+    ASSERT_NE(w.ventana, nullptr);
+    w.escribir({"p"}, "p");
     const wxString ruta = carpeta.archivo("malo.vrz");
     { std::ofstream(ruta.utf8_string()) << "VeritabulA razonamiento 1\nHola: p\n"; }
     const std::string esperado = leer_archivo_razonamiento(ruta.utf8_string()).mensaje;
@@ -349,9 +273,9 @@ TEST_F(razonamientos, un_archivo_malo_no_cambia_nada) {
 }
 
 TEST_F(razonamientos, premisas_de_un_vpl_y_exportaciones) {
-    ventana_razonamientos* w = abrir();
-    ASSERT_NE(w, nullptr);
-    escribir(w, {"", ""}, "q");
+    mando_razonamientos w = mando_razonamientos::abrir(ventana);
+    ASSERT_NE(w.ventana, nullptr);
+    w.escribir({"", ""}, "q");
     const wxString vpl = carpeta.archivo("frases.vpl");
     { std::ofstream(vpl.utf8_string()) << "{p>q}{p}"; }
     wxTEST_DIALOG(elegir_menu(w, w->item_premisas_vpl), esperar_archivo(vpl));
@@ -360,8 +284,8 @@ TEST_F(razonamientos, premisas_de_un_vpl_y_exportaciones) {
     EXPECT_EQ(w->filas()[1].campo->GetValue(), "p");
     EXPECT_EQ(w->campo_conclusion->GetValue(), "q") << "the conclusion is kept";
 
-    escribir(w, {"p>q", "q"}, "p");
-    pulsar(w->boton_hacer);
+    w.escribir({"p>q", "q"}, "p");
+    w.hacer();
     const wxString csv = carpeta.archivo("tabla.csv");
     wxTEST_DIALOG(elegir_menu(w, w->item_exportar_csv), esperar_archivo(csv));
     const std::string texto = leer_archivo(csv);
@@ -376,10 +300,10 @@ TEST_F(razonamientos, premisas_de_un_vpl_y_exportaciones) {
 // under one name are two files. The selector never saw the name with its extension, so the
 // window asks before it replaces that file.
 TEST_F(razonamientos, una_tabla_exportada_sin_extension_lleva_la_de_su_tipo) {
-    ventana_razonamientos* w = abrir();
-    ASSERT_NE(w, nullptr);
-    escribir(w, {"p>q", "q"}, "p");
-    pulsar(w->boton_hacer);
+    mando_razonamientos w = mando_razonamientos::abrir(ventana);
+    ASSERT_NE(w.ventana, nullptr);
+    w.escribir({"p>q", "q"}, "p");
+    w.hacer();
     const wxString tabla = carpeta.archivo("tabla");
     wxTEST_DIALOG(elegir_menu(w, w->item_exportar_html), esperar_archivo(tabla));
     EXPECT_NE(leer_archivo(tabla + ".html").find(texto_no_valido), std::string::npos);
@@ -405,19 +329,19 @@ TEST_F(razonamientos, una_tabla_exportada_sin_extension_lleva_la_de_su_tipo) {
 }
 
 TEST_F(razonamientos, muchas_variables_en_otro_hilo) {
-    ventana_razonamientos* w = abrir();
-    ASSERT_NE(w, nullptr);
+    mando_razonamientos w = mando_razonamientos::abrir(ventana);
+    ASSERT_NE(w.ventana, nullptr);
     // Fourteen variables: the table (16,384 rows) is built off the GUI thread.
-    escribir(w, {"a.b.c.d.e.f.g>h", "h|i|j|k|l|m|n"}, "a>n");
-    pulsar(w->boton_hacer);
+    w.escribir({"a.b.c.d.e.f.g>h", "h|i|j|k|l|m|n"}, "a>n");
+    w.hacer();
     EXPECT_TRUE(w->calculando());
     EXPECT_TRUE(w->boton_cancelar->IsEnabled());
     esperar_a([w] { return !w->calculando(); });
     EXPECT_FALSE(w->boton_cancelar->IsEnabled());
     EXPECT_EQ(w->vista->filas(), 16384);
-    EXPECT_EQ(lineas_de(w->area_resultado->GetValue()).front(), texto_no_valido);
+    EXPECT_EQ(w.lineas_del_resultado().front(), texto_no_valido);
     // "Cancelar" raises the engine's flag: the window ends up idle, with a verdict or without.
-    pulsar(w->boton_hacer);
+    w.hacer();
     ASSERT_TRUE(w->calculando());
     pulsar(w->boton_cancelar);
     EXPECT_FALSE(w->boton_cancelar->IsEnabled());
@@ -425,15 +349,15 @@ TEST_F(razonamientos, muchas_variables_en_otro_hilo) {
     ASSERT_TRUE(w->resultado().has_value());
     EXPECT_FALSE(w->area_resultado->GetValue().empty());
     // Closing the window while it works stops the worker.
-    pulsar(w->boton_hacer);
+    w.hacer();
     w->Destroy();
     dejar_correr_eventos();
 }
 
 TEST_F(razonamientos, analizar_una_sentencia_en_la_ventana_principal) {
-    ventana_razonamientos* w = abrir();
-    ASSERT_NE(w, nullptr);
-    escribir(w, {"p > q", "q"}, "r | - r");
+    mando_razonamientos w = mando_razonamientos::abrir(ventana);
+    ASSERT_NE(w.ventana, nullptr);
+    w.escribir({"p > q", "q"}, "r | - r");
     // With no field visited yet, the first premise.
     pulsar(w->boton_analizar);
     EXPECT_EQ(ventana->campo_sentencia->GetValue(), "p>q");
@@ -455,21 +379,15 @@ TEST_F(razonamientos, analizar_una_sentencia_en_la_ventana_principal) {
 }
 
 TEST_F(razonamientos, escape_cierra_la_ventana) {
-    wxWeakRef<ventana_razonamientos> w = abrir();
+    wxWeakRef<ventana_razonamientos> w = mando_razonamientos::abrir(ventana).ventana;
     ASSERT_TRUE(w);
-    escribir(w.get(), {"p>q", "q"}, "p");
+    mando_razonamientos{w.get()}.escribir({"p>q", "q"}, "p");
     // The key as GTK delivers it: to the focused control, before the control sees it.
-    wxKeyEvent otra(wxEVT_CHAR_HOOK);
-    otra.m_keyCode = 'A';
-    otra.SetEventObject(w->campo_conclusion);
-    w->campo_conclusion->ProcessWindowEvent(otra);
+    pulsar_tecla_en_la_ventana(w->campo_conclusion, 'A');
     dejar_correr_eventos();
     ASSERT_TRUE(w);
     EXPECT_TRUE(w->IsShown()) << "other keys go on to the field";
-    wxKeyEvent escape(wxEVT_CHAR_HOOK);
-    escape.m_keyCode = WXK_ESCAPE;
-    escape.SetEventObject(w->filas()[1].campo);
-    w->filas()[1].campo->ProcessWindowEvent(escape);
+    pulsar_tecla_en_la_ventana(w->filas()[1].campo, WXK_ESCAPE);
     dejar_correr_eventos();
     EXPECT_FALSE(w) << "closed and destroyed";
 }
@@ -477,8 +395,8 @@ TEST_F(razonamientos, escape_cierra_la_ventana) {
 // Tab goes through each part in reading order: the premise rows, the rest of the left column
 // and then the table's page on the right.
 TEST_F(razonamientos, tab_recorre_la_ventana_en_orden_de_lectura) {
-    ventana_razonamientos* w = abrir();
-    ASSERT_NE(w, nullptr);
+    mando_razonamientos w = mando_razonamientos::abrir(ventana);
+    ASSERT_NE(w.ventana, nullptr);
     pulsar(w->boton_anadir);
     esperar_a_la_vista(w);
     std::vector<wxWindow*> orden;

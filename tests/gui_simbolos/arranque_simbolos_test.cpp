@@ -8,6 +8,7 @@
 
 #include "tests/support/dialogos.h"
 #include "tests/support/gui.h"
+#include "tests/support/ventana_principal.h"
 #include "ui/principal/eventos.h"
 #include "ui/simbolos/eventos_selector.h"
 
@@ -149,8 +150,7 @@ TEST_F(arranque, sin_poder_guardar_la_simbologia_se_usa_la_elegida) {
         << visto.mensaje;
     EXPECT_EQ(ventana->boton_conjuncion->GetLabelText(), "Conjuncion (&)");
     // Each analysis reloads the symbols: those of this run, not the file's.
-    ventana->campo_sentencia->SetValue("a&~b");
-    pulsar(ventana->boton_hacer);
+    hacer_en_principal(ventana, "a&~b");
     EXPECT_EQ(ventana->barra_estado->GetStatusText(), "listo!");
     EXPECT_TRUE(ventana->sentencia_actual.analizada);
     EXPECT_EQ(ventana->opcion_ceros_y_unos, "0");

@@ -39,7 +39,7 @@ protected:
             for (int c = 0; c < 9; ++c) {
                 const celda_sudoku& celda = v->tablero_sudoku[sudoku::indice(f, c)];
                 if (!celda.fija)
-                    v->rejilla_sudoku->SetCellValue(f, c, wxString::Format("%d", celda.valor));
+                    v->rejilla_sudoku->SetCellValue(f, c, digito(celda.valor));
             }
     }
 
@@ -47,6 +47,35 @@ protected:
         v->rejilla_sudoku->SetGridCursor(f, c);
         return v->rejilla_sudoku->CanEnableCellControl();
     }
+
+    // Expects the grid to show the board as a new puzzle shows it: each given its digit in red,
+    // where the student cannot type; each free cell empty, in the grid's own colour, open to
+    // typing. Returns how many givens there are.
+    static int comprobar_rejilla(eventos_sudoku* v) {
+        wxGrid* rejilla = v->rejilla_sudoku;
+        int fijas = 0;
+        for (int f = 0; f < 9; ++f)
+            for (int c = 0; c < 9; ++c) {
+                SCOPED_TRACE(testing::Message() << "cell " << f << "," << c);
+                const celda_sudoku& celda = v->tablero_sudoku[sudoku::indice(f, c)];
+                if (celda.fija) {
+                    ++fijas;
+                    EXPECT_EQ(rejilla->GetCellValue(f, c), digito(celda.valor));
+                    EXPECT_EQ(rejilla->GetCellTextColour(f, c), *wxRED);
+                    EXPECT_TRUE(rejilla->IsReadOnly(f, c));
+                    EXPECT_FALSE(editable_por_el_usuario(v, f, c));
+                } else {
+                    EXPECT_EQ(rejilla->GetCellValue(f, c), "");
+                    EXPECT_EQ(rejilla->GetCellTextColour(f, c),
+                              rejilla->GetDefaultCellTextColour());
+                    EXPECT_FALSE(rejilla->IsReadOnly(f, c));
+                    EXPECT_TRUE(editable_por_el_usuario(v, f, c));
+                }
+            }
+        return fijas;
+    }
+
+    static wxString digito(int valor) { return wxString::Format("%d", valor); }
 
     // Some cell that is not a given.
     static std::pair<int, int> celda_libre(eventos_sudoku* v) {

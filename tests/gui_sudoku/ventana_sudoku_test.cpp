@@ -7,14 +7,6 @@
 
 #include "ventana_sudoku.h"
 
-namespace {
-
-wxString digito(int valor) {
-    return wxString::Format("%d", valor);
-}
-
-} // namespace
-
 TEST_F(ventana_sudoku, tiene_su_marco_su_rejilla_y_sus_botones) {
     EXPECT_TRUE(ventana->IsShown());
     EXPECT_EQ(ventana->GetParent(), padre);
@@ -80,24 +72,7 @@ TEST_F(ventana_sudoku, muestra_en_rojo_y_de_solo_lectura_las_fijas_de_una_soluci
         EXPECT_EQ(bloque, uno_a_nueve) << "block " << n;
     }
 
-    wxGrid* rejilla = ventana->rejilla_sudoku;
-    int fijas = 0;
-    for (int f = 0; f < 9; ++f)
-        for (int c = 0; c < 9; ++c) {
-            SCOPED_TRACE(testing::Message() << "cell " << f << "," << c);
-            const celda_sudoku& celda = t[sudoku::indice(f, c)];
-            if (celda.fija) {
-                ++fijas;
-                EXPECT_EQ(rejilla->GetCellValue(f, c), digito(celda.valor));
-                EXPECT_EQ(rejilla->GetCellTextColour(f, c), *wxRED);
-                EXPECT_TRUE(rejilla->IsReadOnly(f, c));
-                EXPECT_FALSE(editable_por_el_usuario(ventana, f, c));
-            } else {
-                EXPECT_EQ(rejilla->GetCellValue(f, c), "");
-                EXPECT_EQ(rejilla->GetCellTextColour(f, c), rejilla->GetDefaultCellTextColour());
-                EXPECT_TRUE(editable_por_el_usuario(ventana, f, c));
-            }
-        }
+    const int fijas = comprobar_rejilla(ventana);
     EXPECT_GE(fijas, 1);
     EXPECT_LE(fijas, 28);
 }
@@ -155,21 +130,7 @@ TEST_F(ventana_sudoku, limpiar_vacia_las_celdas_libres_y_deja_las_fijas) {
     const auto [lf, lc] = celda_libre(ventana);
     ventana->rejilla_sudoku->SetCellValue(lf, lc, "x");
     pulsar(ventana->boton_limpiar);
-
-    wxGrid* rejilla = ventana->rejilla_sudoku;
-    for (int f = 0; f < 9; ++f)
-        for (int c = 0; c < 9; ++c) {
-            SCOPED_TRACE(testing::Message() << "cell " << f << "," << c);
-            const celda_sudoku& celda = ventana->tablero_sudoku[sudoku::indice(f, c)];
-            if (celda.fija) {
-                EXPECT_EQ(rejilla->GetCellValue(f, c), digito(celda.valor));
-                EXPECT_EQ(rejilla->GetCellTextColour(f, c), *wxRED);
-                EXPECT_TRUE(rejilla->IsReadOnly(f, c));
-            } else {
-                EXPECT_EQ(rejilla->GetCellValue(f, c), "");
-                EXPECT_FALSE(rejilla->IsReadOnly(f, c));
-            }
-        }
+    comprobar_rejilla(ventana);
 }
 
 TEST_F(ventana_sudoku, tras_nuevo_las_antiguas_fijas_quedan_vacias_editables_y_sin_rojo) {
@@ -179,25 +140,10 @@ TEST_F(ventana_sudoku, tras_nuevo_las_antiguas_fijas_quedan_vacias_editables_y_s
         celda.fija = true;
     ventana->mostrar_fijas();
     pulsar(ventana->boton_nuevo);
+    const int libres = 81 - comprobar_rejilla(ventana);
+    EXPECT_GE(libres, 81 - 28);
 
     wxGrid* rejilla = ventana->rejilla_sudoku;
-    int libres = 0;
-    for (int f = 0; f < 9; ++f)
-        for (int c = 0; c < 9; ++c) {
-            SCOPED_TRACE(testing::Message() << "cell " << f << "," << c);
-            const celda_sudoku& celda = ventana->tablero_sudoku[sudoku::indice(f, c)];
-            if (celda.fija) {
-                EXPECT_EQ(rejilla->GetCellValue(f, c), digito(celda.valor));
-                EXPECT_EQ(rejilla->GetCellTextColour(f, c), *wxRED);
-                EXPECT_FALSE(editable_por_el_usuario(ventana, f, c));
-            } else {
-                ++libres;
-                EXPECT_EQ(rejilla->GetCellValue(f, c), "");
-                EXPECT_EQ(rejilla->GetCellTextColour(f, c), rejilla->GetDefaultCellTextColour());
-                EXPECT_TRUE(editable_por_el_usuario(ventana, f, c));
-            }
-        }
-    EXPECT_GE(libres, 81 - 28);
     // The shading is left as it was.
     EXPECT_EQ(rejilla->GetCellBackgroundColour(0, 4), *wxGREEN);
     EXPECT_EQ(rejilla->GetCellBackgroundColour(4, 4), *wxWHITE);

@@ -95,10 +95,7 @@ protected:
         dejar_correr_eventos();
     }
 
-    void hacer(const wxString& sentencia) {
-        ventana->campo_sentencia->SetValue(sentencia);
-        pulsar(ventana->boton_hacer);
-    }
+    void hacer(const wxString& sentencia) { hacer_en_principal(ventana, sentencia); }
     // "&", "->" and "~" for the conjunction, the implication and the negator, and the table
     // in ones and zeros; or back to the internal symbols and "V"/"F".
     void usar_y_tilde_con_unos() { std::ofstream("simbologia") << "&\n#\n|\n?\n@\n->\n%\n~\n1\n"; }

@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/gui_comparacion/dialogo_comparacion.h"
-#include "tests/gui_principal/ventana_principal.h"
+#include "tests/support/prueba_comparacion.h"
+#include "tests/support/prueba_principal.h"
 #include "tests/support/ventanas.h"
 
 namespace {
@@ -141,7 +141,7 @@ TYPED_TEST(enter_en_comparacion, enter_en_cualquiera_de_los_campos_hace_la_prueb
         d->campo_sentencia2->ChangeValue("a");
         d->campo_sentencia1->SetInsertionPointEnd();
         pulsar_enter(campo);
-        EXPECT_EQ(lineas(d->area_resultado),
+        EXPECT_EQ(this->lineas(),
                   std::vector<std::string>{"Utilice las mismas variables en ambas proposiciones"});
         EXPECT_EQ(d->campo_sentencia1->GetValue(), "a->b");
         EXPECT_EQ(d->campo_sentencia1->GetInsertionPoint(), 4) << "the caret stays at the end";

@@ -9,11 +9,10 @@
 #include <gtest/gtest.h>
 #include <wx/weakref.h>
 
-#include "tests/gui_principal/ventana_principal.h"
-#include "tests/support/gui.h"
-#include "ui/arboles/ventana_arbol.h"
-#include "ui/deduccion/ventana_deduccion.h"
-#include "ui/razonamientos/ventana_razonamientos.h"
+#include "tests/support/mando_arboles.h"
+#include "tests/support/mando_deduccion.h"
+#include "tests/support/mando_razonamientos.h"
+#include "tests/support/prueba_principal.h"
 
 namespace {
 
@@ -56,13 +55,6 @@ void comprobar_barra(wxFrame* ventana) {
     }
 }
 
-template <class V> V* hija_de(wxWindow* padre) {
-    for (wxWindow* w : padre->GetChildren())
-        if (auto* v = dynamic_cast<V*>(w))
-            return v;
-    return nullptr;
-}
-
 } // namespace
 
 TEST_F(ventana_principal, cada_menu_y_opcion_tiene_su_letra) {
@@ -72,11 +64,8 @@ TEST_F(ventana_principal, cada_menu_y_opcion_tiene_su_letra) {
     ASSERT_NE(salir->GetAccel(), nullptr);
     EXPECT_EQ(salir->GetAccel()->ToString(), "Ctrl+Q");
 
-    ventana->campo_sentencia->ChangeValue("p>q");
-    elegir_menu(ventana, ventana->item_razonamientos);
-    elegir_menu(ventana, ventana->item_arbol_semantico);
-    for (wxFrame* hija : {static_cast<wxFrame*>(hija_de<ventana_razonamientos>(ventana)),
-                          static_cast<wxFrame*>(hija_de<ventana_arbol>(ventana))}) {
+    for (wxFrame* hija : {static_cast<wxFrame*>(mando_razonamientos::abrir(ventana)),
+                          static_cast<wxFrame*>(mando_arboles::abrir(ventana, "p>q"))}) {
         ASSERT_NE(hija, nullptr);
         comprobar_barra(hija);
         hija->Destroy();
@@ -86,21 +75,17 @@ TEST_F(ventana_principal, cada_menu_y_opcion_tiene_su_letra) {
 // The tool windows' "Archivo" menus item by item, separators as "", each label with its letter
 // and its keys; the last, "Cerrar", closes the window.
 TEST_F(ventana_principal, el_menu_archivo_de_cada_herramienta) {
-    ventana->campo_sentencia->ChangeValue("p>q");
-    elegir_menu(ventana, ventana->item_razonamientos);
-    elegir_menu(ventana, ventana->item_arbol_semantico);
-    elegir_menu(ventana, ventana->item_deduccion_natural);
     struct caso {
         wxFrame* ventana;
         std::vector<wxString> items;
     };
     const caso casos[] = {
-        {hija_de<ventana_razonamientos>(ventana),
+        {mando_razonamientos::abrir(ventana),
          {"&Abrir...\tCtrl+O", "&Guardar...\tCtrl+S", "&Premisas de un .vpl...", "",
           "Exportar &HTML...", "Exportar &CSV...", "", "Ce&rrar\tCtrl+W"}},
-        {hija_de<ventana_arbol>(ventana),
+        {mando_arboles::abrir(ventana, "p>q"),
          {"&Exportar...\tCtrl+E", "&Copiar como imagen", "", "Ce&rrar\tCtrl+W"}},
-        {hija_de<ventana_deduccion>(ventana),
+        {mando_deduccion::abrir(ventana),
          {"&Abrir...\tCtrl+O", "&Guardar...\tCtrl+S", "", "&Exportar LaTeX...",
           "&Copiar como texto", "", "Ce&rrar\tCtrl+W"}},
     };

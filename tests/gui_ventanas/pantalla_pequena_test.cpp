@@ -20,18 +20,14 @@
 #include <wx/settings.h>
 #include <wx/weakref.h>
 
-#include "tests/support/dialogos.h"
-#include "tests/support/gui.h"
-#include "tests/support/ventanas.h"
-#include "ui/arboles/ventana_arbol.h"
+#include "tests/support/mando_arboles.h"
+#include "tests/support/mando_deduccion.h"
+#include "tests/support/mando_formas.h"
+#include "tests/support/mando_razonamientos.h"
+#include "tests/support/prueba_principal.h"
 #include "ui/ayuda/eventos_guia.h"
 #include "ui/comun/tamano.h"
-#include "ui/deduccion/ventana_deduccion.h"
-#include "ui/formas/eventos_formas.h"
 #include "ui/principal/confirmar_bin.h"
-#include "ui/principal/eventos.h"
-#include "ui/razonamientos/ventana_razonamientos.h"
-#include "ui/simbolos/eventos_selector.h"
 #include "ui/sudoku/eventos_sudoku.h"
 
 namespace {
@@ -112,29 +108,17 @@ void desplazar_hasta(wxScrolledWindow* pagina, std::initializer_list<wxWindow*> 
 
 } // namespace
 
-class pantalla_pequena : public ::testing::Test {
+class pantalla_pequena : public arranque_en_vivo {
 protected:
-    void TearDown() override {
-        if (ventana)
-            ventana->Destroy();
-        dejar_correr_eventos();
-    }
-    // Starts the main window as the program does, the start-up symbol selector running for real
-    // in front of it, and waits for it to settle.
+    // The start-up selector on this "simbologia" fits the screen too.
     void arrancar(const char* simbologia) {
         std::ofstream("simbologia") << simbologia;
-        dialogo_en_vivo<eventos_selector> en_vivo([](eventos_selector* d) {
+        arrancar_con([](eventos_selector* d) {
             esperar_a_la_vista(d);
             comprobar_en_la_pantalla(d);
             pulsar(d->boton_listo);
         });
-        ventana = new eventos();
-        ASSERT_TRUE(en_vivo.usado);
-        esperar_a_la_vista(ventana);
     }
-
-    carpeta_temporal carpeta;
-    eventos* ventana = nullptr;
 };
 
 // The screen is the one the test is meant for (a test on a large screen would prove nothing).
@@ -233,17 +217,10 @@ TEST_F(pantalla_pequena, la_ventana_de_formas_normales) {
     };
     for (const caso& c : {caso{"(a->b)&(b->c)|~a&d", 1}, caso{"a&b|c&d|e&~f", 4}}) {
         SCOPED_TRACE(c.sentencia);
-        ventana->campo_sentencia->ChangeValue(c.sentencia);
-        elegir_menu(ventana, ventana->item_formas_normales);
-        wxWeakRef<eventos_formas> f;
-        for (wxWindow* w : ventana->GetChildren())
-            if (auto* e = dynamic_cast<eventos_formas*>(w))
-                f = e;
+        const mando_formas formas = mando_formas::abrir(ventana, c.sentencia);
+        wxWeakRef<eventos_formas> f = formas.ventana;
         ASSERT_TRUE(f);
-        while (f->calculando()) {
-            wxYield();
-            wxMilliSleep(1);
-        }
+        formas.esperar();
         esperar_a_la_vista(f.get());
         dejar_correr(100);
 
@@ -290,18 +267,11 @@ TEST_F(pantalla_pequena, la_ventana_de_formas_normales) {
 // The arguments window with a verdict and its table: every control within reach, on both pages.
 TEST_F(pantalla_pequena, la_ventana_de_razonamientos) {
     arrancar(simbologia_corta);
-    elegir_menu(ventana, ventana->item_razonamientos);
-    wxWeakRef<ventana_razonamientos> r;
-    for (wxWindow* w : ventana->GetChildren())
-        if (auto* e = dynamic_cast<ventana_razonamientos*>(w))
-            r = e;
+    const mando_razonamientos razonamientos = mando_razonamientos::abrir(ventana);
+    wxWeakRef<ventana_razonamientos> r = razonamientos.ventana;
     ASSERT_TRUE(r);
-    pulsar(r->boton_anadir);
-    r->filas()[0].campo->SetValue("p->q");
-    r->filas()[1].campo->SetValue("q");
-    r->filas()[2].campo->SetValue("r|~r");
-    r->campo_conclusion->SetValue("p");
-    pulsar(r->boton_hacer);
+    razonamientos.escribir({"p->q", "q", "r|~r"}, "p");
+    razonamientos.hacer();
     esperar_a_la_vista(r.get());
     dejar_correr(100);
 
@@ -329,12 +299,7 @@ TEST_F(pantalla_pequena, la_ventana_de_razonamientos) {
 // and room for the tree.
 TEST_F(pantalla_pequena, la_ventana_del_arbol_semantico) {
     arrancar(simbologia_corta);
-    ventana->campo_sentencia->ChangeValue("(a->b)&(b->c)->(a->c)");
-    elegir_menu(ventana, ventana->item_arbol_semantico);
-    wxWeakRef<ventana_arbol> a;
-    for (wxWindow* w : ventana->GetChildren())
-        if (auto* e = dynamic_cast<ventana_arbol*>(w))
-            a = e;
+    wxWeakRef<ventana_arbol> a = mando_arboles::abrir(ventana, "(a->b)&(b->c)->(a->c)").ventana;
     ASSERT_TRUE(a);
     for (bool alumno : {false, true}) {
         SCOPED_TRACE(alumno ? "student" : "program");
@@ -370,11 +335,7 @@ TEST_F(pantalla_pequena, la_ventana_del_arbol_semantico) {
 // the verdict and the state in sight, and every row within reach by scrolling.
 TEST_F(pantalla_pequena, la_ventana_de_deduccion_natural) {
     arrancar(simbologia_corta);
-    elegir_menu(ventana, ventana->item_deduccion_natural);
-    wxWeakRef<ventana_deduccion> d;
-    for (wxWindow* w : ventana->GetChildren())
-        if (auto* e = dynamic_cast<ventana_deduccion*>(w))
-            d = e;
+    wxWeakRef<ventana_deduccion> d = mando_deduccion::abrir(ventana).ventana;
     ASSERT_TRUE(d);
     demostracion prueba;
     prueba.conclusion = "q";
@@ -438,15 +399,7 @@ TEST_F(pantalla_pequena, las_demas_ventanas) {
 
     // The about box is GTK's own dialog.
     elegir_menu(ventana, ventana->item_acerca_de);
-    GtkWidget* acerca = nullptr;
-    for (int vuelta = 0; vuelta < 100 && !(acerca && gtk_widget_get_mapped(acerca)); ++vuelta) {
-        dejar_correr(20);
-        GList* ventanas = gtk_window_list_toplevels();
-        for (GList* l = ventanas; l; l = l->next)
-            if (GTK_IS_ABOUT_DIALOG(l->data))
-                acerca = GTK_WIDGET(l->data);
-        g_list_free(ventanas);
-    }
+    GtkWidget* acerca = esperar_acerca_de();
     ASSERT_NE(acerca, nullptr);
     dejar_correr(300);
     const wxRect area = area_de_pantalla(ventana);

@@ -9,14 +9,11 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/gui_comparacion/dialogo_comparacion.h"
-#include "tests/support/dialogos.h"
-#include "tests/support/gui.h"
-#include "tests/support/ventanas.h"
+#include "tests/support/mando_comparacion.h"
+#include "tests/support/prueba_comparacion.h"
+#include "tests/support/prueba_principal.h"
 #include "ui/ayuda/eventos_guia.h"
 #include "ui/principal/confirmar_bin.h"
-#include "ui/principal/eventos.h"
-#include "ui/simbolos/eventos_selector.h"
 #include "ui/sudoku/eventos_sudoku.h"
 
 namespace {
@@ -32,30 +29,18 @@ template <class D> void comprobar_dialogo(D* d) {
 
 } // namespace
 
-class primera_vista : public ::testing::Test {
+class primera_vista : public arranque_en_vivo {
 protected:
-    void TearDown() override {
-        if (ventana)
-            ventana->Destroy();
-        dejar_correr_eventos();
-    }
-    // Starts the program's main window as the program does, with the start-up selector running
-    // for real; `en_el_selector` looks at it before "Listo!" saves valid symbols.
+    // `en_el_selector` looks at the start-up selector before "Listo!" saves valid symbols.
     void arrancar(std::function<void(eventos_selector*)> en_el_selector) {
-        dialogo_en_vivo<eventos_selector> en_vivo([&](eventos_selector* d) {
+        arrancar_con([&](eventos_selector* d) {
             en_el_selector(d);
             const char* simbolos[8] = {"&", "#", "|", "?", "@", "->", "%", "~"};
             for (int k = 0; k < 8; ++k)
                 d->campos()[k]->ChangeValue(simbolos[k]);
             pulsar(d->boton_listo);
         });
-        ventana = new eventos();
-        ASSERT_TRUE(en_vivo.usado);
-        esperar_a_la_vista(ventana);
     }
-
-    carpeta_temporal carpeta;
-    eventos* ventana = nullptr;
 };
 
 TEST_F(primera_vista, el_selector_de_arranque_muestra_todas_sus_filas) {
@@ -113,37 +98,26 @@ TEST_F(primera_vista, el_selector_de_modificar_simbologia_tambien) {
 
 TEST_F(primera_vista, los_dialogos_de_comparacion_crecen_con_la_ventana) {
     arrancar([](eventos_selector*) {});
-    auto probar = [&](wxMenuItem* item, auto* tipo) {
-        using D = std::remove_pointer_t<decltype(tipo)>;
-        dialogo_en_vivo<D> en_vivo([](D* d) {
-            esperar_a_la_vista(d);
-            comprobar_entera(d);
-            // Tab leaves reading order on purpose: from one sentence to the other, then the
-            // pickers, the buttons and the result.
-            EXPECT_EQ(orden_de_tabulacion(d),
-                      (std::vector<wxWindow*>{d->campo_sentencia1, d->campo_sentencia2,
-                                              d->archivo_sentencia1, d->archivo_sentencia2,
-                                              d->boton_borrar, d->boton_hacer, d->boton_cerrar,
-                                              d->area_resultado}));
-            EXPECT_TRUE(d->HasFlag(wxRESIZE_BORDER));
-            // Room for a sentence of forty characters and a verdict of three lines and more.
-            EXPECT_GE(d->campo_sentencia1->GetSize().x, 40 * d->campo_sentencia1->GetCharWidth());
-            EXPECT_GE(d->area_resultado->GetSize().y, 6 * d->area_resultado->GetCharHeight());
+    en_cada_comparacion(ventana, [](disposicion_comparacion* d) {
+        esperar_a_la_vista(d);
+        comprobar_entera(d);
+        // Tab leaves reading order on purpose: from one sentence to the other, then the
+        // pickers, the buttons and the result.
+        EXPECT_EQ(orden_de_tabulacion(d), mando_comparacion{d}.orden_de_tab());
+        EXPECT_TRUE(d->HasFlag(wxRESIZE_BORDER));
+        // Room for a sentence of forty characters and a verdict of three lines and more.
+        EXPECT_GE(d->campo_sentencia1->GetSize().x, 40 * d->campo_sentencia1->GetCharWidth());
+        EXPECT_GE(d->area_resultado->GetSize().y, 6 * d->area_resultado->GetCharHeight());
 
-            const wxSize campo = d->campo_sentencia2->GetSize();
-            const wxSize area = d->area_resultado->GetSize();
-            d->SetSize(d->GetSize() + wxSize(200, 150));
-            esperar_a_la_vista(d);
-            comprobar_entera(d);
-            EXPECT_GE(d->campo_sentencia2->GetSize().x, campo.x + 150);
-            EXPECT_GE(d->area_resultado->GetSize().y, area.y + 100);
-            pulsar(d->boton_cerrar);
-        });
-        elegir_menu(ventana, item);
-        EXPECT_TRUE(en_vivo.usado);
-    };
-    probar(ventana->item_probar_equivalentes, static_cast<eventos_equiva*>(nullptr));
-    probar(ventana->item_probar_negacion, static_cast<eventos_negacion*>(nullptr));
+        const wxSize campo = d->campo_sentencia2->GetSize();
+        const wxSize area = d->area_resultado->GetSize();
+        d->SetSize(d->GetSize() + wxSize(200, 150));
+        esperar_a_la_vista(d);
+        comprobar_entera(d);
+        EXPECT_GE(d->campo_sentencia2->GetSize().x, campo.x + 150);
+        EXPECT_GE(d->area_resultado->GetSize().y, area.y + 100);
+        pulsar(d->boton_cerrar);
+    });
 }
 
 TEST_F(primera_vista, la_confirmacion_propone_cancelar) {
@@ -155,10 +129,7 @@ TEST_F(primera_vista, la_confirmacion_propone_cancelar) {
         EXPECT_TRUE(tiene_el_foco(d->boton_cancelar)) << "Enter presses the focused button";
         EXPECT_EQ(d->GetDefaultItem(), d->boton_cancelar);
         // Escape presses "cancelar".
-        wxKeyEvent escape(wxEVT_CHAR_HOOK);
-        escape.m_keyCode = WXK_ESCAPE;
-        escape.SetEventObject(d);
-        d->ProcessWindowEvent(escape);
+        pulsar_tecla_en_la_ventana(d, WXK_ESCAPE);
     });
     eventos_confirmar_bin confirmar(ventana);
     EXPECT_EQ(confirmar.ShowModal(), respuesta_cancelar);

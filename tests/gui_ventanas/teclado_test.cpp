@@ -5,17 +5,15 @@
 // through the comparison dialogs. These tests share the display's pointer and keyboard, so they
 // run one at a time.
 #include <fstream>
-#include <type_traits>
 
 #include <gtest/gtest.h>
 #include <wx/uiaction.h>
 
-#include "tests/gui_principal/ventana_principal.h"
-#include "tests/support/ventanas.h"
-#include "ui/arboles/ventana_arbol.h"
-#include "ui/comparacion/eventos_equiva.h"
-#include "ui/comparacion/eventos_negacion.h"
-#include "ui/deduccion/ventana_deduccion.h"
+#include "tests/support/mando_arboles.h"
+#include "tests/support/mando_comparacion.h"
+#include "tests/support/mando_deduccion.h"
+#include "tests/support/prueba_comparacion.h"
+#include "tests/support/prueba_principal.h"
 #include "ui/principal/confirmar_bin.h"
 
 namespace {
@@ -82,54 +80,44 @@ TEST_F(teclado, tras_cada_boton_lo_tecleado_sigue_en_la_sentencia) {
 // second: it lands in the second field. Tab then goes on through the pickers and the buttons to
 // the result, and Escape closes the dialog.
 TEST_F(teclado, en_las_comparaciones_tab_lleva_a_la_otra_sentencia_y_escape_cierra) {
-    auto probar = [&](wxMenuItem* item, auto* tipo) {
-        using D = std::remove_pointer_t<decltype(tipo)>;
-        dialogo_en_vivo<D> en_vivo([](D* d) {
-            esperar_a_la_vista(d);
-            llevar_el_raton(d->area_resultado);
-            EXPECT_TRUE(tiene_el_foco(d->campo_sentencia1));
-            teclear("a|b");
+    en_cada_comparacion(ventana, [](disposicion_comparacion* d) {
+        esperar_a_la_vista(d);
+        llevar_el_raton(d->area_resultado);
+        EXPECT_TRUE(tiene_el_foco(d->campo_sentencia1));
+        teclear("a|b");
+        pulsar_tecla(WXK_TAB);
+        teclear("b|a");
+        EXPECT_EQ(d->campo_sentencia1->GetValue(), "a|b");
+        EXPECT_EQ(d->campo_sentencia2->GetValue(), "b|a");
+        // On through the pickers and the buttons to the result.
+        const std::vector<wxWindow*> orden = mando_comparacion{d}.orden_de_tab();
+        for (auto siguiente = orden.begin() + 2; siguiente != orden.end(); ++siguiente) {
             pulsar_tecla(WXK_TAB);
-            teclear("b|a");
-            EXPECT_EQ(d->campo_sentencia1->GetValue(), "a|b");
-            EXPECT_EQ(d->campo_sentencia2->GetValue(), "b|a");
-            for (wxWindow* siguiente :
-                 {static_cast<wxWindow*>(d->archivo_sentencia1),
-                  static_cast<wxWindow*>(d->archivo_sentencia2),
-                  static_cast<wxWindow*>(d->boton_borrar), static_cast<wxWindow*>(d->boton_hacer),
-                  static_cast<wxWindow*>(d->boton_cerrar),
-                  static_cast<wxWindow*>(d->area_resultado)}) {
-                pulsar_tecla(WXK_TAB);
-                EXPECT_TRUE(tiene_el_foco(siguiente))
-                    << siguiente->GetClassInfo()->GetClassName() << " " << siguiente->GetLabel();
-            }
-            // Round to the first sentence again, and back out of a picker with Shift+Tab.
-            pulsar_tecla(WXK_TAB);
-            EXPECT_TRUE(tiene_el_foco(d->campo_sentencia1));
-            pulsar_tecla(WXK_TAB);
-            pulsar_tecla(WXK_TAB);
-            EXPECT_TRUE(tiene_el_foco(d->archivo_sentencia1));
-            pulsar_tecla(WXK_TAB, wxMOD_SHIFT);
-            EXPECT_TRUE(tiene_el_foco(d->campo_sentencia2));
+            EXPECT_TRUE(tiene_el_foco(*siguiente))
+                << (*siguiente)->GetClassInfo()->GetClassName() << " " << (*siguiente)->GetLabel();
+        }
+        // Round to the first sentence again, and back out of a picker with Shift+Tab.
+        pulsar_tecla(WXK_TAB);
+        EXPECT_TRUE(tiene_el_foco(d->campo_sentencia1));
+        pulsar_tecla(WXK_TAB);
+        pulsar_tecla(WXK_TAB);
+        EXPECT_TRUE(tiene_el_foco(d->archivo_sentencia1));
+        pulsar_tecla(WXK_TAB, wxMOD_SHIFT);
+        EXPECT_TRUE(tiene_el_foco(d->campo_sentencia2));
 
-            // Alt and the underlined letter: "Borrar" empties both sentences, once GTK has shown
-            // the button pressed for a moment.
-            pulsar_tecla('b', wxMOD_ALT);
-            dejar_correr(300);
-            EXPECT_EQ(d->campo_sentencia1->GetValue(), "");
-            EXPECT_EQ(d->campo_sentencia2->GetValue(), "");
+        // Alt and the underlined letter: "Borrar" empties both sentences, once GTK has shown
+        // the button pressed for a moment.
+        pulsar_tecla('b', wxMOD_ALT);
+        dejar_correr(300);
+        EXPECT_EQ(d->campo_sentencia1->GetValue(), "");
+        EXPECT_EQ(d->campo_sentencia2->GetValue(), "");
 
-            pulsar_tecla(WXK_ESCAPE);
-            if (d->IsModal()) {
-                ADD_FAILURE() << "Escape did not end the dialog";
-                d->EndModal(0);
-            }
-        });
-        elegir_menu(ventana, item);
-        EXPECT_TRUE(en_vivo.usado);
-    };
-    probar(ventana->item_probar_equivalentes, static_cast<eventos_equiva*>(nullptr));
-    probar(ventana->item_probar_negacion, static_cast<eventos_negacion*>(nullptr));
+        pulsar_tecla(WXK_ESCAPE);
+        if (d->IsModal()) {
+            ADD_FAILURE() << "Escape did not end the dialog";
+            d->EndModal(0);
+        }
+    });
 }
 
 TEST_F(teclado, enter_o_escape_en_la_confirmacion_no_tocan_el_archivo) {
@@ -169,12 +157,7 @@ TEST_F(teclado, f1_abre_la_guia_y_escape_la_cierra) {
 // In the truth tree window, real keys: after a click on the tree, the arrows walk its lines and
 // Ctrl with "+", "-" and "0" zoom; Tab leaves the tree for the next control.
 TEST_F(teclado, las_teclas_del_arbol_semantico) {
-    campo()->ChangeValue("p>q");
-    elegir_menu(ventana, ventana->item_arbol_semantico);
-    ventana_arbol* arbol = nullptr;
-    for (wxWindow* w : ventana->GetChildren())
-        if (auto* a = dynamic_cast<ventana_arbol*>(w))
-            arbol = a;
+    ventana_arbol* arbol = mando_arboles::abrir(ventana, "p>q");
     ASSERT_NE(arbol, nullptr);
     esperar_a_la_vista(arbol);
     arbol->Raise();
@@ -208,11 +191,7 @@ TEST_F(teclado, las_teclas_del_arbol_semantico) {
 // field by field with Tab, Enter for each new line, Ctrl+Right to open the subproof and
 // Ctrl+Left to close it, and Ctrl+Z to undo the last edit.
 TEST_F(teclado, una_demostracion_escrita_con_el_teclado) {
-    elegir_menu(ventana, ventana->item_deduccion_natural);
-    ventana_deduccion* d = nullptr;
-    for (wxWindow* w : ventana->GetChildren())
-        if (auto* e = dynamic_cast<ventana_deduccion*>(w))
-            d = e;
+    ventana_deduccion* d = mando_deduccion::abrir(ventana);
     ASSERT_NE(d, nullptr);
     esperar_a_la_vista(d);
     d->Raise();

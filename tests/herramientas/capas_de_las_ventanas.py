@@ -20,7 +20,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from capas_del_motor import DEBAJO, Comprobacion  # noqa: E402
+from capas_del_motor import DEBAJO, Comprobacion, ejecutar  # noqa: E402
 
 COMUN = "comun"
 
@@ -126,19 +126,6 @@ class ComprobacionVentanas(Comprobacion):
         return self.fallos
 
 
-def main(argumentos):
-    if len(argumentos) != 2:
-        print("usage: capas_de_las_ventanas.py <source folder> <capas.ini>", file=sys.stderr)
-        return 2
-    fallos = ComprobacionVentanas(argumentos[0], argumentos[1]).ejecutar()
-    for fallo in fallos:
-        print(fallo)
-    if fallos:
-        print(f"{len(fallos)} faults in the windows' layers (ui/README.md)")
-        return 1
-    print("the windows' layers hold")
-    return 0
-
-
 if __name__ == "__main__":
-    sys.exit(main(sys.argv[1:]))
+    sys.exit(ejecutar("capas_de_las_ventanas.py", ComprobacionVentanas, "the windows' layers",
+                      "ui/README.md", sys.argv[1:]))

@@ -260,19 +260,23 @@ class Comprobacion:
         return self.fallos
 
 
-def main(argumentos):
+def ejecutar(programa, comprobacion, capas, leeme, argumentos):
+    """The whole of a layer check run as `programa <source folder> <capas.ini>`: prints each
+    fault the `comprobacion` finds in `capas` (whose rules `leeme` draws); returns the exit
+    status."""
     if len(argumentos) != 2:
-        print("usage: capas_del_motor.py <source folder> <capas.ini>", file=sys.stderr)
+        print(f"usage: {programa} <source folder> <capas.ini>", file=sys.stderr)
         return 2
-    fallos = Comprobacion(argumentos[0], argumentos[1]).ejecutar()
+    fallos = comprobacion(argumentos[0], argumentos[1]).ejecutar()
     for fallo in fallos:
         print(fallo)
     if fallos:
-        print(f"{len(fallos)} faults in the engine's layers (engine/README.md)")
+        print(f"{len(fallos)} faults in {capas} ({leeme})")
         return 1
-    print("the engine's layers hold")
+    print(f"{capas} hold")
     return 0
 
 
 if __name__ == "__main__":
-    sys.exit(main(sys.argv[1:]))
+    sys.exit(ejecutar("capas_del_motor.py", Comprobacion, "the engine's layers", "engine/README.md",
+                      sys.argv[1:]))

@@ -10,11 +10,7 @@ command -v git >/dev/null || { echo "git is missing (sh tools/deps.sh)"; exit 1;
 
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
-fallos=0
-falla() {
-    echo "FAIL: $*"
-    fallos=$((fallos + 1))
-}
+. "$(dirname "$0")/../support/fallos.sh"
 
 repo=$tmp/repo
 mkdir -p "$repo/tools" "$repo/sub" "$tmp/esperado"

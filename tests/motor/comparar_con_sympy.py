@@ -9,19 +9,14 @@ constant, SymPy's answer must be that constant, or a form equivalent to it (SymP
 leaves a tautology as a | ~a); where SymPy answers with a constant, so must we. Exits non-zero on
 any difference.
 """
-import subprocess
+import os
 import sys
 
-try:
-    from sympy import And, Equivalent, Implies, Nand, Nor, Not, Or, Symbol, Xor
-    from sympy.logic.boolalg import BooleanFalse, BooleanTrue, simplify_logic
-    from sympy.logic.inference import satisfiable
-except ImportError:
-    sys.exit("SymPy is missing: install python3-sympy (tools/deps.sh)")
-
-NOMBRES = {"And": And, "Nor": Nor, "Or": Or, "Nand": Nand, "Xor": Xor,
-           "Implies": Implies, "Equivalent": Equivalent, "Not": Not}
-NOMBRES.update({chr(c): Symbol(chr(c)) for c in range(ord("a"), ord("z") + 1)})
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from contra_sympy import Diferencias, leer, lineas_del_generador  # noqa: E402  (checks SymPy is there)
+from sympy import And, Not, Or  # noqa: E402
+from sympy.logic.boolalg import BooleanFalse, BooleanTrue, simplify_logic  # noqa: E402
+from sympy.logic.inference import satisfiable  # noqa: E402
 
 
 def tamano(expr, forma):
@@ -37,17 +32,12 @@ def tamano(expr, forma):
 
 
 def main():
-    programa = sys.argv[1]
-    cuantas = sys.argv[2] if len(sys.argv) > 2 else "200"
-    semilla = sys.argv[3] if len(sys.argv) > 3 else "2718"
-    salida = subprocess.run([programa, cuantas, semilla], check=True, capture_output=True,
-                            text=True).stdout
-    fallos = 0
+    cuantas, lineas = lineas_del_generador("200", "2718")
+    diferencias = Diferencias()
     mas_cortas = 0
-    lineas = salida.splitlines()
     for linea in lineas:
         de_sympy, interna, *nuestras = linea.split(";")
-        expr = eval(de_sympy, {"__builtins__": {}}, NOMBRES)
+        expr = leer(de_sympy)
         for forma, nuestra in zip(("dnf", "cnf"), nuestras):
             estado, terminos, literales, demostrada = nuestra.split()
             terminos, literales = int(terminos), int(literales)
@@ -63,12 +53,12 @@ def main():
                 bien = terminos <= suya[1] and literales <= suya[2]
                 mas_cortas += (terminos, literales) < suya[1:]
             if not bien:
-                fallos += 1
-                print(f"{interna} ({forma}): nuestra {estado} {terminos} terminos "
-                      f"{literales} literales (demostrada {demostrada}), SymPy {suya}")
-    print(f"{len(lineas)} sentencias, {fallos} diferencias, "
+                diferencias.anotar(f"{interna} ({forma}): nuestra {estado} {terminos} terminos "
+                                   f"{literales} literales (demostrada {demostrada}), "
+                                   f"SymPy {suya}")
+    print(f"{len(lineas)} sentencias, {diferencias.cuantas} diferencias, "
           f"{mas_cortas} formas mas cortas que las de SymPy")
-    return 1 if fallos or len(lineas) != int(cuantas) else 0
+    return diferencias.desenlace(len(lineas), cuantas)
 
 
 if __name__ == "__main__":

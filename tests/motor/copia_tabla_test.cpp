@@ -26,6 +26,24 @@ sentencia analizada(const std::string& texto, const simbolos_usuario& simbolos,
 
 const simbolos_usuario y_tilde = simbolos_con({{0, "&"}, {7, "~"}});
 
+// A rectangle of a table and the three copies of it.
+struct copia_esperada {
+    const char* nombre;
+    rango_tabla rango;
+    const char* tsv;
+    const char* html;
+    const char* latex;
+};
+
+template <class T> void comprobar_copias(const T& tabla, const std::vector<copia_esperada>& casos) {
+    for (const copia_esperada& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        EXPECT_EQ(tabla_como_tsv(tabla, c.rango), c.tsv);
+        EXPECT_EQ(tabla_como_html(tabla, c.rango), c.html);
+        EXPECT_EQ(tabla_como_latex(tabla, c.rango), c.latex);
+    }
+}
+
 std::vector<std::string> partir(const std::string& texto, char separador) {
     std::vector<std::string> partes;
     std::string parte;
@@ -66,53 +84,43 @@ TEST(contenido_informe, lineas_cabeceras_y_forma) {
 TEST(copia_tabla, rectangulos_en_los_tres_formatos) {
     // a, b, A = (a&b), B = ~A; values as ones and zeros.
     const sentencia s = analizada("~(a&b)", y_tilde, true);
-    const struct {
-        const char* nombre;
-        rango_tabla rango;
-        const char* tsv;
-        const char* html;
-        const char* latex;
-    } casos[] = {
-        {"la tabla entera", tabla_entera(s),
-         "a\tb\t(a&b)\t~(a&b)\n1\t1\t1\t0\n1\t0\t0\t1\n0\t1\t0\t1\n0\t0\t0\t1\n",
-         "<table border=\"1\">\n"
-         "<tr><th>a</th><th>b</th><th>(a&amp;b)</th><th>~(a&amp;b)</th></tr>\n"
-         "<tr><td>1</td><td>1</td><td>1</td><td>0</td></tr>\n"
-         "<tr><td>1</td><td>0</td><td>0</td><td>1</td></tr>\n"
-         "<tr><td>0</td><td>1</td><td>0</td><td>1</td></tr>\n"
-         "<tr><td>0</td><td>0</td><td>0</td><td>1</td></tr>\n"
-         "</table>\n",
-         "\\begin{tabular}{cc|cc}\n"
-         "\\texttt{a} & \\texttt{b} & \\texttt{(a\\&b)} & \\texttt{\\textasciitilde{}(a\\&b)} "
-         "\\\\\n\\hline\n"
-         "1 & 1 & 1 & 0 \\\\\n1 & 0 & 0 & 1 \\\\\n0 & 1 & 0 & 1 \\\\\n0 & 0 & 0 & 1 \\\\\n"
-         "\\end{tabular}\n"},
-        {"celdas sin la cabecera",
-         {2, 3, 1, 2},
-         "0\t0\n1\t0\n",
-         "<table border=\"1\">\n<tr><td>0</td><td>0</td></tr>\n<tr><td>1</td><td>0</td></tr>\n"
-         "</table>\n",
-         "\\begin{tabular}{c|c}\n0 & 0 \\\\\n1 & 0 \\\\\n\\end{tabular}\n"},
-        {"la cabecera sola",
-         {0, 0, 3, 3},
-         "~(a&b)\n",
-         "<table border=\"1\">\n<tr><th>~(a&amp;b)</th></tr>\n</table>\n",
-         "\\begin{tabular}{c}\n\\texttt{\\textasciitilde{}(a\\&b)} \\\\\n\\hline\n"
-         "\\end{tabular}\n"},
-        {"recortado a la tabla",
-         {3, 99, -2, 0},
-         "0\n0\n",
-         "<table border=\"1\">\n<tr><td>0</td></tr>\n<tr><td>0</td></tr>\n</table>\n",
-         "\\begin{tabular}{c}\n0 \\\\\n0 \\\\\n\\end{tabular}\n"},
-        {"fuera de la tabla", {5, 9, 0, 3}, "", "", ""},
-        {"al reves", {3, 2, 0, 3}, "", "", ""},
-    };
-    for (const auto& c : casos) {
-        SCOPED_TRACE(c.nombre);
-        EXPECT_EQ(tabla_como_tsv(s, c.rango), c.tsv);
-        EXPECT_EQ(tabla_como_html(s, c.rango), c.html);
-        EXPECT_EQ(tabla_como_latex(s, c.rango), c.latex);
-    }
+    comprobar_copias(
+        s,
+        {
+            {"la tabla entera", tabla_entera(s),
+             "a\tb\t(a&b)\t~(a&b)\n1\t1\t1\t0\n1\t0\t0\t1\n0\t1\t0\t1\n0\t0\t0\t1\n",
+             "<table border=\"1\">\n"
+             "<tr><th>a</th><th>b</th><th>(a&amp;b)</th><th>~(a&amp;b)</th></tr>\n"
+             "<tr><td>1</td><td>1</td><td>1</td><td>0</td></tr>\n"
+             "<tr><td>1</td><td>0</td><td>0</td><td>1</td></tr>\n"
+             "<tr><td>0</td><td>1</td><td>0</td><td>1</td></tr>\n"
+             "<tr><td>0</td><td>0</td><td>0</td><td>1</td></tr>\n"
+             "</table>\n",
+             "\\begin{tabular}{cc|cc}\n"
+             "\\texttt{a} & \\texttt{b} & \\texttt{(a\\&b)} & \\texttt{\\textasciitilde{}(a\\&b)} "
+             "\\\\\n\\hline\n"
+             "1 & 1 & 1 & 0 \\\\\n1 & 0 & 0 & 1 \\\\\n0 & 1 & 0 & 1 \\\\\n0 & 0 & 0 & 1 \\\\\n"
+             "\\end{tabular}\n"},
+            {"celdas sin la cabecera",
+             {2, 3, 1, 2},
+             "0\t0\n1\t0\n",
+             "<table border=\"1\">\n<tr><td>0</td><td>0</td></tr>\n<tr><td>1</td><td>0</td></tr>\n"
+             "</table>\n",
+             "\\begin{tabular}{c|c}\n0 & 0 \\\\\n1 & 0 \\\\\n\\end{tabular}\n"},
+            {"la cabecera sola",
+             {0, 0, 3, 3},
+             "~(a&b)\n",
+             "<table border=\"1\">\n<tr><th>~(a&amp;b)</th></tr>\n</table>\n",
+             "\\begin{tabular}{c}\n\\texttt{\\textasciitilde{}(a\\&b)} \\\\\n\\hline\n"
+             "\\end{tabular}\n"},
+            {"recortado a la tabla",
+             {3, 99, -2, 0},
+             "0\n0\n",
+             "<table border=\"1\">\n<tr><td>0</td></tr>\n<tr><td>0</td></tr>\n</table>\n",
+             "\\begin{tabular}{c}\n0 \\\\\n0 \\\\\n\\end{tabular}\n"},
+            {"fuera de la tabla", {5, 9, 0, 3}, "", "", ""},
+            {"al reves", {3, 2, 0, 3}, "", "", ""},
+        });
 }
 
 // Symbols come from a hand-editable file and may hold anything but letters and parentheses.
@@ -169,52 +177,43 @@ TEST(copia_tabla, las_marcas_van_en_una_columna_propia) {
                           tipo_marca::contraejemplo, {2, 4}, {2});
     rango_tabla solo_marcadas = tabla_entera(t);
     solo_marcadas.solo_marcadas = true;
-    const struct {
-        const char* nombre;
-        rango_tabla rango;
-        const char* tsv;
-        const char* html;
-        const char* latex;
-    } casos[] = {
-        {"la tabla entera", tabla_entera(t),
-         "contraejemplo\tp\tq\tp>q\n\tV\tV\tV\nsi\tV\tF\tF\n\tF\tV\tV\nsi\tF\tF\tV\n",
-         "<table border=\"1\">\n"
-         "<tr><th>contraejemplo</th><th>p</th><th>q</th><th>p&gt;q</th></tr>\n"
-         "<tr><td></td><td>V</td><td>V</td><td>V</td></tr>\n"
-         "<tr><td>si</td><td>V</td><td>F</td><td>F</td></tr>\n"
-         "<tr><td></td><td>F</td><td>V</td><td>V</td></tr>\n"
-         "<tr><td>si</td><td>F</td><td>F</td><td>V</td></tr>\n"
-         "</table>\n",
-         "\\begin{tabular}{c|cc|c}\n"
-         "\\texttt{contraejemplo} & \\texttt{p} & \\texttt{q} & \\texttt{p>q} \\\\\n\\hline\n"
-         " & V & V & V \\\\\nsi & V & F & F \\\\\n & F & V & V \\\\\nsi & F & F & V \\\\\n"
-         "\\end{tabular}\n"},
-        {"solo las marcadas", solo_marcadas, "contraejemplo\tp\tq\tp>q\nsi\tV\tF\tF\nsi\tF\tF\tV\n",
-         "<table border=\"1\">\n"
-         "<tr><th>contraejemplo</th><th>p</th><th>q</th><th>p&gt;q</th></tr>\n"
-         "<tr><td>si</td><td>V</td><td>F</td><td>F</td></tr>\n"
-         "<tr><td>si</td><td>F</td><td>F</td><td>V</td></tr>\n"
-         "</table>\n",
-         "\\begin{tabular}{c|cc|c}\n"
-         "\\texttt{contraejemplo} & \\texttt{p} & \\texttt{q} & \\texttt{p>q} \\\\\n\\hline\n"
-         "si & V & F & F \\\\\nsi & F & F & V \\\\\n\\end{tabular}\n"},
-        {"una celda de una fila marcada",
-         {2, 2, 2, 2},
-         "si\tF\n",
-         "<table border=\"1\">\n<tr><td>si</td><td>F</td></tr>\n</table>\n",
-         "\\begin{tabular}{c|c}\nsi & F \\\\\n\\end{tabular}\n"},
-        {"sin filas marcadas en el rango",
-         {3, 3, 0, 2, true},
-         "",
-         "<table border=\"1\">\n</table>\n",
-         "\\begin{tabular}{c|cc|c}\n\\end{tabular}\n"},
-    };
-    for (const auto& c : casos) {
-        SCOPED_TRACE(c.nombre);
-        EXPECT_EQ(tabla_como_tsv(t, c.rango), c.tsv);
-        EXPECT_EQ(tabla_como_html(t, c.rango), c.html);
-        EXPECT_EQ(tabla_como_latex(t, c.rango), c.latex);
-    }
+    comprobar_copias(
+        t,
+        {
+            {"la tabla entera", tabla_entera(t),
+             "contraejemplo\tp\tq\tp>q\n\tV\tV\tV\nsi\tV\tF\tF\n\tF\tV\tV\nsi\tF\tF\tV\n",
+             "<table border=\"1\">\n"
+             "<tr><th>contraejemplo</th><th>p</th><th>q</th><th>p&gt;q</th></tr>\n"
+             "<tr><td></td><td>V</td><td>V</td><td>V</td></tr>\n"
+             "<tr><td>si</td><td>V</td><td>F</td><td>F</td></tr>\n"
+             "<tr><td></td><td>F</td><td>V</td><td>V</td></tr>\n"
+             "<tr><td>si</td><td>F</td><td>F</td><td>V</td></tr>\n"
+             "</table>\n",
+             "\\begin{tabular}{c|cc|c}\n"
+             "\\texttt{contraejemplo} & \\texttt{p} & \\texttt{q} & \\texttt{p>q} \\\\\n\\hline\n"
+             " & V & V & V \\\\\nsi & V & F & F \\\\\n & F & V & V \\\\\nsi & F & F & V \\\\\n"
+             "\\end{tabular}\n"},
+            {"solo las marcadas", solo_marcadas,
+             "contraejemplo\tp\tq\tp>q\nsi\tV\tF\tF\nsi\tF\tF\tV\n",
+             "<table border=\"1\">\n"
+             "<tr><th>contraejemplo</th><th>p</th><th>q</th><th>p&gt;q</th></tr>\n"
+             "<tr><td>si</td><td>V</td><td>F</td><td>F</td></tr>\n"
+             "<tr><td>si</td><td>F</td><td>F</td><td>V</td></tr>\n"
+             "</table>\n",
+             "\\begin{tabular}{c|cc|c}\n"
+             "\\texttt{contraejemplo} & \\texttt{p} & \\texttt{q} & \\texttt{p>q} \\\\\n\\hline\n"
+             "si & V & F & F \\\\\nsi & F & F & V \\\\\n\\end{tabular}\n"},
+            {"una celda de una fila marcada",
+             {2, 2, 2, 2},
+             "si\tF\n",
+             "<table border=\"1\">\n<tr><td>si</td><td>F</td></tr>\n</table>\n",
+             "\\begin{tabular}{c|c}\nsi & F \\\\\n\\end{tabular}\n"},
+            {"sin filas marcadas en el rango",
+             {3, 3, 0, 2, true},
+             "",
+             "<table border=\"1\">\n</table>\n",
+             "\\begin{tabular}{c|cc|c}\n\\end{tabular}\n"},
+        });
 
     const tabla_escrita modelos({"p"}, {"V", "F"}, tipo_marca::modelo, {1});
     EXPECT_EQ(tabla_como_tsv(modelos, tabla_entera(modelos)), "modelo\tp\nsi\tV\n\tF\n");

@@ -3,6 +3,7 @@
 // file where a folder should be (they stop root too, unlike permission bits), a symbolic link,
 // and two processes writing the same file.
 #include "engine/archivos/escritura_archivo.h"
+#include "tests/carpeta_temporal.h"
 #include "tests/support/limite_de_tamano.h"
 
 #include <gtest/gtest.h>
@@ -19,41 +20,15 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string leer(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    std::stringstream b;
-    b << f.rdbuf();
-    return b.str();
-}
-
-void poner(const fs::path& p, const std::string& bytes) {
-    std::ofstream(p, std::ios::binary) << bytes;
-}
-
-// A fresh folder per test, removed afterwards.
-class escritura : public ::testing::Test {
-protected:
-    void SetUp() override {
-        char plantilla[] = "/tmp/veritabula_escritura_XXXXXX";
-        ASSERT_NE(mkdtemp(plantilla), nullptr);
-        carpeta = plantilla;
-    }
-    void TearDown() override { fs::remove_all(carpeta); }
-    std::string ruta(const char* nombre) const { return (carpeta / nombre).string(); }
-    // Nothing but the named entries is left in the folder: no temporary file.
-    std::size_t entradas() const {
-        return static_cast<std::size_t>(std::distance(fs::directory_iterator(carpeta), {}));
-    }
-    fs::path carpeta;
-};
+class escritura : public prueba_en_carpeta {};
 
 } // namespace
 
 TEST_F(escritura, reemplaza_entero_y_conserva_los_permisos) {
-    poner(ruta("f"), "viejo");
+    poner_bytes(ruta("f"), "viejo");
     chmod(ruta("f").c_str(), 0640);
     ASSERT_TRUE(escribir_entero(ruta("f"), "nuevo contenido").ok());
-    EXPECT_EQ(leer(ruta("f")), "nuevo contenido");
+    EXPECT_EQ(leer_bytes(ruta("f")), "nuevo contenido");
     struct stat st;
     ASSERT_EQ(stat(ruta("f").c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0640u);
@@ -62,8 +37,8 @@ TEST_F(escritura, reemplaza_entero_y_conserva_los_permisos) {
 
 TEST_F(escritura, cada_fallo_deja_el_archivo_como_estaba) {
     const std::string grande(100000, 'x');
-    poner(ruta("f"), "viejo");
-    poner(ruta("archivo"), "no soy una carpeta");
+    poner_bytes(ruta("f"), "viejo");
+    poner_bytes(ruta("archivo"), "no soy una carpeta");
     fs::create_directory(ruta("carpeta"));
     const struct {
         const char* que;
@@ -88,23 +63,23 @@ TEST_F(escritura, cada_fallo_deja_el_archivo_como_estaba) {
         }
         EXPECT_EQ(r.fallo, c.fallo);
         EXPECT_EQ(motivo_de(r), c.motivo);
-        EXPECT_EQ(leer(ruta("f")), "viejo");
+        EXPECT_EQ(leer_bytes(ruta("f")), "viejo");
         EXPECT_TRUE(fs::is_directory(ruta("carpeta")));
         EXPECT_EQ(entradas(), 3u);
     }
 }
 
 TEST_F(escritura, un_enlace_simbolico_se_reemplaza_sin_escribir_a_traves) {
-    poner(ruta("del_usuario"), "mis notas");
+    poner_bytes(ruta("del_usuario"), "mis notas");
     fs::create_symlink(ruta("del_usuario"), ruta("anafile.html"));
     ASSERT_TRUE(escribir_entero(ruta("anafile.html"), "informe", false).ok());
     EXPECT_FALSE(fs::is_symlink(ruta("anafile.html")));
-    EXPECT_EQ(leer(ruta("anafile.html")), "informe");
-    EXPECT_EQ(leer(ruta("del_usuario")), "mis notas");
+    EXPECT_EQ(leer_bytes(ruta("anafile.html")), "informe");
+    EXPECT_EQ(leer_bytes(ruta("del_usuario")), "mis notas");
 }
 
 TEST_F(escritura, anadir_recorta_lo_que_no_cupo_y_no_crea_archivos_vacios) {
-    poner(ruta("f.vpl"), "{a}{b}{c}");
+    poner_bytes(ruta("f.vpl"), "{a}{b}{c}");
     {
         limite_de_tamano limite(20);
         EXPECT_EQ(anadir_al_final(ruta("f.vpl"), "{una sentencia larga}").fallo,
@@ -112,10 +87,10 @@ TEST_F(escritura, anadir_recorta_lo_que_no_cupo_y_no_crea_archivos_vacios) {
         EXPECT_EQ(anadir_al_final(ruta("nuevo.csv"), std::string(100, 'V')).fallo,
                   fallo_escritura::disco_lleno);
     }
-    EXPECT_EQ(leer(ruta("f.vpl")), "{a}{b}{c}");
+    EXPECT_EQ(leer_bytes(ruta("f.vpl")), "{a}{b}{c}");
     EXPECT_FALSE(fs::exists(ruta("nuevo.csv")));
     ASSERT_TRUE(anadir_al_final(ruta("f.vpl"), "{d}").ok());
-    EXPECT_EQ(leer(ruta("f.vpl")), "{a}{b}{c}{d}");
+    EXPECT_EQ(leer_bytes(ruta("f.vpl")), "{a}{b}{c}{d}");
 }
 
 TEST_F(escritura, un_dispositivo_se_escribe_en_su_sitio) {
@@ -130,7 +105,7 @@ TEST_F(escritura, un_dispositivo_se_escribe_en_su_sitio) {
 // one whole version, the one or the other, never a mixture or a cut.
 TEST_F(escritura, dos_procesos_nunca_dejan_un_archivo_a_medias) {
     const std::string a(200000, 'a'), b(300000, 'b');
-    poner(ruta("anafile.html"), a);
+    poner_bytes(ruta("anafile.html"), a);
     pid_t hijos[2];
     for (int k = 0; k < 2; ++k) {
         hijos[k] = fork();
@@ -145,7 +120,7 @@ TEST_F(escritura, dos_procesos_nunca_dejan_un_archivo_a_medias) {
     int lecturas = 0;
     bool vivos = true;
     while (vivos) {
-        const std::string visto = leer(ruta("anafile.html"));
+        const std::string visto = leer_bytes(ruta("anafile.html"));
         ASSERT_TRUE(visto == a || visto == b) << "a read of " << visto.size() << " bytes";
         ++lecturas;
         vivos = false;

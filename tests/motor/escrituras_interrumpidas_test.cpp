@@ -12,6 +12,7 @@
 #include "engine/archivos/escritura_archivo.h"
 #include "engine/informes/escritura_informes.h"
 #include "engine/logica/sentencia.h"
+#include "tests/carpeta_temporal.h"
 #include "tests/motor/analisis_prueba.h"
 
 #include <gtest/gtest.h>
@@ -48,17 +49,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string leer(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    std::stringstream b;
-    b << f.rdbuf();
-    return b.str();
-}
-
-void poner(const fs::path& p, const std::string& bytes) {
-    std::ofstream(p, std::ios::binary) << bytes;
-}
 
 // The roads of a write, from the best the file system allows down to the plainest.
 enum class camino {
@@ -173,20 +163,14 @@ sentencia de_variables(int n) {
     return analizar_interna(texto);
 }
 
-class escrituras_interrumpidas : public ::testing::Test {
+class escrituras_interrumpidas : public prueba_en_carpeta {
 protected:
-    void SetUp() override {
-        char plantilla[] = "/tmp/veritabula_interrumpidas_XXXXXX";
-        ASSERT_NE(::mkdtemp(plantilla), nullptr);
-        carpeta = plantilla;
-    }
-    void TearDown() override { fs::remove_all(carpeta); }
-    std::string ruta(const std::string& nombre) const { return (carpeta / nombre).string(); }
     std::map<std::string, std::string> contenido() const {
         std::map<std::string, std::string> m;
         for (const auto& e : fs::directory_iterator(carpeta))
-            m[e.path().filename().string()] =
-                fs::is_regular_file(e.symlink_status()) ? leer(e.path()) : "(no es un archivo)";
+            m[e.path().filename().string()] = fs::is_regular_file(e.symlink_status())
+                                                  ? leer_bytes(e.path())
+                                                  : "(no es un archivo)";
         return m;
     }
     std::size_t temporales() const {
@@ -195,7 +179,6 @@ protected:
             n += parece_temporal(e.path().filename().string());
         return n;
     }
-    fs::path carpeta;
 };
 
 } // namespace
@@ -222,7 +205,7 @@ TEST_F(escrituras_interrumpidas, el_limite_de_tamano_es_un_disco_lleno) {
             for (const bool preparado : {true, false}) {
                 SCOPED_TRACE(std::string(nombre_camino) + ", " + e.que +
                              (preparado ? "" : ", SIGXFSZ not caught"));
-                poner(ruta("anafile.html"), anterior);
+                poner_bytes(ruta("anafile.html"), anterior);
                 const auto antes = contenido();
                 const std::string fin = en_un_hijo(c, [&] {
                     if (preparado)
@@ -259,7 +242,7 @@ TEST_F(escrituras_interrumpidas, un_proceso_matado_no_deja_nada_a_medias) {
         {".t.csv.veritabula-Qw3rTy", "sin pid"},
     };
     for (const auto& [nombre, bytes] : ajenos)
-        poner(ruta(nombre), bytes);
+        poner_bytes(ruta(nombre), bytes);
     ASSERT_TRUE(escribir_entero(anafile, informe_a, false).ok());
 
     const struct {
@@ -273,17 +256,18 @@ TEST_F(escrituras_interrumpidas, un_proceso_matado_no_deja_nada_a_medias) {
                     escribir_entero(anafile, informe_a, false).ok();
          },
          [&] {
-             const std::string visto = leer(anafile);
+             const std::string visto = leer_bytes(anafile);
              EXPECT_TRUE(visto == informe_a || visto == informe_b)
                  << "a report of " << visto.size() << " bytes";
          }},
         {"csv", [&] { return escribir_csv(csv, doce).ok() && ::unlink(csv.c_str()) == 0; },
          [&] {
              if (fs::exists(csv))
-                 EXPECT_EQ(leer(csv), tabla) << "a table of " << fs::file_size(csv) << " bytes";
+                 EXPECT_EQ(leer_bytes(csv), tabla)
+                     << "a table of " << fs::file_size(csv) << " bytes";
              else
                  EXPECT_TRUE(escribir_csv(csv, doce).ok()) << "the export after the killed one";
-             EXPECT_EQ(leer(csv), tabla);
+             EXPECT_EQ(leer_bytes(csv), tabla);
              fs::remove(csv);
          }},
     };
@@ -333,7 +317,7 @@ TEST_F(escrituras_interrumpidas, un_proceso_matado_no_deja_nada_a_medias) {
                 quitar_temporales_abandonados(carpeta.string());
                 EXPECT_EQ(temporales(), 0u);
                 for (const auto& [nombre, bytes] : ajenos)
-                    EXPECT_EQ(leer(ruta(nombre)), bytes) << nombre;
+                    EXPECT_EQ(leer_bytes(ruta(nombre)), bytes) << nombre;
             }
         }
     // Where the temporary file has a name all along, kills must have caught some, or the
@@ -382,13 +366,13 @@ TEST_F(escrituras_interrumpidas, la_limpieza_solo_quita_los_restos_del_programa)
         de_vivo,
     };
     for (const std::string& n : restos)
-        poner(ruta(n), "resto");
+        poner_bytes(ruta(n), "resto");
     for (const std::string& n : ajenos)
-        poner(ruta(n), "ajeno");
+        poner_bytes(ruta(n), "ajeno");
     // Another process is writing it, under a pid that means nothing here (another pid namespace,
     // another machine sharing the folder): it holds the lock.
     const std::string bloqueado = ".e.html.veritabula-" + muerto + "-bLoQu3";
-    poner(ruta(bloqueado), "ajeno");
+    poner_bytes(ruta(bloqueado), "ajeno");
     const int cerrojo = ::open(ruta(bloqueado).c_str(), O_RDONLY | O_CLOEXEC);
     ASSERT_EQ(::flock(cerrojo, LOCK_EX), 0);
     ajenos.push_back(bloqueado);
@@ -396,14 +380,14 @@ TEST_F(escrituras_interrumpidas, la_limpieza_solo_quita_los_restos_del_programa)
     const std::string patron = ".p.veritabula-" + muerto + "-";
     fs::create_directory(ruta(patron + "carpet"));
     fs::create_directory(ruta("sub"));
-    poner(ruta("sub/" + restos[0]), "ajeno");
-    poner(ruta("notas"), "ajeno");
+    poner_bytes(ruta("sub/" + restos[0]), "ajeno");
+    poner_bytes(ruta("notas"), "ajeno");
     fs::create_symlink(ruta("notas"), ruta(patron + "enlace"));
     ASSERT_EQ(::mkfifo(ruta(patron + "tuberi").c_str(), 0600), 0);
     // Another user's.
     const bool de_otro = ::geteuid() == 0;
     if (de_otro) {
-        poner(ruta(patron + "deotro"), "ajeno");
+        poner_bytes(ruta(patron + "deotro"), "ajeno");
         ASSERT_EQ(::chown(ruta(patron + "deotro").c_str(), 65534, 65534), 0);
     }
 
@@ -412,8 +396,8 @@ TEST_F(escrituras_interrumpidas, la_limpieza_solo_quita_los_restos_del_programa)
         esperado.erase(n);
     EXPECT_EQ(quitar_temporales_abandonados(carpeta.string()), restos.size());
     EXPECT_EQ(contenido(), esperado);
-    EXPECT_EQ(leer(ruta("sub/" + restos[0])), "ajeno");
-    EXPECT_EQ(leer(ruta("notas")), "ajeno");
+    EXPECT_EQ(leer_bytes(ruta("sub/" + restos[0])), "ajeno");
+    EXPECT_EQ(leer_bytes(ruta("notas")), "ajeno");
 
     // Once its writer has ended, the lock and the pid let go.
     ::close(cerrojo);
@@ -427,8 +411,8 @@ TEST_F(escrituras_interrumpidas, la_limpieza_solo_quita_los_restos_del_programa)
 
 // Whatever has the name already is kept: the CSV export never writes into it, never through it.
 TEST_F(escrituras_interrumpidas, crear_respeta_lo_que_ya_tiene_el_nombre) {
-    poner(ruta("mio.csv"), "mis datos");
-    poner(ruta("notas"), "apuntes");
+    poner_bytes(ruta("mio.csv"), "mis datos");
+    poner_bytes(ruta("notas"), "apuntes");
     fs::create_symlink(ruta("notas"), ruta("enlace.csv"));
     fs::create_symlink(ruta("no_existe"), ruta("roto.csv"));
     fs::create_directory(ruta("carpeta.csv"));
@@ -488,7 +472,7 @@ TEST_F(escrituras_interrumpidas, de_dos_que_crean_el_mismo_nombre_gana_uno) {
             ASSERT_TRUE((fines[0] == "exit 0" && fines[1] == "exit 3") ||
                         (fines[0] == "exit 3" && fines[1] == "exit 0"))
                 << fines[0] << ", " << fines[1];
-            EXPECT_EQ(leer(ruta("t.csv")), contenidos[fines[0] == "exit 0" ? 0 : 1]);
+            EXPECT_EQ(leer_bytes(ruta("t.csv")), contenidos[fines[0] == "exit 0" ? 0 : 1]);
             EXPECT_EQ(contenido().size(), 1u);
             fs::remove(ruta("t.csv"));
         }
@@ -502,9 +486,9 @@ TEST_F(escrituras_interrumpidas, cada_camino_guarda_lo_prometido) {
         SCOPED_TRACE(nombre_camino);
         fs::remove_all(carpeta);
         fs::create_directory(carpeta);
-        poner(ruta("viejo"), "viejo");
+        poner_bytes(ruta("viejo"), "viejo");
         ::chmod(ruta("viejo").c_str(), 0640);
-        poner(ruta("notas"), "apuntes");
+        poner_bytes(ruta("notas"), "apuntes");
         fs::create_symlink(ruta("notas"), ruta("anafile.html"));
         EXPECT_EQ(en_un_hijo(c,
                              [&] {

@@ -8,24 +8,13 @@
 // where state is "forma", "verdadero" or "falso" (the form would be that constant).
 #include "engine/formas/formas_normales.h"
 #include "tests/motor/analisis_prueba.h"
-#include "tests/motor/generador_sentencias.h"
+#include "tests/motor/para_sympy.h"
 
-#include <cstdlib>
 #include <iostream>
+#include <optional>
 #include <string>
 
 namespace {
-
-std::string a_sympy(const nodo_sentencia& n) {
-    if (n.operador < 0)
-        return std::string(1, n.variable);
-    if (n.operador == 7)
-        return "Not(" + a_sympy(*n.izquierdo) + ")";
-    static const char* const funciones[7] = {"And", "Nor",     "Or",        "Nand",
-                                             "Xor", "Implies", "Equivalent"};
-    return std::string(funciones[n.operador]) + "(" + a_sympy(*n.izquierdo) + ", " +
-           a_sympy(*n.derecho) + ")";
-}
 
 std::string tamano(const forma_normal& f) {
     const char* estado = f.existe()                                           ? "forma"
@@ -38,22 +27,17 @@ std::string tamano(const forma_normal& f) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::cerr << "uso: formas_para_sympy <sentencias> <semilla>\n";
-        return 2;
-    }
-    const int cuantas = std::atoi(argv[1]);
-    generador_sentencias g(static_cast<unsigned>(std::atoi(argv[2])));
-    for (int caso = 0; caso < cuantas; ++caso) {
-        const auto arbol = g.arbol(3 + caso % 4, 2 + caso % 7);
-        const std::string t = g.escribir_minimo(*arbol);
-        const auto f = funcion_de_sentencia(analizar_interna(t));
-        if (!f) {
-            std::cerr << "sin tabla: " << t << "\n";
-            return 1;
-        }
-        std::cout << a_sympy(*arbol) << ";" << t << ";" << tamano(forma_minima_disyuntiva(*f))
-                  << ";" << tamano(forma_minima_conjuntiva(*f)) << "\n";
-    }
-    return 0;
+    return escribir_para_sympy(argc, argv, "formas_para_sympy <sentencias> <semilla>",
+                               [](generador_sentencias& g, int caso) -> std::optional<std::string> {
+                                   const auto arbol = g.arbol(3 + caso % 4, 2 + caso % 7);
+                                   const std::string t = g.escribir_minimo(*arbol);
+                                   const auto f = funcion_de_sentencia(analizar_interna(t));
+                                   if (!f) {
+                                       std::cerr << "sin tabla: " << t << "\n";
+                                       return std::nullopt;
+                                   }
+                                   return en_sympy(*arbol) + ";" + t + ";" +
+                                          tamano(forma_minima_disyuntiva(*f)) + ";" +
+                                          tamano(forma_minima_conjuntiva(*f));
+                               });
 }

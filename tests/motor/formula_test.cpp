@@ -33,15 +33,6 @@ std::vector<simbolos_usuario> cinco_simbologias() {
     };
 }
 
-formula formula_de_nodo(const nodo_sentencia& n) {
-    if (n.operador < 0)
-        return formula::variable(n.variable);
-    if (n.operador == 7)
-        return formula::negacion(formula_de_nodo(*n.izquierdo));
-    return formula::binaria(static_cast<conectiva>(n.operador), formula_de_nodo(*n.izquierdo),
-                            formula_de_nodo(*n.derecho));
-}
-
 formula leida(const std::string& interna) {
     const std::optional<formula> f = formula_de_interna(interna);
     EXPECT_TRUE(f) << interna;
@@ -219,7 +210,7 @@ TEST(formula, sentencias_generadas_en_cinco_simbologias) {
         const auto arbol = g.arbol(1 + caso % 7, num_variables, 2, 2);
         if (arbol->operadores() > 60)
             continue;
-        const formula esperada = formula_de_nodo(*arbol);
+        const formula esperada = formula_de(*arbol);
         const simbolos_usuario& s = simbologias[static_cast<std::size_t>(caso) % 5];
         const std::string texto = caso % 2 == 0 ? g.escribir_completo(*arbol, s).tecleada
                                                 : a_simbolos_usuario(g.escribir_minimo(*arbol), s);

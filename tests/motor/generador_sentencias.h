@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/logica/formula.h"
 #include "engine/logica/sentencia.h"
 
 struct nodo_sentencia {
@@ -64,6 +65,16 @@ struct nodo_sentencia {
             derecho->variables(vistas);
     }
 };
+
+// The generator's tree as the engine's formula.
+inline formula formula_de(const nodo_sentencia& n) {
+    if (n.operador < 0)
+        return formula::variable(n.variable);
+    if (n.operador == 7)
+        return formula::negacion(formula_de(*n.izquierdo));
+    return formula::binaria(static_cast<conectiva>(n.operador), formula_de(*n.izquierdo),
+                            formula_de(*n.derecho));
+}
 
 // A sentence as typed and as the working text must show it: fully parenthesised, with now and
 // then a variable wrapped in parentheses of its own, which the working text does not keep.

@@ -85,19 +85,7 @@ const simbolos_usuario y_tilde = simbolos_con({{0, "&"}, {7, "~"}});
 
 } // namespace
 
-class informe : public ::testing::Test {
-protected:
-    void SetUp() override {
-        carpeta = nueva_carpeta_temporal(
-            std::string("veritabula_informe_") +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name() + "_");
-    }
-    void TearDown() override { fs::remove_all(carpeta); }
-
-    std::string ruta(const std::string& nombre) const { return (carpeta / nombre).string(); }
-
-    fs::path carpeta;
-};
+class informe : public prueba_en_carpeta {};
 
 TEST_F(informe, de_errores) {
     const std::vector<std::string> mayuscula_y_numero =

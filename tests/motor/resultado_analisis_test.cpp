@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The road of a typed sentence as one call: each outcome with its messages and what the record
 // holds afterwards, for the analysis and for the syntax check alone.
+#include "engine/logica/lectura_formula.h"
 #include "engine/logica/resultado_analisis.h"
 #include "tests/motor/simbolos_prueba.h"
 
@@ -48,6 +49,38 @@ TEST(resultado_analisis, cada_desenlace_con_sus_mensajes) {
         EXPECT_EQ(a.tiene_tabla(), a.registro.analizada);
         EXPECT_FALSE(r.registro.analizada);
     }
+}
+
+// Students space their sentences out: every road reads the text without its blanks, and only
+// them. A tab is no blank, so it stays and is reported like any other stray character.
+TEST(resultado_analisis, los_blancos_se_quitan_en_la_puerta_y_nada_mas) {
+    const struct {
+        std::string tecleado, leido;
+    } casos[] = {
+        {" ( a > b ) . a ", "(a>b).a"},
+        {"a \t. b", "a\t.b"},
+        {"   ", ""},
+        {" b ) > ( a", "b)>(a"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.tecleado);
+        const resultado_analisis a = analizar_texto(c.tecleado, simbolos_internos(), false);
+        const resultado_analisis sin = analizar_texto(c.leido, simbolos_internos(), false);
+        EXPECT_EQ(a.registro.texto, c.leido);
+        EXPECT_EQ(a.final, sin.final);
+        EXPECT_EQ(a.mensajes, sin.mensajes);
+        const resultado_analisis r = revisar_texto(c.tecleado, simbolos_internos());
+        EXPECT_EQ(r.registro.texto, c.leido);
+        EXPECT_EQ(r.final, revisar_texto(c.leido, simbolos_internos()).final);
+        const lectura_formula l = leer_formula(c.tecleado, simbolos_internos());
+        const lectura_formula l_sin = leer_formula(c.leido, simbolos_internos());
+        EXPECT_EQ(l.final, l_sin.final);
+        EXPECT_EQ(l.mensajes, l_sin.mensajes);
+        EXPECT_EQ(l.arbol, l_sin.arbol);
+    }
+    EXPECT_EQ(analizar_texto("a \t. b", simbolos_internos(), false).final,
+              desenlace::errores_de_simbolos);
+    EXPECT_TRUE(leer_formula(" - a ", simbolos_internos()).correcta());
 }
 
 TEST(resultado_analisis, los_errores_de_cada_fase_son_los_del_registro) {

@@ -4,14 +4,27 @@
 
 #include <gtest/gtest.h>
 
-TEST(sentencia, construida_con_texto) {
-    sentencia s("a.(b|c)");
-    EXPECT_EQ(s.texto, "a.(b|c)");
-    EXPECT_EQ(s.pasos[0], "a.(b|c)");
-    EXPECT_EQ(s.longitud_inicial, 7);
-    EXPECT_EQ(s.longitud_actual, 7);
+#include <string>
+
+namespace {
+
+// What a record holds once `texto` is loaded into it: the text as the first step, at
+// its whole length, and no sub-expression named yet.
+void comprobar_cargada(const sentencia& s, const std::string& texto) {
+    SCOPED_TRACE(texto);
+    EXPECT_EQ(s.texto, texto);
+    EXPECT_EQ(s.pasos[0], texto);
+    EXPECT_EQ(s.longitud_inicial, static_cast<int>(texto.size()));
+    EXPECT_EQ(s.longitud_actual, static_cast<int>(texto.size()));
     EXPECT_EQ(s.num_subexpresiones, 0);
     EXPECT_EQ(s.siguiente_letra, 'A');
+}
+
+} // namespace
+
+TEST(sentencia, construida_con_texto) {
+    sentencia s("a.(b|c)");
+    comprobar_cargada(s, "a.(b|c)");
     EXPECT_TRUE(s.forma_interna.empty());
     EXPECT_TRUE(s.variables.empty());
     EXPECT_FALSE(s.analizada);
@@ -45,12 +58,7 @@ TEST(sentencia, asignar_carga_el_texto_y_reinicia_las_letras) {
 
     const sentencia nueva("a>b");
     actual.asignar(nueva);
-    EXPECT_EQ(actual.texto, "a>b");
-    EXPECT_EQ(actual.pasos[0], "a>b");
-    EXPECT_EQ(actual.longitud_inicial, 3);
-    EXPECT_EQ(actual.longitud_actual, 3);
-    EXPECT_EQ(actual.num_subexpresiones, 0);
-    EXPECT_EQ(actual.siguiente_letra, 'A');
+    comprobar_cargada(actual, "a>b");
     // Everything else is the caller's to clear.
     EXPECT_TRUE(actual.analizada);
     EXPECT_TRUE(actual.desbordada);

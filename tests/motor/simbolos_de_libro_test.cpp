@@ -5,6 +5,7 @@
 #include "engine/archivos/archivo_vpl.h"
 #include "engine/archivos/codificacion_archivo.h"
 #include "engine/logica/resultado_analisis.h"
+#include "engine/logica/simbolos_usuario.h"
 #include "engine/logica/texto_utf8.h"
 
 #include <gtest/gtest.h>
@@ -17,10 +18,8 @@
 
 namespace {
 
-// Slot order: Conjuncion, Conjuncion Negativa (joint denial), Disjuncion, Disjuncion Negativa
-// (alternative denial), Disjuncion Exclusiva, Implicacion, Bicondicional, Negacion.
-const simbolos_usuario de_libro = {"\xE2\x88\xA7", "\xE2\x86\x93", "\xE2\x88\xA8", "\xE2\x86\x91",
-                                   "\xE2\x8A\x95", "\xE2\x86\x92", "\xE2\x86\x94", "\xC2\xAC"};
+// The textbook's signs, as the selector offers them: several bytes each.
+const simbolos_usuario& de_libro = simbolos_de_libro();
 // One ASCII character per slot, none of them an internal one, so that the two sets differ only
 // in how many bytes a character takes.
 const simbolos_usuario de_teclado = {"&", "$", "^", "!", "=", "/", "*", "~"};

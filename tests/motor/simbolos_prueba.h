@@ -2,10 +2,11 @@
 #pragma once
 // Symbol sets shared by the engine tests.
 #include "engine/logica/sentencia.h"
+#include "engine/logica/simbolos_usuario.h"
 
 // Every operator written as its own internal character.
 inline simbolos_usuario simbolos_internos() {
-    return {".", "#", "|", "?", "@", ">", "%", "-"};
+    return simbolos_del_programa();
 }
 
 // The internal set with some slots replaced: {{0, "&"}, {7, "~"}} and so on.

@@ -20,3 +20,17 @@ inline std::size_t contar(const std::string& t, const std::string& pieza) {
         ++n;
     return n;
 }
+
+// p1>p2, ..., p40>p41, where p1..p41 are 41 different literals over the 26 letters: a..z, then
+// -a..-o. Together with p1>p41 they use all 26 variables, so no table can decide them.
+inline std::vector<std::string> cadena_de_40_condicionales() {
+    std::vector<std::string> literales;
+    for (char v = 'a'; v <= 'z'; ++v)
+        literales.push_back(std::string(1, v));
+    for (char v = 'a'; v <= 'o'; ++v)
+        literales.push_back(std::string("-") + v);
+    std::vector<std::string> premisas;
+    for (std::size_t k = 0; k + 1 < literales.size(); ++k)
+        premisas.push_back(literales[k] + ">" + literales[k + 1]);
+    return premisas;
+}

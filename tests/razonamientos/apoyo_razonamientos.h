@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/logica/simbolos_usuario.h"
 #include "engine/razonamientos/razonamiento.h"
 #include "engine/razonamientos/tabla_abreviada.h"
 #include "tests/motor/generador_sentencias.h"
@@ -20,10 +21,9 @@
 // them internal; symbols of two characters that share their first.
 inline const std::array<simbolos_usuario, 5>& juegos_de_prueba() {
     static const std::array<simbolos_usuario, 5> juegos = {{
-        {".", "#", "|", "?", "@", ">", "%", "-"},
-        {"&", "!|", "|", "!&", "^", "->", "=", "~"},
-        {"\xE2\x88\xA7", "\xE2\x86\x93", "\xE2\x88\xA8", "\xE2\x86\x91", "\xE2\x8A\x95",
-         "\xE2\x86\x92", "\xE2\x86\x94", "\xC2\xAC"},
+        simbolos_del_programa(),
+        simbolos_de_teclado(),
+        simbolos_de_libro(),
         {"&", "$", "^", "!", "=", "/", "*", "~"},
         {"&&", "::", "||", "$$", "@@", "=>", "==", "~"},
     }};

@@ -18,24 +18,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string leer(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    std::stringstream b;
-    b << f.rdbuf();
-    return b.str();
-}
-
-void poner(const fs::path& p, const std::string& bytes) {
-    std::ofstream(p, std::ios::binary) << bytes;
-}
-
-class archivo_razonamiento : public ::testing::Test {
-protected:
-    void SetUp() override { carpeta = nueva_carpeta_temporal("veritabula_razonamiento_"); }
-    void TearDown() override { fs::remove_all(carpeta); }
-    std::string ruta(const char* nombre) const { return (carpeta / nombre).string(); }
-    fs::path carpeta;
-};
+class archivo_razonamiento : public prueba_en_carpeta {};
 
 const std::string cabecera = "VeritabulA razonamiento 1\n";
 
@@ -53,10 +36,10 @@ TEST_F(archivo_razonamiento, lo_que_se_escribe) {
 
     // Latin-1 while every character fits, byte for byte; the textbook's symbols need UTF-8.
     ASSERT_TRUE(guardar_razonamiento({{"p\xC2\xB7q"}, "p"}, ruta("latin1.vrz")).ok());
-    EXPECT_EQ(leer(ruta("latin1.vrz")),
+    EXPECT_EQ(leer_bytes(ruta("latin1.vrz")),
               con_fin_de_linea(cabecera + "Premisa: p\xB7q\nConclusion: p\n"));
     ASSERT_TRUE(guardar_razonamiento({{"p\xE2\x86\x92q", "p"}, "q"}, ruta("utf8.vrz")).ok());
-    EXPECT_EQ(leer(ruta("utf8.vrz")),
+    EXPECT_EQ(leer_bytes(ruta("utf8.vrz")),
               marca_utf8 + con_fin_de_linea(
                                cabecera + "Premisa: p\xE2\x86\x92q\nPremisa: p\nConclusion: q\n"));
 }
@@ -139,7 +122,7 @@ TEST_F(archivo_razonamiento, archivos_malos) {
         EXPECT_TRUE(l.argumento.conclusion.empty());
     }
     // Past the size limit a file is not even read.
-    poner(ruta("grande.vrz"), cabecera + std::string(max_bytes_archivo_razonamiento, '\n'));
+    poner_bytes(ruta("grande.vrz"), cabecera + std::string(max_bytes_archivo_razonamiento, '\n'));
     EXPECT_EQ(leer_archivo_razonamiento(ruta("grande.vrz")).mensaje,
               "El archivo es demasiado grande para ser un razonamiento (mas de 16 MiB)");
     const std::string falta = ruta("no_esta.vrz");
@@ -151,16 +134,16 @@ TEST_F(archivo_razonamiento, archivos_malos) {
 
 TEST_F(archivo_razonamiento, lo_que_no_se_puede_guardar_deja_el_archivo_como_estaba) {
     const std::string archivo = ruta("clase.vrz");
-    poner(archivo, "lo de antes");
+    poner_bytes(archivo, "lo de antes");
     const guardado_razonamiento g = guardar_razonamiento({{"p", "q\nr"}, "q"}, archivo);
     EXPECT_FALSE(g.ok());
     EXPECT_EQ(g.mensaje, "La premisa 2 tiene un salto de linea, y el archivo guarda cada "
                          "sentencia en una linea: no se ha guardado");
-    EXPECT_EQ(leer(archivo), "lo de antes");
+    EXPECT_EQ(leer_bytes(archivo), "lo de antes");
     EXPECT_EQ(guardar_razonamiento({{"p"}, "q\r"}, archivo).mensaje,
               "La conclusion tiene un salto de linea, y el archivo guarda cada sentencia en una "
               "linea: no se ha guardado");
-    EXPECT_EQ(leer(archivo), "lo de antes");
+    EXPECT_EQ(leer_bytes(archivo), "lo de antes");
 
     // A write that fails says why, in the words of every other write.
     const guardado_razonamiento sin_carpeta = guardar_razonamiento({{"p"}, "q"}, ruta("no/a.vrz"));

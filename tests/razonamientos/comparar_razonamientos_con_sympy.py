@@ -11,22 +11,13 @@ the same verdict, and its counterexample or model must be one of those rows. Exi
 any difference.
 """
 import itertools
-import subprocess
+import os
 import sys
 
-try:
-    from sympy import And, Equivalent, Implies, Nand, Nor, Not, Or, Symbol, Xor, true
-    from sympy.logic.inference import satisfiable
-except ImportError:
-    sys.exit("SymPy is missing: install python3-sympy (tools/deps.sh)")
-
-NOMBRES = {"And": And, "Nor": Nor, "Or": Or, "Nand": Nand, "Xor": Xor,
-           "Implies": Implies, "Equivalent": Equivalent, "Not": Not}
-NOMBRES.update({chr(c): Symbol(chr(c)) for c in range(ord("a"), ord("z") + 1)})
-
-
-def leer(expresion):
-    return eval(expresion, {"__builtins__": {}}, NOMBRES)
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from contra_sympy import Diferencias, leer, lineas_del_generador  # noqa: E402  (checks SymPy is there)
+from sympy import And, Not, Symbol, true  # noqa: E402
+from sympy.logic.inference import satisfiable  # noqa: E402
 
 
 def filas(expr, variables):
@@ -47,13 +38,8 @@ def filas(expr, variables):
 
 
 def main():
-    programa = sys.argv[1]
-    cuantos = sys.argv[2] if len(sys.argv) > 2 else "2000"
-    semilla = sys.argv[3] if len(sys.argv) > 3 else "1789"
-    salida = subprocess.run([programa, cuantos, semilla], check=True, capture_output=True,
-                            text=True).stdout
-    lineas = salida.splitlines()
-    fallos = 0
+    cuantos, lineas = lineas_del_generador("2000", "1789")
+    diferencias = Diferencias()
     veredictos = {}
     for linea in lineas:
         premisas, conclusion, variables, tabla, decisivas, abreviada, fila = linea.split(";")
@@ -76,10 +62,10 @@ def main():
                 and (fila in esperadas if esperadas else fila == 0))
         veredictos[veredicto] = veredictos.get(veredicto, 0) + 1
         if not bien:
-            fallos += 1
-            print(f"{linea}\n  SymPy: {veredicto}, filas {sorted(esperadas)}")
-    print(f"{len(lineas)} razonamientos, {fallos} diferencias; veredictos {veredictos}")
-    return 1 if fallos or len(lineas) != int(cuantos) else 0
+            diferencias.anotar(f"{linea}\n  SymPy: {veredicto}, filas {sorted(esperadas)}")
+    print(f"{len(lineas)} razonamientos, {diferencias.cuantas} diferencias; "
+          f"veredictos {veredictos}")
+    return diferencias.desenlace(len(lineas), cuantos)
 
 
 if __name__ == "__main__":

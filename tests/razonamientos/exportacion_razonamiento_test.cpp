@@ -2,6 +2,7 @@
 // The joint table as text for other programs: every kind with its marks, selections of rows and
 // columns, escaping of the user's symbols, and the export files in their encodings.
 #include "engine/archivos/codificacion_archivo.h"
+#include "engine/logica/simbolos_usuario.h"
 #include "engine/razonamientos/exportacion_razonamiento.h"
 
 #include <gtest/gtest.h>
@@ -111,26 +112,21 @@ TEST(exportacion_razonamiento, la_pagina_escapa_lo_del_usuario) {
 
 TEST(exportacion_razonamiento, archivos_en_su_codificacion) {
     const std::filesystem::path carpeta = nueva_carpeta_temporal("veritabula_exportacion_");
-    auto leer = [](const std::filesystem::path& p) {
-        std::ifstream f(p, std::ios::binary);
-        std::stringstream b;
-        b << f.rdbuf();
-        return b.str();
-    };
-    const simbolos_usuario libro = {"\xE2\x88\xA7", "\xE2\x86\x93", "\xE2\x88\xA8", "\xE2\x86\x91",
-                                    "\xE2\x8A\x95", "\xE2\x86\x92", "\xE2\x86\x94", "\xC2\xAC"};
+    const simbolos_usuario& libro = simbolos_de_libro();
     const tabla_razonamiento t = tabla_de({{"p\xE2\x86\x92q", "p"}, "q"}, libro);
     const veredicto_razonamiento v = veredicto_por_tabla(t);
     ASSERT_TRUE(exportar_html_razonamiento((carpeta / "a.html").string(), t, v).ok());
     ASSERT_TRUE(exportar_csv_razonamiento((carpeta / "a.csv").string(), t).ok());
-    EXPECT_EQ(leer(carpeta / "a.html"), bytes_para_html(texto_html_razonamiento(t, v)));
-    EXPECT_NE(leer(carpeta / "a.html").find("<head><meta charset=\"utf-8\">"), std::string::npos);
-    EXPECT_EQ(leer(carpeta / "a.csv"), marca_utf8 + con_fin_de_linea(texto_csv_razonamiento(t)));
+    EXPECT_EQ(leer_bytes(carpeta / "a.html"), bytes_para_html(texto_html_razonamiento(t, v)));
+    EXPECT_NE(leer_bytes(carpeta / "a.html").find("<head><meta charset=\"utf-8\">"),
+              std::string::npos);
+    EXPECT_EQ(leer_bytes(carpeta / "a.csv"),
+              marca_utf8 + con_fin_de_linea(texto_csv_razonamiento(t)));
 
     // Keyboard symbols stay Latin-1, byte for byte.
     const tabla_razonamiento k = tabla_de(afirmar_consecuente, flechas);
     ASSERT_TRUE(exportar_csv_razonamiento((carpeta / "k.csv").string(), k).ok());
-    EXPECT_EQ(leer(carpeta / "k.csv"), con_fin_de_linea(texto_csv_razonamiento(k)));
+    EXPECT_EQ(leer_bytes(carpeta / "k.csv"), con_fin_de_linea(texto_csv_razonamiento(k)));
     EXPECT_FALSE(exportar_csv_razonamiento((carpeta / "no" / "k.csv").string(), k).ok());
     std::filesystem::remove_all(carpeta);
 }

@@ -12,24 +12,14 @@
 // sin_decidir.
 #include "engine/razonamientos/tabla_abreviada.h"
 #include "engine/razonamientos/tabla_razonamiento.h"
+#include "tests/motor/para_sympy.h"
 #include "tests/razonamientos/apoyo_razonamientos.h"
 
-#include <cstdlib>
 #include <iostream>
+#include <optional>
 #include <string>
 
 namespace {
-
-std::string a_sympy(const nodo_sentencia& n) {
-    if (n.operador < 0)
-        return std::string(1, n.variable);
-    if (n.operador == 7)
-        return "Not(" + a_sympy(*n.izquierdo) + ")";
-    static const char* const funciones[7] = {"And", "Nor",     "Or",        "Nand",
-                                             "Xor", "Implies", "Equivalent"};
-    return std::string(funciones[n.operador]) + "(" + a_sympy(*n.izquierdo) + ", " +
-           a_sympy(*n.derecho) + ")";
-}
 
 const char* nombre(clase_veredicto c) {
     switch (c) {
@@ -52,37 +42,32 @@ const char* nombre(clase_veredicto c) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::cerr << "uso: razonamientos_para_sympy <razonamientos> <semilla>\n";
-        return 2;
-    }
-    const int cuantos = std::atoi(argv[1]);
-    generador_sentencias g(static_cast<unsigned>(std::atoi(argv[2])));
-    for (int caso = 0; caso < cuantos; ++caso) {
-        const simbolos_usuario& s = juegos_de_prueba()[static_cast<std::size_t>(caso % 5)];
-        const int premisas = static_cast<int>(g.tirada(7));
-        const bool con_conclusion = premisas == 0 || g.tirada(4) != 0;
-        const int variables = 1 + static_cast<int>(g.tirada(12));
-        const argumento_generado a = generar_argumento(g, premisas, variables, con_conclusion, s);
-        const revision_razonamiento rev = revisar_razonamiento(a.escrito, s);
-        if (!rev.correcta()) {
-            std::cerr << "rechazado: " << rev.mensajes[0] << "\n";
-            return 1;
-        }
-        const resultado_tabla t = calcular_tabla(rev, s, {});
-        const resultado_abreviada r = tabla_abreviada(rev, s, {});
+    return escribir_para_sympy(
+        argc, argv, "razonamientos_para_sympy <razonamientos> <semilla>",
+        [](generador_sentencias& g, int caso) -> std::optional<std::string> {
+            const simbolos_usuario& s = juegos_de_prueba()[static_cast<std::size_t>(caso % 5)];
+            const int premisas = static_cast<int>(g.tirada(7));
+            const bool con_conclusion = premisas == 0 || g.tirada(4) != 0;
+            const int variables = 1 + static_cast<int>(g.tirada(12));
+            const argumento_generado a =
+                generar_argumento(g, premisas, variables, con_conclusion, s);
+            const revision_razonamiento rev = revisar_razonamiento(a.escrito, s);
+            if (!rev.correcta()) {
+                std::cerr << "rechazado: " << rev.mensajes[0] << "\n";
+                return std::nullopt;
+            }
+            const resultado_tabla t = calcular_tabla(rev, s, {});
+            const resultado_abreviada r = tabla_abreviada(rev, s, {});
 
-        std::string linea;
-        for (int k = 0; k < premisas; ++k)
-            linea += (k > 0 ? "|" : "") + a_sympy(*a.premisas[static_cast<std::size_t>(k)]);
-        linea += ";" + (con_conclusion ? a_sympy(*a.conclusion) : std::string()) + ";";
-        linea += std::string(t.tabla.variables().begin(), t.tabla.variables().end());
-        linea += std::string(";") + nombre(t.veredicto.clase) + ";";
-        for (std::size_t i = 0; i < t.tabla.filas_que_deciden().size(); ++i)
-            linea += (i > 0 ? "," : "") + std::to_string(t.tabla.filas_que_deciden()[i]);
-        linea +=
-            std::string(";") + nombre(r.veredicto.clase) + ";" + std::to_string(r.fila_en_la_tabla);
-        std::cout << linea << "\n";
-    }
-    return 0;
+            std::string linea;
+            for (int k = 0; k < premisas; ++k)
+                linea += (k > 0 ? "|" : "") + en_sympy(*a.premisas[static_cast<std::size_t>(k)]);
+            linea += ";" + (con_conclusion ? en_sympy(*a.conclusion) : std::string()) + ";";
+            linea += std::string(t.tabla.variables().begin(), t.tabla.variables().end());
+            linea += std::string(";") + nombre(t.veredicto.clase) + ";";
+            for (std::size_t i = 0; i < t.tabla.filas_que_deciden().size(); ++i)
+                linea += (i > 0 ? "," : "") + std::to_string(t.tabla.filas_que_deciden()[i]);
+            return linea + ";" + nombre(r.veredicto.clase) + ";" +
+                   std::to_string(r.fila_en_la_tabla);
+        });
 }

@@ -4,6 +4,7 @@
 #include "engine/razonamientos/tabla_abreviada.h"
 #include "engine/razonamientos/tabla_razonamiento.h"
 #include "tests/motor/simbolos_prueba.h"
+#include "tests/motor/utiles_prueba.h"
 #include "tests/razonamientos/apoyo_razonamientos.h"
 
 #include <gtest/gtest.h>
@@ -22,20 +23,6 @@ resultado_abreviada abreviada(const std::vector<std::string>& premisas,
     const revision_razonamiento r = revisar_razonamiento({premisas, conclusion}, s);
     EXPECT_TRUE(r.correcta());
     return tabla_abreviada(r, s, o);
-}
-
-// p1>p2, ..., p40>p41 therefore p1>p41, where p1..p41 are 41 different literals over the 26
-// letters: a..z, then -a..-o. It uses all 26 variables, so no table can decide it.
-std::vector<std::string> cadena_de_40() {
-    std::vector<std::string> literales;
-    for (char v = 'a'; v <= 'z'; ++v)
-        literales.push_back(std::string(1, v));
-    for (char v = 'a'; v <= 'o'; ++v)
-        literales.push_back(std::string("-") + v);
-    std::vector<std::string> premisas;
-    for (std::size_t k = 0; k + 1 < literales.size(); ++k)
-        premisas.push_back(literales[k] + ">" + literales[k + 1]);
-    return premisas;
 }
 
 } // namespace
@@ -135,7 +122,8 @@ TEST(tabla_abreviada, premisas_inconsistentes_y_conjuntos) {
 }
 
 TEST(tabla_abreviada, cadena_de_40_condicionales_sin_tabla) {
-    const std::vector<std::string> premisas = cadena_de_40();
+    // Therefore p1>p41.
+    const std::vector<std::string> premisas = cadena_de_40_condicionales();
     ASSERT_EQ(premisas.size(), 40u);
     const revision_razonamiento rev = revisar_razonamiento({premisas, "a>-o"}, internos);
     ASSERT_TRUE(rev.correcta());

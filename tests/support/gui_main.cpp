@@ -1,21 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // main() of the GUI test programs: starts wxWidgets in this process on the display (Xvfb in the
 // test command) and runs the tests inside it. A missing display fails the run; it never skips.
-#include <cstdio>
-
 #include <gtest/gtest.h>
 #include <wx/app.h>
-#include <wx/init.h>
-#include <wx/log.h>
 
+#include "tests/support/arranque_wx.h"
 #include "tests/support/dialogos.h"
 
 namespace {
-
-class aplicacion_pruebas : public wxApp {
-public:
-    bool OnInit() override { return true; }
-};
 
 void aserto_como_fallo(const wxString& file, int line, const wxString& func, const wxString& cond,
                        const wxString& msg) {
@@ -31,17 +23,8 @@ int main(int argc, char** argv) {
     if (::testing::GTEST_FLAG(list_tests)) // test discovery at build time needs no display
         return RUN_ALL_TESTS();
 
-    delete wxLog::SetActiveTarget(new wxLogStderr);
-    wxApp::SetInstance(new aplicacion_pruebas);
-    if (!wxEntryStart(argc, argv)) {
-        std::fprintf(stderr,
-                     "cannot start wxWidgets: no DISPLAY? (run the tests under xvfb-run)\n");
+    if (!arrancar_wx(argc, argv))
         return 2;
-    }
-    if (!wxTheApp->CallOnInit()) {
-        std::fprintf(stderr, "cannot initialise the test application\n");
-        return 2;
-    }
     wxSetAssertHandler(aserto_como_fallo);
     guardia_dialogos guardia;
     guardia.Register();
@@ -49,7 +32,6 @@ int main(int argc, char** argv) {
     const int resultado = RUN_ALL_TESTS();
 
     guardia.Unregister();
-    wxTheApp->OnExit();
-    wxEntryCleanup();
+    terminar_wx();
     return resultado;
 }

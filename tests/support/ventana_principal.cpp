@@ -8,6 +8,7 @@
 #include <wx/evtloop.h>
 #include <wx/modalhook.h>
 
+#include "tests/support/gui.h"
 #include "ui/principal/eventos.h"
 
 contador_pintadas::contador_pintadas(wxWindow* ventana) : ventana_(ventana) {
@@ -71,4 +72,9 @@ eventos* abrir_ventana_principal() {
     std::ofstream("simbologia") << ".\n#\n|\n?\n@\n>\n%\n-\n0\n";
     selector_aceptado aceptar;
     return new eventos();
+}
+
+void hacer_en_principal(eventos* principal, const wxString& sentencia) {
+    principal->campo_sentencia->SetValue(sentencia);
+    pulsar(principal->boton_hacer);
 }

@@ -2,6 +2,7 @@
 #pragma once
 // Real windows for the GUI tests and the benchmarks under Xvfb alike: nothing here needs
 // GoogleTest or has a main().
+#include <wx/string.h>
 #include <wx/window.h>
 
 class eventos;
@@ -38,3 +39,6 @@ void reposar(int milisegundos);
 // with the internal symbols (".", "#", "|", "?", "@", ">", "%", "-") and values "V"/"F"; the
 // start-up symbol selector is answered unseen. Destroy it with Destroy().
 eventos* abrir_ventana_principal();
+
+// The sentence typed into the main window's field and analysed with " Hacer ".
+void hacer_en_principal(eventos* principal, const wxString& sentencia);

@@ -38,6 +38,17 @@ void pegar(wxTextCtrl* campo, const wxString& texto) {
     dejar_correr(100);
 }
 
+wxString texto_del_portapapeles() {
+    wxClipboardLocker abierto;
+    if (!abierto) {
+        ADD_FAILURE() << "the clipboard does not open";
+        return {};
+    }
+    wxTextDataObject datos;
+    EXPECT_TRUE(wxTheClipboard->GetData(datos)) << "no text on the clipboard";
+    return datos.GetText();
+}
+
 void esperar_a_la_vista(wxTopLevelWindow* ventana) {
     GtkWidget* widget = GTK_WIDGET(ventana->GetHandle());
     wxSize anterior;
@@ -123,6 +134,14 @@ void comprobar_entera(wxTopLevelWindow* ventana) {
     }
 }
 
+void comprobar_en_1024_por_600(wxTopLevelWindow* ventana) {
+    ventana->SetSize(1024, 600);
+    esperar_a_la_vista(ventana);
+    EXPECT_LE(ventana->GetSize().x, 1024);
+    EXPECT_LE(ventana->GetSize().y, 600);
+    comprobar_entera(ventana);
+}
+
 std::vector<wxWindow*> orden_de_tabulacion(wxWindow* ventana) {
     std::vector<wxWindow*> orden;
     for (wxWindow* hija : ventana->GetChildren())
@@ -130,6 +149,19 @@ std::vector<wxWindow*> orden_de_tabulacion(wxWindow* ventana) {
             hija->AcceptsFocusFromKeyboard())
             orden.push_back(hija);
     return orden;
+}
+
+GtkWidget* esperar_acerca_de() {
+    GtkWidget* acerca = nullptr;
+    for (int vuelta = 0; vuelta < 100 && !(acerca && gtk_widget_get_mapped(acerca)); ++vuelta) {
+        dejar_correr(20);
+        GList* ventanas = gtk_window_list_toplevels();
+        for (GList* l = ventanas; l; l = l->next)
+            if (GTK_IS_ABOUT_DIALOG(l->data))
+                acerca = GTK_WIDGET(l->data);
+        g_list_free(ventanas);
+    }
+    return acerca;
 }
 
 wxString titulo_del_selector(wxFilePickerCtrl* selector) {

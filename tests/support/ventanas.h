@@ -5,6 +5,7 @@
 // loop until it has settled, and read focus and stacking from GTK itself.
 #include <vector>
 
+#include <gtk/gtk.h>
 #include <wx/filepicker.h>
 #include <wx/textctrl.h>
 #include <wx/toplevel.h>
@@ -15,6 +16,9 @@ void dejar_correr(int milisegundos);
 // Pastes `texto` into `campo` as Ctrl+V would: the text goes onto the clipboard, the field
 // pastes it, and the event loop runs while GTK hands the clipboard's text to the field.
 void pegar(wxTextCtrl* campo, const wxString& texto);
+
+// The text on the clipboard, as a paste would take it; a failure when there is none.
+wxString texto_del_portapapeles();
 
 // Runs the event loop until the window is on screen and its client size has stayed the same
 // for a few turns (at most three seconds).
@@ -37,6 +41,10 @@ bool encima_de(wxTopLevelWindow* arriba, wxTopLevelWindow* abajo);
 // shown child to lie wholly inside the client area with some height.
 void comprobar_entera(wxTopLevelWindow* ventana);
 
+// Sizes the window for a screen of 1024x600 and expects it to fit there, whole once it has
+// settled (comprobar_entera).
+void comprobar_en_1024_por_600(wxTopLevelWindow* ventana);
+
 // The controls that Tab visits (shown, enabled, accepting the keyboard focus), in the order Tab
 // takes them.
 std::vector<wxWindow*> orden_de_tabulacion(wxWindow* ventana);
@@ -44,6 +52,9 @@ std::vector<wxWindow*> orden_de_tabulacion(wxWindow* ventana);
 // Expects the controls that Tab visits, in the order Tab takes them, to come in reading order:
 // each one to the right of the one before on the same row, or on a row below.
 void comprobar_orden_de_tabulacion(wxWindow* ventana);
+
+// The about box, GTK's own dialog, once it is on screen; null when none came within two seconds.
+GtkWidget* esperar_acerca_de();
 
 // The title of the dialog that a file picker opens (GTK's own file chooser button).
 wxString titulo_del_selector(wxFilePickerCtrl* selector);

@@ -133,7 +133,7 @@ private:
     void al_mostrar_siguiente(wxCommandEvent&);
     void al_pulsar_tecla(wxKeyEvent& ev);
 
-    simbolos_usuario simbolos_{".", "#", "|", "?", "@", ">", "%", "-"};
+    simbolos_usuario simbolos_ = simbolos_del_programa();
     bool ceros_y_unos_ = false;
     std::optional<formula> sentencia_; // when opened on one sentence
     clase_arbol clase_ = clase_arbol::tautologia;

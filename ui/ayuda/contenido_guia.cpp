@@ -3,8 +3,8 @@
 
 #include "engine/deduccion/ejemplos_reglas.h"
 #include "engine/deduccion/exportacion_demostracion.h"
-#include "engine/informes/informe_apoyo.h"
 #include "engine/logica/alfabeto.h"
+#include "engine/logica/escapado.h"
 #include "engine/logica/operadores.h"
 #include "engine/logica/resultado_analisis.h"
 
@@ -26,7 +26,7 @@ const char* const verdadera_cuando[8] = {
 
 std::string escapado(const std::string& texto) {
     std::string e;
-    informe::anadir_escapado(e, texto);
+    anadir_escapado_html(e, texto);
     return e;
 }
 

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/comparacion/comparacion_de_sentencias.h"
 
+#include "engine/archivos/archivo_completo.h"
 #include "engine/archivos/archivo_vpl.h"
 #include "ui/comparacion/veritabula_equiva.h"
 #include "ui/comparacion/veritabula_negacion.h"
-#include "ui/comun/archivo_completo.h"
 #include "ui/comun/limite_de_campo.h"
 #include "ui/comun/texto_gui.h"
 
@@ -85,10 +85,6 @@ comparacion_de_sentencias<D>::comparacion_de_sentencias(const simbolos_usuario* 
                                                         wxWindow* parent,
                                                         prueba_de_comparacion prueba)
     : D(parent), simbolos(*simbolos), prueba_(prueba) {}
-
-template <class D> wxString comparacion_de_sentencias<D>::quitar_blancos(const wxString& texto) {
-    return ::quitar_blancos(texto);
-}
 
 template <class D> void comparacion_de_sentencias<D>::agregar_linea(const std::string& texto) {
     this->area_resultado->AppendText(desde_texto_motor(texto));

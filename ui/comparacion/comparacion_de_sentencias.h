@@ -17,8 +17,6 @@ public:
     comparacion_de_sentencias(const simbolos_usuario* simbolos, wxWindow* parent,
                               prueba_de_comparacion prueba);
 
-    // The text without any blank (the character 32); tabs and line ends stay.
-    static wxString quitar_blancos(const wxString& texto);
     // One line at the end of area_resultado.
     void agregar_linea(const std::string& texto);
 

@@ -113,7 +113,7 @@ private:
     void al_exportar_latex(wxCommandEvent&);
     void al_copiar_texto(wxCommandEvent&);
 
-    simbolos_usuario simbolos_{".", "#", "|", "?", "@", ">", "%", "-"};
+    simbolos_usuario simbolos_ = simbolos_del_programa();
     demostracion prueba_;
     revision_demostracion revision_;
     std::vector<fila_linea> filas_;

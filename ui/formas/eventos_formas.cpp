@@ -35,8 +35,8 @@ eventos_formas::~eventos_formas() {
 
 void eventos_formas::mostrar_sentencia(const std::string& texto, const simbolos_usuario& simbolos,
                                        const std::string& opcion) {
-    etiqueta_sentencia->SetLabelText("Sentencia: " + desde_texto_motor(texto));
     const resultado_analisis r = analizar_texto(texto, simbolos, opcion == "1");
+    etiqueta_sentencia->SetLabelText("Sentencia: " + desde_texto_motor(r.registro.texto));
     switch (r.final) {
     case desenlace::errores_de_simbolos:
     case desenlace::errores_de_sintaxis:

@@ -27,9 +27,9 @@ public:
     explicit eventos_formas(wxWindow* parent);
     ~eventos_formas() override;
 
-    // Analyses `texto` (the sentence with its blanks removed) with `simbolos` and `opcion`, as
-    // " Hacer " would. A sentence that does not analyse completely gets the messages " Hacer "
-    // would give, and nothing else; otherwise its forms are computed.
+    // Analyses `texto` (its blanks are removed there) with `simbolos` and `opcion`, as
+    // " Hacer " would, and heads the window with it. A sentence that does not analyse completely
+    // gets the messages " Hacer " would give, and nothing else; otherwise its forms are computed.
     void mostrar_sentencia(const std::string& texto, const simbolos_usuario& simbolos,
                            const std::string& opcion);
     // Computes and shows the forms of f, written with `simbolos`; `opcion` as above.

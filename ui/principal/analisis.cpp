@@ -113,8 +113,8 @@ void eventos::ejecutar_hacer() {
 // sentencia_actual for a later export. It checks the sentence as " Hacer " would analyse it,
 // without its blanks, and leaves the field as the student typed it.
 void eventos::revisar_sintaxis(wxCommandEvent&) {
-    const resultado_analisis r = revisar_texto(
-        a_texto_motor(quitar_blancos(campo_sentencia->GetValue())), tabla_simbolos.simbolos);
+    const resultado_analisis r =
+        revisar_texto(a_texto_motor(campo_sentencia->GetValue()), tabla_simbolos.simbolos);
     if (r.con_errores()) {
         if (mostrar_errores(r.mensajes))
             barra_estado->SetStatusText(

@@ -13,8 +13,8 @@ void eventos::arbol_semantico(wxCommandEvent&) {
     if (campo_vacio_avisado())
         return;
     cargar_simbologia();
-    const lectura_formula leida = leer_formula(
-        a_texto_motor(quitar_blancos(campo_sentencia->GetValue())), tabla_simbolos.simbolos);
+    const lectura_formula leida =
+        leer_formula(a_texto_motor(campo_sentencia->GetValue()), tabla_simbolos.simbolos);
     if (!leida.correcta()) {
         if (mostrar_errores(leida.mensajes))
             barra_estado->SetStatusText(

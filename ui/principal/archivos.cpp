@@ -5,8 +5,8 @@
 #include <wx/filedlg.h>
 #include <wx/msgdlg.h>
 
+#include "engine/archivos/archivo_completo.h"
 #include "engine/archivos/archivo_vpl.h"
-#include "ui/comun/archivo_completo.h"
 #include "ui/comun/limite_de_campo.h"
 #include "ui/comun/selector_de_archivos.h"
 #include "ui/comun/texto_gui.h"

@@ -44,10 +44,6 @@ void eventos::enfocar_campo() {
     campo_sentencia->SetInsertionPoint(punto);
 }
 
-wxString eventos::quitar_blancos(const wxString& texto) {
-    return ::quitar_blancos(texto);
-}
-
 void eventos::texto_cambiado(wxCommandEvent&) {
     sentencia_actual.analizada = false;
 }

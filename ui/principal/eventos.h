@@ -42,7 +42,6 @@ public:
     void insertar_texto(const wxString& texto);
     // The sentence field takes the focus, its caret where it was.
     void enfocar_campo();
-    static wxString quitar_blancos(const wxString& texto);
     void cargar_titulos();
 
     // Operator symbols: reload the table and the option from "simbologia", label the operator

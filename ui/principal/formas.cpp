@@ -14,6 +14,6 @@ void eventos::formas_normales(wxCommandEvent&) {
     // The main window outlives its child windows, so the forms window may call back at any time.
     ventana->usar_texto = [this](const std::string& texto) { poner_en_campo(texto); };
     ventana->Show(true);
-    ventana->mostrar_sentencia(a_texto_motor(quitar_blancos(campo_sentencia->GetValue())),
-                               tabla_simbolos.simbolos, opcion_ceros_y_unos);
+    ventana->mostrar_sentencia(a_texto_motor(campo_sentencia->GetValue()), tabla_simbolos.simbolos,
+                               opcion_ceros_y_unos);
 }

@@ -5,12 +5,12 @@
 #include <wx/panel.h>
 #include <wx/statusbr.h>
 
+#include "engine/archivos/archivo_completo.h"
 #include "engine/razonamientos/archivo_razonamiento.h"
 #include "engine/razonamientos/exportacion_razonamiento.h"
 #include "engine/razonamientos/modelo_razonamiento.h"
 #include "ui/arboles/ventana_arbol.h"
 #include "ui/comun/accesible.h"
-#include "ui/comun/archivo_completo.h"
 #include "ui/comun/fondo.h"
 #include "ui/comun/limite_de_campo.h"
 #include "ui/comun/menus.h"
@@ -498,7 +498,7 @@ void ventana_razonamientos::al_analizar(wxCommandEvent&) {
     }
     if (!analizar_texto)
         return;
-    analizar_texto(a_texto_motor(quitar_blancos(campo->GetValue())));
+    analizar_texto(a_texto_motor(campo->GetValue()));
     SetStatusText(campo->GetName() + " analizada en la ventana principal");
 }
 

@@ -122,7 +122,7 @@ private:
     void al_abrir_arbol(wxCommandEvent&);
     void al_demostrar(wxCommandEvent&);
 
-    simbolos_usuario simbolos_{".", "#", "|", "?", "@", ">", "%", "-"};
+    simbolos_usuario simbolos_ = simbolos_del_programa();
     bool ceros_y_unos_ = false;
     std::vector<fila_premisa> filas_;
     wxFlexGridSizer* rejilla_premisas_ = nullptr;

@@ -2,43 +2,25 @@
 #pragma once
 // Fixture: a real comparison dialog on the heap, as the main window builds it (here with no
 // parent), in a fresh working folder. Typed over the two twins where they must behave alike.
+// And the two dialogs as the main window opens them, running for real.
 #include <fstream>
 #include <string>
 #include <type_traits>
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <wx/filepicker.h>
 
 #include "tests/support/dialogos.h"
 #include "tests/support/gui.h"
+#include "tests/support/mando_comparacion.h"
 #include "ui/comparacion/eventos_equiva.h"
 #include "ui/comparacion/eventos_negacion.h"
+#include "ui/principal/eventos.h"
 
 // A student's usual symbols: several of them several characters long, some holding internal
 // operator characters ("-", ">", "|"), so a translation that forgets either shows.
 inline simbolos_usuario simbolos_de_prueba() {
     return {"&", "!&", "|", "!|", "^", "->", "<->", "~"};
-}
-
-// The lines of the result area, one per paragraph (the empty paragraph after the last
-// Newline() is not a line).
-inline std::vector<std::string> lineas(wxRichTextCtrl* area) {
-    std::vector<std::string> resultado;
-    const std::string todo = area->GetValue().utf8_string();
-    std::size_t inicio = 0;
-    for (std::size_t fin; (fin = todo.find('\n', inicio)) != std::string::npos; inicio = fin + 1)
-        resultado.push_back(todo.substr(inicio, fin - inicio));
-    if (inicio < todo.size())
-        resultado.push_back(todo.substr(inicio));
-    return resultado;
-}
-
-// Picks a file in a picker as the user's choice in its native dialog would.
-inline void elegir_archivo(wxFilePickerCtrl* selector, const wxString& ruta) {
-    selector->SetPath(ruta);
-    wxFileDirPickerEvent ev(wxEVT_FILEPICKER_CHANGED, selector, selector->GetId(), ruta);
-    selector->ProcessWindowEvent(ev);
 }
 
 inline std::string escribir_archivo(const carpeta_temporal& carpeta, const char* nombre,
@@ -64,12 +46,10 @@ protected:
     }
 
     // Types the two sentences, presses "Hacer" and returns what the area shows.
-    std::vector<std::string> probar(const wxString& t1, const wxString& t2) {
-        dialogo->campo_sentencia1->ChangeValue(t1);
-        dialogo->campo_sentencia2->ChangeValue(t2);
-        pulsar(dialogo->boton_hacer);
-        return lineas(dialogo->area_resultado);
+    std::vector<std::string> probar(const wxString& t1, const wxString& t2) const {
+        return mando_comparacion{dialogo}.probar(t1, t2);
     }
+    std::vector<std::string> lineas() const { return mando_comparacion{dialogo}.lineas(); }
 
     void comprobar(const std::vector<caso>& casos) {
         for (const caso& c : casos) {
@@ -91,3 +71,17 @@ public:
         return std::is_same_v<D, eventos_equiva> ? "equiva" : "negacion";
     }
 };
+
+// Opens the comparison dialog D with the main window's menu item `item`, as a student does, and
+// runs `accion` on it inside its real modal loop.
+template <class D, class F> void en_la_comparacion(eventos* principal, wxMenuItem* item, F accion) {
+    dialogo_en_vivo<D> en_vivo([&](D* d) { accion(d); });
+    elegir_menu(principal, item);
+    EXPECT_TRUE(en_vivo.usado) << item->GetItemLabelText();
+}
+
+// The same for each of the two.
+template <class F> void en_cada_comparacion(eventos* principal, F accion) {
+    en_la_comparacion<eventos_equiva>(principal, principal->item_probar_equivalentes, accion);
+    en_la_comparacion<eventos_negacion>(principal, principal->item_probar_negacion, accion);
+}

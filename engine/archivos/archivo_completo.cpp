@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/comun/archivo_completo.h"
+#include "engine/archivos/archivo_completo.h"
 #include "engine/archivos/ruta_archivo.h"
 
 #include <filesystem>

@@ -1,0 +1,117 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "engine/archivos/archivo_de_lineas.h"
+#include "engine/archivos/ruta_archivo.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "engine/archivos/archivo_completo.h"
+#include "engine/archivos/codificacion_archivo.h"
+
+namespace {
+
+std::string demasiado_grande(const formato_de_lineas& f) {
+    return std::string("El archivo es demasiado grande para ser ") + f.uno + " (mas de " +
+           std::to_string(f.max_bytes >> 20) + " MiB)";
+}
+
+// Why a first line is not the format's: a later version of it, or another kind of file.
+std::string primera_linea_ajena(const formato_de_lineas& f, const std::string& linea) {
+    const std::string cabecera = f.cabecera;
+    const std::size_t fin_del_nombre = cabecera.rfind(' ') + 1;
+    const std::string leida = cabecera.substr(fin_del_nombre);
+    if (linea.compare(0, fin_del_nombre, cabecera, 0, fin_del_nombre) == 0) {
+        const std::string version = linea.substr(fin_del_nombre);
+        if (!version.empty() && version.size() < 10 &&
+            version.find_first_not_of("0123456789") == std::string::npos &&
+            std::stoi(version) > std::stoi(leida))
+            return "El archivo es de la version " + version + " del formato de " + f.plural +
+                   ", posterior a la que lee este programa (" + leida + ")";
+    }
+    return std::string("El archivo no es ") + f.uno + " de VeritabulA: su primera linea no es \"" +
+           cabecera + "\"";
+}
+
+} // namespace
+
+std::string con_extension(const formato_de_lineas& f, const std::string& ruta) {
+    const std::string e = f.extension;
+    if (ruta.size() >= e.size() && ruta.compare(ruta.size() - e.size(), e.size(), e) == 0)
+        return ruta;
+    return ruta + e;
+}
+
+bool tiene_salto(const std::string& texto) {
+    return texto.find_first_of("\r\n") != std::string::npos;
+}
+
+bool empieza_con(const std::string& linea, const std::string& prefijo) {
+    return linea.compare(0, prefijo.size(), prefijo) == 0;
+}
+
+std::string despues_de(const std::string& linea, const std::string& prefijo) {
+    std::size_t p = prefijo.size();
+    if (p < linea.size() && linea[p] == ' ')
+        ++p;
+    return linea.substr(p);
+}
+
+std::string
+leer_lineas(const formato_de_lineas& f, const std::string& bytes,
+            const std::function<std::string(const std::string& linea, std::size_t numero)>& cada) {
+    if (bytes.size() > f.max_bytes)
+        return demasiado_grande(f);
+    const std::string texto = texto_de_archivo(bytes);
+    std::size_t numero = 0;
+    for (std::size_t p = 0; p < texto.size();) {
+        std::size_t fin = texto.find('\n', p);
+        if (fin == std::string::npos)
+            fin = texto.size();
+        std::string linea = texto.substr(p, fin - p);
+        p = fin + 1;
+        ++numero;
+        if (!linea.empty() && linea.back() == '\r')
+            linea.pop_back();
+        if (numero == 1) {
+            if (linea != f.cabecera)
+                return primera_linea_ajena(f, linea);
+            continue;
+        }
+        if (linea.empty())
+            continue;
+        const std::string donde = "Linea " + std::to_string(numero) + ": ";
+        if (linea.find('\r') != std::string::npos)
+            return donde + f.retorno_de_carro;
+        const std::string error = cada(linea, numero);
+        if (!error.empty())
+            return donde + error;
+    }
+    if (numero == 0)
+        return std::string("El archivo esta vacio: ") + f.uno + " empieza por \"" + f.cabecera +
+               "\"";
+    return "";
+}
+
+std::string leer_bytes_de_lineas(const formato_de_lineas& f, const std::string& ruta,
+                                 std::string& bytes) {
+    const std::string no_se_lee = "No se pudo leer el archivo \"" + ruta + "\"";
+    std::error_code error;
+    if (std::filesystem::is_directory(ruta_del_sistema(ruta), error))
+        return no_se_lee + ": es una carpeta";
+    const auto tamano = std::filesystem::file_size(ruta_del_sistema(ruta), error);
+    if (!error && tamano > f.max_bytes)
+        return demasiado_grande(f);
+    return leer_archivo_completo(ruta, bytes) ? "" : no_se_lee;
+}
+
+guardado_archivo guardar_lineas(const formato_de_lineas& f, const std::string& ruta,
+                                const std::string& texto, const std::string& problema) {
+    guardado_archivo g;
+    g.mensaje = problema;
+    if (!g.mensaje.empty())
+        return g;
+    g.escritura = escribir_entero(ruta, bytes_para_archivo(texto));
+    if (!g.escritura.ok())
+        g.mensaje = std::string("No se pudo guardar ") + f.el + ": " + motivo_de(g.escritura);
+    return g;
+}

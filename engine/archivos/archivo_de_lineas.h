@@ -1,0 +1,98 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The frame of the program's own line files (".vrz" arguments, ".vdn" proofs, and any format to
+// come): plain text that a student can read and write by hand. The first line names the format
+// and its version ("VeritabulA razonamiento 1"); then one item a line, each after a prefix of
+// its own ("Premisa: "). Lines end in "\n" ("\r\n" is read too); empty lines are skipped, and a
+// "\r" left inside a line refuses the file, since no text of these files holds a line break.
+//
+// The file's text is engine text, kept as every file of the program keeps it
+// (engine/archivos/codificacion_archivo.h): Latin-1 when every character fits, otherwise UTF-8
+// after the byte order mark. It is written whole or not at all (escribir_entero).
+//
+// A format gives its lines' meaning; the frame gives the rest, with the same messages for every
+// format: a file too large, of a later version, of another kind or empty, a line that breaks a
+// rule ("Linea 3: ..."), a file that cannot be read or written.
+#include <cstddef>
+#include <functional>
+#include <string>
+
+#include "engine/archivos/escritura_archivo.h"
+
+// What a format tells the frame about itself, for its messages.
+struct formato_de_lineas {
+    const char* extension;        // ".vrz"
+    const char* cabecera;         // "VeritabulA razonamiento 1": its first line, with the version
+    const char* uno;              // "un razonamiento": one file's content, as messages name it
+    const char* el;               // "el razonamiento"
+    const char* plural;           // "razonamientos", as in "la version 2 del formato de ..."
+    const char* retorno_de_carro; // what a line with a "\r" inside it is told, after "Linea N: "
+    std::size_t max_bytes;        // a larger file is refused before it is read
+};
+
+// The path with the format's extension added, unless it already ends so.
+std::string con_extension(const formato_de_lineas& f, const std::string& ruta);
+
+// True when the text holds a line break ("\n" or "\r"): it cannot stand in a line of the file.
+bool tiene_salto(const std::string& texto);
+bool empieza_con(const std::string& linea, const std::string& prefijo);
+// What follows a line's prefix, without the one blank after it (which may be left out).
+std::string despues_de(const std::string& linea, const std::string& prefijo);
+
+// Reads the lines of a whole file's bytes: after the first line, checked against the format's
+// own, every line that is not empty goes to `cada` with its number (from 1) and without its line
+// end. `cada` answers "" or what is wrong with the line. Returns "" when the whole file was read,
+// or the message that refuses it.
+std::string
+leer_lineas(const formato_de_lineas& f, const std::string& bytes,
+            const std::function<std::string(const std::string& linea, std::size_t numero)>& cada);
+
+// The bytes of the file at `ruta`, into `bytes`. Returns "" or the message that refuses the file:
+// it cannot be read, is a folder, or is larger than the format takes.
+std::string leer_bytes_de_lineas(const formato_de_lineas& f, const std::string& ruta,
+                                 std::string& bytes);
+
+// A format's reading is a struct of its own with `ok`, what the file holds, and `mensaje`. Once
+// leer_lineas has gone through the file: `leida` with ok, or, when there is a `problema`, a
+// reading that holds nothing but that message, so that no file is ever half read.
+template <class Lectura> Lectura lectura_terminada(Lectura leida, const std::string& problema) {
+    if (problema.empty()) {
+        leida.ok = true;
+        return leida;
+    }
+    Lectura rechazada;
+    rechazada.mensaje = problema;
+    return rechazada;
+}
+
+// The format's file at `ruta`, read whole and then through `leer`, the format's reading of
+// bytes; a file that cannot be read is refused with the frame's message.
+template <class Lectura>
+Lectura leer_archivo_de_lineas(const formato_de_lineas& f, const std::string& ruta,
+                               Lectura (*leer)(const std::string& bytes)) {
+    std::string bytes;
+    const std::string problema = leer_bytes_de_lineas(f, ruta, bytes);
+    return problema.empty() ? leer(bytes) : lectura_terminada(Lectura(), problema);
+}
+
+struct guardado_archivo {
+    // "" when the file was written; otherwise what to tell the user.
+    std::string mensaje;
+    resultado_escritura escritura; // the write's own result, when one was tried
+    bool ok() const { return mensaje.empty(); }
+};
+// Replaces `ruta` with the file's text (engine text, before its encoding). With a `problema`
+// (the text could not be made: a sentence with a line break) nothing is written and that is the
+// message.
+guardado_archivo guardar_lineas(const formato_de_lineas& f, const std::string& ruta,
+                                const std::string& texto, const std::string& problema);
+// The same for a content and the format's `texto` of it, which says in its second argument why
+// the content cannot be kept in the file.
+template <class Contenido>
+guardado_archivo guardar_lineas(const formato_de_lineas& f, const std::string& ruta,
+                                const Contenido& contenido,
+                                std::string (*texto)(const Contenido&, std::string* problema)) {
+    std::string problema;
+    const std::string escrito = texto(contenido, &problema);
+    return guardar_lineas(f, ruta, escrito, problema);
+}
