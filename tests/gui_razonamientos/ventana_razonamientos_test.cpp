@@ -296,6 +296,38 @@ TEST_F(razonamientos, premisas_de_un_vpl_y_exportaciones) {
     EXPECT_NE(leer_archivo(html).find(texto_no_valido), std::string::npos);
 }
 
+// A name typed without an extension gets its type's: the HTML table and the CSV table exported
+// under one name are two files. The selector never saw the name with its extension, so the
+// window asks before it replaces that file.
+TEST_F(razonamientos, una_tabla_exportada_sin_extension_lleva_la_de_su_tipo) {
+    mando_razonamientos w = mando_razonamientos::abrir(ventana);
+    ASSERT_NE(w.ventana, nullptr);
+    w.escribir({"p>q", "q"}, "p");
+    w.hacer();
+    const wxString tabla = carpeta.archivo("tabla");
+    wxTEST_DIALOG(elegir_menu(w, w->item_exportar_html), esperar_archivo(tabla));
+    EXPECT_NE(leer_archivo(tabla + ".html").find(texto_no_valido), std::string::npos);
+    EXPECT_EQ(w->GetStatusBar()->GetStatusText(), "Tabla exportada: " + tabla + ".html");
+    // No other dialog comes: the guard of the test run would fail on one.
+    wxTEST_DIALOG(elegir_menu(w, w->item_exportar_csv), esperar_archivo(tabla));
+    EXPECT_NE(leer_archivo(tabla + ".csv").find("3,F,V,V,V,F,si"), std::string::npos);
+    EXPECT_FALSE(wxFileExists(tabla));
+
+    { std::ofstream((tabla + ".csv").utf8_string()) << "mio"; }
+    for (int respuesta : {wxID_NO, wxID_YES}) {
+        mensaje_visto visto;
+        wxTEST_DIALOG(elegir_menu(w, w->item_exportar_csv), esperar_archivo(tabla),
+                      esperar_mensaje(&visto, respuesta));
+        EXPECT_EQ(visto.mensaje, "El archivo \"" + tabla + ".csv\" ya existe. Reemplazarlo?");
+        EXPECT_EQ(visto.titulo, "Confirmar accion");
+        EXPECT_EQ(leer_archivo(tabla + ".csv") == "mio", respuesta == wxID_NO);
+    }
+    // A name with its extension is the selector's to ask about, and is written as typed.
+    wxTEST_DIALOG(elegir_menu(w, w->item_exportar_html), esperar_archivo(tabla + ".HTML"));
+    EXPECT_NE(leer_archivo(tabla + ".HTML").find(texto_no_valido), std::string::npos);
+    EXPECT_FALSE(wxFileExists(tabla + ".HTML.html"));
+}
+
 TEST_F(razonamientos, muchas_variables_en_otro_hilo) {
     mando_razonamientos w = mando_razonamientos::abrir(ventana);
     ASSERT_NE(w.ventana, nullptr);

@@ -4,10 +4,13 @@
 // menu share it, and the marker leaves the texts as they read.
 #include <cctype>
 #include <set>
+#include <vector>
 
 #include <gtest/gtest.h>
+#include <wx/weakref.h>
 
 #include "tests/support/mando_arboles.h"
+#include "tests/support/mando_deduccion.h"
 #include "tests/support/mando_razonamientos.h"
 #include "tests/support/prueba_principal.h"
 
@@ -66,5 +69,39 @@ TEST_F(ventana_principal, cada_menu_y_opcion_tiene_su_letra) {
         ASSERT_NE(hija, nullptr);
         comprobar_barra(hija);
         hija->Destroy();
+    }
+}
+
+// The tool windows' "Archivo" menus item by item, separators as "", each label with its letter
+// and its keys; the last, "Cerrar", closes the window.
+TEST_F(ventana_principal, el_menu_archivo_de_cada_herramienta) {
+    struct caso {
+        wxFrame* ventana;
+        std::vector<wxString> items;
+    };
+    const caso casos[] = {
+        {mando_razonamientos::abrir(ventana),
+         {"&Abrir...\tCtrl+O", "&Guardar...\tCtrl+S", "&Premisas de un .vpl...", "",
+          "Exportar &HTML...", "Exportar &CSV...", "", "Ce&rrar\tCtrl+W"}},
+        {mando_arboles::abrir(ventana, "p>q"),
+         {"&Exportar...\tCtrl+E", "&Copiar como imagen", "", "Ce&rrar\tCtrl+W"}},
+        {mando_deduccion::abrir(ventana),
+         {"&Abrir...\tCtrl+O", "&Guardar...\tCtrl+S", "", "&Exportar LaTeX...",
+          "&Copiar como texto", "", "Ce&rrar\tCtrl+W"}},
+    };
+    for (const caso& c : casos) {
+        ASSERT_NE(c.ventana, nullptr);
+        SCOPED_TRACE(c.ventana->GetTitle().utf8_string());
+        wxMenuBar* barra = c.ventana->GetMenuBar();
+        ASSERT_NE(barra, nullptr);
+        EXPECT_EQ(barra->GetMenuLabel(0), "&Archivo");
+        std::vector<wxString> items;
+        for (wxMenuItem* item : barra->GetMenu(0)->GetMenuItems())
+            items.push_back(item->IsSeparator() ? wxString() : item->GetItemLabel());
+        EXPECT_EQ(items, c.items);
+        wxWeakRef<wxFrame> abierta = c.ventana;
+        elegir_menu(c.ventana, barra->GetMenu(0)->GetMenuItems().back());
+        dejar_correr_eventos();
+        EXPECT_FALSE(abierta) << "\"Cerrar\" closes the window";
     }
 }

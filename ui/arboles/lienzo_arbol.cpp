@@ -3,24 +3,23 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include <wx/dcbuffer.h>
 #include <wx/dcmemory.h>
 #include <wx/settings.h>
 
 #include "ui/comun/accesible.h"
+#include "ui/comun/colores_tema.h"
+#include "ui/comun/teclas.h"
 #include "ui/comun/texto_gui.h"
 #include "ui/comun/tinta_cairo.h"
 
 namespace {
 
-// The Okabe-Ito colours, which readers with any common colour blindness tell apart: the line a
-// step develops in its yellow, what the step wrote in a light sky blue; closures in vermilion,
-// open branches in bluish green.
-const wxColour amarillo(0xF0, 0xE4, 0x42);
+// The line a step develops in the Okabe-Ito yellow, what the step wrote in a light sky blue;
+// closures in vermilion, open branches in bluish green.
 const wxColour celeste_claro(0xC6, 0xE6, 0xF8);
-const wxColour bermellon(0xD5, 0x5E, 0x00);
-const wxColour verde_azulado(0x00, 0x9E, 0x73);
 const wxColour gris_trazo(0x70, 0x70, 0x70);
 
 wxRect caja_a_rect(const caja_arbol& c) {
@@ -46,11 +45,7 @@ lienzo_arbol::lienzo_arbol(wxWindow* padre)
         Refresh();
         ev.Skip();
     });
-    for (const auto& t : {wxEVT_SET_FOCUS, wxEVT_KILL_FOCUS})
-        Bind(t, [this](wxFocusEvent& ev) {
-            Refresh();
-            ev.Skip();
-        });
+    repintar_con_el_foco(this);
 }
 
 double lienzo_arbol::medir(const std::string& texto) {
@@ -196,7 +191,7 @@ void lienzo_arbol::pintar(wxDC& dc, const dibujo_arbol& d, const wxFont& letra, 
     for (const elemento_dibujo& e : d.elementos) {
         if (e.resaltado == 0 || !se_ve(area, e.caja))
             continue;
-        dc.SetBrush(wxBrush(e.resaltado == 1 ? amarillo : celeste_claro));
+        dc.SetBrush(wxBrush(e.resaltado == 1 ? okabe_ito::amarillo : celeste_claro));
         dc.DrawRectangle(caja_a_rect(e.caja));
     }
     // Each box is as wide as its text and the same padding on either side: the text goes
@@ -218,8 +213,8 @@ void lienzo_arbol::pintar(wxDC& dc, const dibujo_arbol& d, const wxFont& letra, 
     for (const marca_dibujo& m : d.marcas)
         if (se_ve(area, m.caja))
             tintas[m.cerrada ? 1 : 2].push_back({desde_texto_motor(m.texto), caja_a_rect(m.caja)});
-    const wxColour colores[3] = {ilegible ? wxColour(0x60, 0x60, 0x60) : *wxBLACK, bermellon,
-                                 verde_azulado};
+    const wxColour colores[3] = {ilegible ? wxColour(0x60, 0x60, 0x60) : *wxBLACK,
+                                 okabe_ito::bermellon, okabe_ito::verde_azulado};
     if (ilegible) {
         dc.SetPen(*wxTRANSPARENT_PEN);
         for (int t = 0; t < 3; ++t) {
@@ -320,30 +315,19 @@ void lienzo_arbol::al_pulsar_tecla(wxKeyEvent& ev) {
         ev.Skip();
         return;
     }
-    switch (ev.GetKeyCode()) {
-    case WXK_UP:
-    case WXK_NUMPAD_UP:
-        mover(direccion_arbol::arriba);
-        break;
-    case WXK_DOWN:
-    case WXK_NUMPAD_DOWN:
-        mover(direccion_arbol::abajo);
-        break;
-    case WXK_LEFT:
-    case WXK_NUMPAD_LEFT:
-        mover(direccion_arbol::izquierda);
-        break;
-    case WXK_RIGHT:
-    case WXK_NUMPAD_RIGHT:
-        mover(direccion_arbol::derecha);
-        break;
-    case WXK_HOME:
-    case WXK_NUMPAD_HOME:
-        mover(direccion_arbol::inicio);
-        break;
-    default:
-        ev.Skip();
-    }
+    static const std::pair<int, direccion_arbol> movimientos[] = {
+        {WXK_UP, direccion_arbol::arriba},
+        {WXK_DOWN, direccion_arbol::abajo},
+        {WXK_LEFT, direccion_arbol::izquierda},
+        {WXK_RIGHT, direccion_arbol::derecha},
+        {WXK_HOME, direccion_arbol::inicio}};
+    const int tecla = sin_teclado_numerico(ev.GetKeyCode());
+    for (const auto& [movimiento, direccion] : movimientos)
+        if (tecla == movimiento) {
+            mover(direccion);
+            return;
+        }
+    ev.Skip();
 }
 
 void lienzo_arbol::al_pulsar_raton(wxMouseEvent& ev) {

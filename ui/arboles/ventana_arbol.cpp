@@ -1,17 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/arboles/ventana_arbol.h"
 
+#include <algorithm>
+#include <iterator>
+
 #ifdef __WXGTK__
 #include <cairo-pdf.h>
 #include <cairo.h>
 #endif
 
-#include <wx/app.h>
 #include <wx/clipbrd.h>
 #include <wx/dataobj.h>
 #include <wx/dcgraph.h>
-#include <wx/filedlg.h>
-#include <wx/filename.h>
 #include <wx/graphics.h>
 #include <wx/image.h>
 #include <wx/mstream.h>
@@ -21,6 +21,9 @@
 #include "engine/arboles/exportacion_arbol.h"
 #include "ui/comun/accesible.h"
 #include "ui/comun/aviso_escritura.h"
+#include "ui/comun/fondo.h"
+#include "ui/comun/menus.h"
+#include "ui/comun/selector_de_archivos.h"
 #include "ui/comun/tamano.h"
 #include "ui/comun/texto_gui.h"
 
@@ -82,20 +85,23 @@ std::string png_de(const wxBitmap& imagen) {
 } // namespace
 
 ventana_arbol::ventana_arbol(wxWindow* padre)
-    : wxFrame(padre, wxID_ANY, "VeritabulA::Arbol semantico", wxDefaultPosition, wxSize(900, 620)),
-      enlace_(std::make_shared<enlace>()) {
-    enlace_->ventana = this;
+    : wxFrame(padre, wxID_ANY, "VeritabulA::Arbol semantico", wxDefaultPosition, wxSize(900, 620)) {
+    crear_menus();
+    crear_controles();
+    enlazar_eventos();
+    redibujar();
+}
 
-    auto* menu_archivo = new wxMenu();
-    item_exportar = menu_archivo->Append(wxID_ANY, "&Exportar...\tCtrl+E");
-    item_copiar = menu_archivo->Append(wxID_ANY, "&Copiar como imagen");
-    menu_archivo->AppendSeparator();
-    item_cerrar = menu_archivo->Append(wxID_ANY, "Ce&rrar\tCtrl+W");
-    auto* barra_menu = new wxMenuBar();
-    barra_menu->Append(menu_archivo, "&Archivo");
-    SetMenuBar(barra_menu);
+void ventana_arbol::crear_menus() {
+    SetMenuBar(barra_con_archivo<ventana_arbol>(
+        this,
+        {{&item_exportar, "&Exportar...\tCtrl+E", &ventana_arbol::al_exportar},
+         {&item_copiar, "&Copiar como imagen", &ventana_arbol::al_copiar}},
+        &item_cerrar));
     CreateStatusBar();
+}
 
+void ventana_arbol::crear_controles() {
     auto* fondo = new wxPanel(this);
     auto* columna = new wxBoxSizer(wxVERTICAL);
 
@@ -165,25 +171,32 @@ ventana_arbol::ventana_arbol(wxWindow* padre)
     columna->Add(texto_conclusion, 0, wxEXPAND | wxALL, 5);
 
     // The student's moves, shown in place of the conclusion while the student makes the tree.
+    crear_panel_alumno(fondo);
+    columna->Add(panel_alumno, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 5);
+
+    llenar_con(this, fondo, columna);
+    SetMinClientSize(wxSize(560, 420));
+    caber_en_la_pantalla(this);
+}
+
+void ventana_arbol::crear_panel_alumno(wxWindow* fondo) {
     panel_alumno = new wxPanel(fondo);
     auto* en_alumno = new wxBoxSizer(wxVERTICAL);
     auto* filaA = new wxBoxSizer(wxHORIZONTAL);
-    auto* etiqueta_izquierda = new wxStaticText(panel_alumno, wxID_ANY, "Resultado:");
-    filaA->Add(etiqueta_izquierda, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
-    campo_izquierda = new wxTextCtrl(panel_alumno, wxID_ANY, wxEmptyString, wxDefaultPosition,
+    // A side of the rule's result: its label, then the field, which shares the row's width.
+    const auto lado = [&](const wxString& nombre, const wxString& ayuda) {
+        auto* etiqueta = new wxStaticText(panel_alumno, wxID_ANY, nombre + ":");
+        filaA->Add(etiqueta, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
+        auto* campo = new wxTextCtrl(panel_alumno, wxID_ANY, wxEmptyString, wxDefaultPosition,
                                      wxSize(160, -1), wxTE_PROCESS_ENTER);
-    campo_izquierda->SetName("Resultado");
-    etiquetar(campo_izquierda, etiqueta_izquierda, "Resultado");
-    campo_izquierda->SetToolTip("Las sentencias que da la regla, separadas por comas");
-    filaA->Add(campo_izquierda, 1, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
-    auto* etiqueta_derecha = new wxStaticText(panel_alumno, wxID_ANY, "Otra rama:");
-    filaA->Add(etiqueta_derecha, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
-    campo_derecha = new wxTextCtrl(panel_alumno, wxID_ANY, wxEmptyString, wxDefaultPosition,
-                                   wxSize(160, -1), wxTE_PROCESS_ENTER);
-    campo_derecha->SetName("Otra rama");
-    etiquetar(campo_derecha, etiqueta_derecha, "Otra rama");
-    campo_derecha->SetToolTip("Solo si la regla abre dos ramas");
-    filaA->Add(campo_derecha, 1, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
+        campo->SetName(nombre);
+        etiquetar(campo, etiqueta, nombre);
+        campo->SetToolTip(ayuda);
+        filaA->Add(campo, 1, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
+        return campo;
+    };
+    campo_izquierda = lado("Resultado", "Las sentencias que da la regla, separadas por comas");
+    campo_derecha = lado("Otra rama", "Solo si la regla abre dos ramas");
     boton_desarrollar = new wxButton(panel_alumno, wxID_ANY, "&Desarrollar");
     boton_desarrollar->SetToolTip("Desarrolla la linea seleccionada");
     filaA->Add(boton_desarrollar, 0, wxALIGN_CENTER_VERTICAL);
@@ -191,14 +204,15 @@ ventana_arbol::ventana_arbol(wxWindow* padre)
     auto* filaB = new wxBoxSizer(wxHORIZONTAL);
     auto* etiqueta_choque = new wxStaticText(panel_alumno, wxID_ANY, "Lineas que chocan:");
     filaB->Add(etiqueta_choque, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
-    linea_a = new wxSpinCtrl(panel_alumno, wxID_ANY, wxEmptyString, wxDefaultPosition,
-                             wxDefaultSize, wxSP_ARROW_KEYS, 1, 100000, 1);
-    linea_a->SetName("Primera linea que choca");
-    etiquetar(linea_a, etiqueta_choque, "Primera linea que choca");
-    linea_b = new wxSpinCtrl(panel_alumno, wxID_ANY, wxEmptyString, wxDefaultPosition,
-                             wxDefaultSize, wxSP_ARROW_KEYS, 1, 100000, 1);
-    linea_b->SetName("Segunda linea que choca");
-    etiquetar(linea_b, etiqueta_choque, "Segunda linea que choca");
+    const auto linea = [&](const wxString& nombre) {
+        auto* l = new wxSpinCtrl(panel_alumno, wxID_ANY, wxEmptyString, wxDefaultPosition,
+                                 wxDefaultSize, wxSP_ARROW_KEYS, 1, 100000, 1);
+        l->SetName(nombre);
+        etiquetar(l, etiqueta_choque, nombre);
+        return l;
+    };
+    linea_a = linea("Primera linea que choca");
+    linea_b = linea("Segunda linea que choca");
     filaB->Add(linea_a, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
     filaB->Add(linea_b, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
     boton_cerrar_rama = new wxButton(panel_alumno, wxID_ANY, "&Cerrar rama");
@@ -221,15 +235,9 @@ ventana_arbol::ventana_arbol(wxWindow* padre)
     en_alumno->Add(area_mensajes, 0, wxEXPAND);
     panel_alumno->SetSizer(en_alumno);
     panel_alumno->Hide();
-    columna->Add(panel_alumno, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 5);
+}
 
-    fondo->SetSizer(columna);
-    auto* marco = new wxBoxSizer(wxVERTICAL);
-    marco->Add(fondo, 1, wxEXPAND);
-    SetSizer(marco);
-    SetMinClientSize(wxSize(560, 420));
-    caber_en_la_pantalla(this);
-
+void ventana_arbol::enlazar_eventos() {
     lienzo->al_cambiar_seleccion = [this](int nodo) { mostrar_linea(nodo); };
     eleccion_pregunta->Bind(wxEVT_CHOICE, &ventana_arbol::al_elegir_pregunta, this);
     boton_alejar->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { lienzo->alejar(); });
@@ -255,17 +263,7 @@ ventana_arbol::ventana_arbol(wxWindow* padre)
     boton_rama_abierta->Bind(wxEVT_BUTTON, &ventana_arbol::al_marcar_abierta, this);
     boton_terminar->Bind(wxEVT_BUTTON, &ventana_arbol::al_terminar, this);
     boton_siguiente_paso->Bind(wxEVT_BUTTON, &ventana_arbol::al_mostrar_siguiente, this);
-    Bind(wxEVT_MENU, &ventana_arbol::al_exportar, this, item_exportar->GetId());
-    Bind(wxEVT_MENU, &ventana_arbol::al_copiar, this, item_copiar->GetId());
-    Bind(
-        wxEVT_MENU, [this](wxCommandEvent&) { Close(); }, item_cerrar->GetId());
     Bind(wxEVT_CHAR_HOOK, &ventana_arbol::al_pulsar_tecla, this);
-    redibujar();
-}
-
-ventana_arbol::~ventana_arbol() {
-    enlace_->ventana = nullptr;
-    detener();
 }
 
 void ventana_arbol::poner_simbolos(const simbolos_usuario& simbolos, bool ceros_y_unos) {
@@ -308,30 +306,22 @@ void ventana_arbol::construir(clase_arbol clase, std::vector<raiz_arbol> raices)
         Layout();
         return;
     }
-    // A long set may branch for a while: the worker owns copies of all it reads.
-    auto bandera = std::make_shared<std::atomic<bool>>(false);
-    cancelar_ = bandera;
+    // A long set may branch for a while.
     boton_cancelar->Enable(true);
     redibujar();
     texto_conclusion->ChangeValue("Calculando...");
     SetStatusText("Calculando: puede cancelarlo con \"Cancelar\"");
-    hilo_ = std::thread(
-        [enlace = enlace_, bandera, c = clase_, r = raices_, s = simbolos_, o]() mutable {
-            o.cancelar = bandera.get();
-            auto hecho = std::make_shared<arbol_semantico>(construir_arbol(c, r, s, o));
-            wxTheApp->CallAfter([enlace, bandera, hecho] {
-                if (enlace->ventana && enlace->ventana->cancelar_ == bandera)
-                    enlace->ventana->recibir(hecho);
-            });
-        });
+    calculo_.calcular<arbol_semantico>(
+        [c = clase_, r = raices_, s = simbolos_, o](const trabajo_de_fondo::enlace& e) mutable {
+            o.cancelar = &e.cancelado();
+            return construir_arbol(c, r, s, o);
+        },
+        [this](arbol_semantico a) { recibir(std::move(a)); });
 }
 
-void ventana_arbol::recibir(std::shared_ptr<arbol_semantico> a) {
-    if (hilo_.joinable())
-        hilo_.join();
-    cancelar_.reset();
+void ventana_arbol::recibir(arbol_semantico a) {
     boton_cancelar->Enable(false);
-    arbol_ = std::move(*a);
+    arbol_ = std::move(a);
     pasos_ = -1;
     redibujar();
     SetStatusText(arbol_->estado == estado_arbol::cancelado    ? "Calculo cancelado"
@@ -344,11 +334,7 @@ wxString ventana_arbol::aviso_limite() {
 }
 
 void ventana_arbol::detener() {
-    if (cancelar_)
-        *cancelar_ = true;
-    if (hilo_.joinable())
-        hilo_.join();
-    cancelar_.reset();
+    calculo_.detener();
     boton_cancelar->Enable(false);
 }
 
@@ -418,8 +404,7 @@ void ventana_arbol::al_elegir_pregunta(wxCommandEvent&) {
 }
 
 void ventana_arbol::al_cancelar(wxCommandEvent&) {
-    if (cancelar_)
-        *cancelar_ = true;
+    calculo_.cancelar();
     boton_cancelar->Enable(false);
     SetStatusText("Cancelando...");
 }
@@ -530,38 +515,26 @@ void ventana_arbol::al_exportar(wxCommandEvent&) {
         SetStatusText("No hay arbol que exportar");
         return;
     }
-    wxFileDialog dialogo(this, "Exportar el arbol", wxEmptyString, "arbol.png", filtro_exportar,
-                         wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
-    if (dialogo.ShowModal() != wxID_OK)
-        return;
-    wxString ruta = dialogo.GetPath();
     // The name's extension says the format; without a known one, the filter chosen does.
-    int elegido = -1;
-    const wxString extension = "." + wxFileName(ruta).GetExt().Lower();
-    for (int k = 0; k < 4; ++k)
-        if (extension == extensiones[k])
-            elegido = k;
-    if (elegido < 0) {
-        elegido = std::clamp(dialogo.GetFilterIndex(), 0, 3);
-#ifndef __WXGTK__
-        if (elegido >= 2) // no PDF entry in the filter
-            elegido = 3;
-#endif
-        ruta += extensiones[elegido];
-    }
-    const formato f = static_cast<formato>(elegido);
+    const archivo_elegido archivo =
+        pedir_archivo_para_guardar(this, "Exportar el arbol", "arbol.png", filtro_exportar);
+    if (archivo.ruta.empty())
+        return;
+    const auto elegido =
+        std::find(std::begin(extensiones), std::end(extensiones), archivo.extension);
+    const auto f = static_cast<formato>(elegido - std::begin(extensiones));
     if (f == formato::latex && alumno_) {
         SetStatusText("El arbol del alumno se exporta como PNG, SVG o PDF, no como LaTeX");
         return;
     }
-    const std::string destino = a_ruta(ruta);
+    const std::string destino = a_ruta(archivo.ruta);
     const resultado_escritura r = exportar(destino, f);
     if (!r.ok()) {
         SetStatusText(texto_fallo_escritura(destino, r));
         avisar_fallo_escritura(destino, r);
         return;
     }
-    SetStatusText("Arbol exportado: " + ruta);
+    SetStatusText("Arbol exportado: " + archivo.ruta);
 }
 
 void ventana_arbol::al_copiar(wxCommandEvent&) {

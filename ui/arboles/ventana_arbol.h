@@ -17,14 +17,10 @@
 // (engine/arboles/alumno_arbol.h), each refused with its reason in the message area, never in
 // a box; the answer shows only when asked ("Mostrar el siguiente paso").
 //
-// The tree is built by the engine (construir_arbol). Sets of long sentences are built on a worker
-// thread that touches no window, with "Cancelar", as in the arguments window: the result comes
-// back as a call queued on the application through a link that the window cuts when it goes.
-#include <atomic>
-#include <memory>
+// The tree is built by the engine (construir_arbol). Sets of long sentences are built in the
+// background (ui/comun/trabajo_de_fondo.h), with "Cancelar", as in the arguments window.
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <wx/button.h>
@@ -41,11 +37,11 @@
 #include "engine/arboles/arbol_semantico.h"
 #include "engine/archivos/escritura_archivo.h"
 #include "ui/arboles/lienzo_arbol.h"
+#include "ui/comun/trabajo_de_fondo.h"
 
 class ventana_arbol : public wxFrame {
 public:
     explicit ventana_arbol(wxWindow* padre);
-    ~ventana_arbol() override;
 
     // The symbols the lines are written in, and whether values are "1"/"0".
     void poner_simbolos(const simbolos_usuario& simbolos, bool ceros_y_unos);
@@ -59,7 +55,7 @@ public:
     static constexpr std::size_t max_tamano_sin_hilo = 40;
     // The most lines a tree may take before it stops, told as the tree's conclusion.
     static constexpr std::size_t max_lineas = 5000;
-    bool calculando() const { return hilo_.joinable(); }
+    bool calculando() const { return calculo_.en_curso(); }
     // The tree shown; nothing before the first one, and while a new one is built.
     const std::optional<arbol_semantico>& arbol() const { return arbol_; }
     // The steps shown: -1 for the whole tree.
@@ -110,12 +106,15 @@ public:
     wxMenuItem* item_cerrar;
 
 private:
-    struct enlace {
-        ventana_arbol* ventana = nullptr;
-    };
+    // The constructor's parts: the menu bar and the status bar; the controls and their layout;
+    // the events each control and key is bound to.
+    void crear_menus();
+    void crear_controles();
+    void crear_panel_alumno(wxWindow* fondo);
+    void enlazar_eventos();
 
     void construir(clase_arbol clase, std::vector<raiz_arbol> raices);
-    void recibir(std::shared_ptr<arbol_semantico> a);
+    void recibir(arbol_semantico a);
     void detener();
     static wxString aviso_limite();
     void redibujar();
@@ -142,7 +141,5 @@ private:
     std::optional<arbol_semantico> arbol_;
     std::optional<arbol_del_alumno> alumno_;
     int pasos_ = -1;
-    std::shared_ptr<enlace> enlace_;
-    std::shared_ptr<std::atomic<bool>> cancelar_;
-    std::thread hilo_;
+    trabajo_de_fondo calculo_; // last, so the first to go: its worker stops before the rest
 };

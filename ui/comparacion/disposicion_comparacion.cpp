@@ -7,6 +7,7 @@
 #include <wx/sizer.h>
 
 #include "ui/comun/accesible.h"
+#include "ui/comun/conexiones.h"
 #include "ui/comun/limite_de_campo.h"
 #include "ui/comun/tamano.h"
 
@@ -192,15 +193,8 @@ void disposicion_comparacion::enlazar_eventos(bool conectar) {
         {campo_sentencia2, wxEVT_COMMAND_TEXT_MAXLEN,
          wxCommandEventHandler(disposicion_comparacion::texto_en_el_limite)},
     };
-    for (const auto& e : enlaces) {
-        if (conectar)
-            e.control->Connect(e.tipo, e.manejador, nullptr, this);
-        else
-            e.control->Disconnect(e.tipo, e.manejador, nullptr, this);
-    }
-    if (conectar)
-        Connect(wxEVT_CHAR_HOOK, wxKeyEventHandler(disposicion_comparacion::tecla_de_la_ventana));
-    else
-        Disconnect(wxEVT_CHAR_HOOK,
-                   wxKeyEventHandler(disposicion_comparacion::tecla_de_la_ventana));
+    for (const auto& e : enlaces)
+        conectar_evento(conectar, e.control, e.tipo, e.manejador, this);
+    conectar_evento(conectar, this, wxEVT_CHAR_HOOK,
+                    wxKeyEventHandler(disposicion_comparacion::tecla_de_la_ventana), this);
 }

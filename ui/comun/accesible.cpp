@@ -191,3 +191,11 @@ void dar_texto(wxWindow*, const wxString&) {}
 void etiquetar(wxWindow* control, wxStaticText* etiqueta) {
     etiquetar(control, etiqueta, etiqueta->GetLabelText().Strip(wxString::both));
 }
+
+void repintar_con_el_foco(wxWindow* vista) {
+    for (const auto& t : {wxEVT_SET_FOCUS, wxEVT_KILL_FOCUS})
+        vista->Bind(t, [vista](wxFocusEvent& ev) {
+            vista->Refresh();
+            ev.Skip();
+        });
+}

@@ -33,3 +33,7 @@ void dar_texto(wxWindow* vista, const wxString& texto);
 // the keys move a caret: a screen reader reads the line. For a view whose keys move a selection
 // over the lines it draws.
 void leer_linea(wxWindow* vista, int linea);
+
+// A view that draws itself draws its own focus frame too: it is painted again each time it takes
+// or loses the keyboard focus, so that the frame comes and goes with the focus.
+void repintar_con_el_foco(wxWindow* vista);

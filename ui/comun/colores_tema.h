@@ -12,3 +12,12 @@ wxColour color_correcto(const wxWindow* ventana);
 wxColour color_incorrecto(const wxWindow* ventana);
 // The theme's own colour for text on `ventana`.
 wxColour color_de_texto(const wxWindow* ventana);
+
+// The Okabe-Ito colours, which readers with any common colour blindness tell apart: what the
+// tables and the trees mark is painted in these.
+namespace okabe_ito {
+inline const wxColour amarillo(0xF0, 0xE4, 0x42);
+inline const wxColour celeste(0x56, 0xB4, 0xE9);
+inline const wxColour bermellon(0xD5, 0x5E, 0x00);
+inline const wxColour verde_azulado(0x00, 0x9E, 0x73);
+} // namespace okabe_ito

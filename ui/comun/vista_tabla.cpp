@@ -12,6 +12,9 @@
 #include <wx/image.h>
 #include <wx/settings.h>
 
+#include "ui/comun/accesible.h"
+#include "ui/comun/colores_tema.h"
+#include "ui/comun/teclas.h"
 #include "ui/comun/texto_gui.h"
 #include "ui/comun/tinta_cairo.h"
 
@@ -22,12 +25,6 @@ const wxColour gris_sombra(0xBD, 0xBD, 0xBD);
 const wxColour fondo_numeros(0xEE, 0xEE, 0xEE);
 const wxColour borde_numeros(0xA0, 0xA0, 0xA0);
 const wxColour texto_numeros(0x80, 0x80, 0x80);
-
-// Marked rows, from the Okabe-Ito set: its yellow, a highlighter's colour, whose hue lies far
-// from the blues and oranges that desktops select with; its sky blue where the selection is
-// yellowish. Over a shaded column the tint darkens as a highlighter's ink over grey would.
-const wxColour amarillo(0xF0, 0xE4, 0x42);
-const wxColour celeste(0x56, 0xB4, 0xE9);
 
 bool tono_cercano(const wxColour& a, const wxColour& b) {
     const wxImage::HSVValue ha = wxImage::RGBtoHSV({a.Red(), a.Green(), a.Blue()});
@@ -144,14 +141,7 @@ vista_tabla::vista_tabla(wxWindow* padre, wxWindowID id)
     Bind(wxEVT_RIGHT_DOWN, &vista_tabla::al_bajar_boton_derecho, this);
     Bind(wxEVT_MOUSEWHEEL, &vista_tabla::al_girar_rueda, this);
     Bind(wxEVT_CONTEXT_MENU, &vista_tabla::al_pedir_menu, this);
-    Bind(wxEVT_SET_FOCUS, [this](wxFocusEvent& ev) {
-        Refresh();
-        ev.Skip();
-    });
-    Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& ev) {
-        Refresh();
-        ev.Skip();
-    });
+    repintar_con_el_foco(this);
     const std::pair<int, void (vista_tabla::*)()> ordenes[] = {
         {id_copiar, &vista_tabla::copiar},
         {id_copiar_toda_la_tabla, &vista_tabla::copiar_toda_la_tabla},
@@ -314,7 +304,11 @@ int vista_tabla::ir_a_marcada(bool siguiente) {
 
 wxColour vista_tabla::tinte(bool sombreada) const {
     const wxColour resalte = wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHT);
-    const wxColour tinta = tono_cercano(resalte, amarillo) ? celeste : amarillo;
+    // Marked rows in the Okabe-Ito yellow, a highlighter's colour, whose hue lies far from the
+    // blues and oranges that desktops select with; in its sky blue where the selection is
+    // yellowish. Over a shaded column the tint darkens as a highlighter's ink over grey would.
+    const wxColour tinta =
+        tono_cercano(resalte, okabe_ito::amarillo) ? okabe_ito::celeste : okabe_ito::amarillo;
     return sombreada ? sobre(tinta, gris_sombra) : tinta;
 }
 
@@ -853,42 +847,34 @@ void vista_tabla::al_pulsar_tecla(wxKeyEvent& ev) {
     const int pagina = filas_enteras();
     const int primera = std::min(1, mostradas_);
     celda destino = cursor_;
-    switch (ev.GetKeyCode()) {
+    switch (sin_teclado_numerico(ev.GetKeyCode())) {
     case WXK_UP:
-    case WXK_NUMPAD_UP:
         destino.fila = std::max(0, destino.fila - 1);
         break;
     case WXK_DOWN:
-    case WXK_NUMPAD_DOWN:
         destino.fila = std::min(mostradas_, destino.fila + 1);
         break;
     case WXK_LEFT:
-    case WXK_NUMPAD_LEFT:
         destino.columna = std::max(0, destino.columna - 1);
         break;
     case WXK_RIGHT:
-    case WXK_NUMPAD_RIGHT:
         destino.columna = std::min(columnas() - 1, destino.columna + 1);
         break;
     case WXK_PAGEUP:
-    case WXK_NUMPAD_PAGEUP:
         // the page turns under the cursor, which keeps its place in the window
         desplazar_a(fila_arriba() - pagina, desplazamiento());
         destino.fila = std::max(std::min(primera, destino.fila), destino.fila - pagina);
         break;
     case WXK_PAGEDOWN:
-    case WXK_NUMPAD_PAGEDOWN:
         desplazar_a(fila_arriba() + pagina, desplazamiento());
         destino.fila = std::min(mostradas_, destino.fila + pagina);
         break;
     case WXK_HOME:
-    case WXK_NUMPAD_HOME:
         destino.fila = primera;
         if (control)
             destino.columna = 0;
         break;
     case WXK_END:
-    case WXK_NUMPAD_END:
         destino.fila = mostradas_;
         if (control)
             destino.columna = columnas() - 1;

@@ -2,11 +2,10 @@
 #include "ui/deduccion/ventana_deduccion.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <wx/clipbrd.h>
 #include <wx/dataobj.h>
-#include <wx/filedlg.h>
-#include <wx/msgdlg.h>
 #include <wx/panel.h>
 #include <wx/statusbr.h>
 
@@ -14,9 +13,11 @@
 #include "engine/deduccion/archivo_demostracion.h"
 #include "engine/deduccion/exportacion_demostracion.h"
 #include "ui/comun/accesible.h"
-#include "ui/comun/aviso_escritura.h"
 #include "ui/comun/colores_tema.h"
+#include "ui/comun/fondo.h"
 #include "ui/comun/limite_de_campo.h"
+#include "ui/comun/menus.h"
+#include "ui/comun/selector_de_archivos.h"
 #include "ui/comun/tamano.h"
 #include "ui/comun/texto_gui.h"
 
@@ -46,23 +47,34 @@ void poner_etiqueta_si_cambia(wxStaticText* t, const wxString& valor) {
 ventana_deduccion::ventana_deduccion(wxWindow* padre)
     : wxFrame(padre, wxID_ANY, "VeritabulA::Deduccion natural", wxDefaultPosition,
               wxSize(900, 560)) {
-    auto* menu_archivo = new wxMenu();
-    item_abrir = menu_archivo->Append(wxID_ANY, "&Abrir...\tCtrl+O");
-    item_guardar = menu_archivo->Append(wxID_ANY, "&Guardar...\tCtrl+S");
-    menu_archivo->AppendSeparator();
-    item_exportar_latex = menu_archivo->Append(wxID_ANY, "&Exportar LaTeX...");
-    item_copiar_texto = menu_archivo->Append(wxID_ANY, "&Copiar como texto");
-    menu_archivo->AppendSeparator();
-    item_cerrar = menu_archivo->Append(wxID_ANY, "Ce&rrar\tCtrl+W");
+    crear_menus();
+    crear_controles();
+    enlazar_eventos();
+    poner_demostracion(demostracion{});
+    caber_en_la_pantalla(this);
+}
 
-    auto* menu_editar = new wxMenu();
-    item_deshacer = menu_editar->Append(wxID_ANY, "&Deshacer\tCtrl+Z");
-    item_rehacer = menu_editar->Append(wxID_ANY, "&Rehacer\tCtrl+Y");
-    menu_editar->AppendSeparator();
-    item_nueva_linea = menu_editar->Append(wxID_ANY, "&Nueva linea");
-    item_quitar_linea = menu_editar->Append(wxID_ANY, "&Quitar la linea");
-    item_abrir_subdemostracion = menu_editar->Append(wxID_ANY, "Abrir un &supuesto\tCtrl+Right");
-    item_cerrar_subdemostracion = menu_editar->Append(wxID_ANY, "&Cerrar el supuesto\tCtrl+Left");
+void ventana_deduccion::crear_menus() {
+    using v = ventana_deduccion;
+    wxMenuBar* barra_menu =
+        barra_con_archivo<v>(this,
+                             {{&item_abrir, "&Abrir...\tCtrl+O", &v::al_abrir},
+                              {&item_guardar, "&Guardar...\tCtrl+S", &v::al_guardar},
+                              {},
+                              {&item_exportar_latex, "&Exportar LaTeX...", &v::al_exportar_latex},
+                              {&item_copiar_texto, "&Copiar como texto", &v::al_copiar_texto}},
+                             &item_cerrar);
+
+    // Bound in enlazar_eventos, with the keys that do the same.
+    wxMenu* menu_editar =
+        anadir_opciones(this, new wxMenu(),
+                        {{&item_deshacer, "&Deshacer\tCtrl+Z"},
+                         {&item_rehacer, "&Rehacer\tCtrl+Y"},
+                         {},
+                         {&item_nueva_linea, "&Nueva linea"},
+                         {&item_quitar_linea, "&Quitar la linea"},
+                         {&item_abrir_subdemostracion, "Abrir un &supuesto\tCtrl+Right"},
+                         {&item_cerrar_subdemostracion, "&Cerrar el supuesto\tCtrl+Left"}});
 
     auto* menu_reglas = new wxMenu();
     for (int k = 0; k < num_reglas_deduccion; ++k) {
@@ -74,13 +86,13 @@ ventana_deduccion::ventana_deduccion(wxWindow* padre)
         items_reglas.emplace_back(r, menu_reglas->AppendCheckItem(wxID_ANY, etiqueta));
     }
 
-    auto* barra_menu = new wxMenuBar();
-    barra_menu->Append(menu_archivo, "&Archivo");
     barra_menu->Append(menu_editar, "&Editar");
     barra_menu->Append(menu_reglas, "&Reglas permitidas");
     SetMenuBar(barra_menu);
     CreateStatusBar();
+}
 
+void ventana_deduccion::crear_controles() {
     auto* fondo = new wxPanel(this);
     auto* columna = new wxBoxSizer(wxVERTICAL);
     auto* fila_conclusion = new wxBoxSizer(wxHORIZONTAL);
@@ -115,41 +127,31 @@ ventana_deduccion::ventana_deduccion(wxWindow* padre)
     texto_estado->SetName("Estado");
     columna->Add(texto_estado, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 5);
 
-    fondo->SetSizer(columna);
-    auto* marco = new wxBoxSizer(wxVERTICAL);
-    marco->Add(fondo, 1, wxEXPAND);
-    SetSizer(marco);
+    llenar_con(this, fondo, columna);
     SetMinClientSize(wxSize(600, 360));
+}
 
+void ventana_deduccion::enlazar_eventos() {
     campo_conclusion->Bind(wxEVT_TEXT, &ventana_deduccion::al_editar_conclusion, this);
-    Bind(wxEVT_MENU, &ventana_deduccion::al_abrir, this, item_abrir->GetId());
-    Bind(wxEVT_MENU, &ventana_deduccion::al_guardar, this, item_guardar->GetId());
-    Bind(wxEVT_MENU, &ventana_deduccion::al_exportar_latex, this, item_exportar_latex->GetId());
-    Bind(wxEVT_MENU, &ventana_deduccion::al_copiar_texto, this, item_copiar_texto->GetId());
-    Bind(
-        wxEVT_MENU, [this](wxCommandEvent&) { Close(); }, item_cerrar->GetId());
     Bind(
         wxEVT_MENU, [this](wxCommandEvent&) { deshacer(); }, item_deshacer->GetId());
     Bind(
         wxEVT_MENU, [this](wxCommandEvent&) { rehacer(); }, item_rehacer->GetId());
-    Bind(
-        wxEVT_MENU, [this](wxCommandEvent&) { nueva_linea_debajo(linea_actual()); },
-        item_nueva_linea->GetId());
-    Bind(
-        wxEVT_MENU, [this](wxCommandEvent&) { quitar_linea(linea_actual()); },
-        item_quitar_linea->GetId());
-    Bind(
-        wxEVT_MENU, [this](wxCommandEvent&) { mas_adentro(linea_actual()); },
-        item_abrir_subdemostracion->GetId());
-    Bind(
-        wxEVT_MENU, [this](wxCommandEvent&) { mas_afuera(linea_actual()); },
-        item_cerrar_subdemostracion->GetId());
+    // These work on the line the keyboard is in, or on the last one.
+    using v = ventana_deduccion;
+    const std::pair<wxMenuItem*, void (v::*)(std::size_t)> en_la_linea[] = {
+        {item_nueva_linea, &v::nueva_linea_debajo},
+        {item_quitar_linea, &v::quitar_linea},
+        {item_abrir_subdemostracion, &v::mas_adentro},
+        {item_cerrar_subdemostracion, &v::mas_afuera}};
+    for (const auto& [item, editar] : en_la_linea)
+        Bind(
+            wxEVT_MENU,
+            [this, editar = editar](wxCommandEvent&) { (this->*editar)(linea_actual()); },
+            item->GetId());
     for (const auto& [regla, item] : items_reglas)
         Bind(wxEVT_MENU, &ventana_deduccion::al_elegir_regla_permitida, this, item->GetId());
     Bind(wxEVT_CHAR_HOOK, &ventana_deduccion::al_pulsar_tecla, this);
-
-    poner_demostracion(demostracion{});
-    caber_en_la_pantalla(this);
 }
 
 void ventana_deduccion::poner_simbolos(const simbolos_usuario& simbolos) {
@@ -585,47 +587,30 @@ void ventana_deduccion::al_elegir_regla_permitida(wxCommandEvent& ev) {
 }
 
 void ventana_deduccion::al_abrir(wxCommandEvent&) {
-    wxFileDialog dialogo(this, "Abrir una demostracion", wxEmptyString, wxEmptyString, filtro_vdn,
-                         wxFD_OPEN | wxFD_FILE_MUST_EXIST);
-    if (dialogo.ShowModal() != wxID_OK)
+    wxString ruta;
+    const auto leida = abrir_documento(this, "Abrir una demostracion", filtro_vdn,
+                                       "Demostracion no abierta", leer_archivo_demostracion, ruta);
+    if (!leida)
         return;
-    const lectura_demostracion leida = leer_archivo_demostracion(a_ruta(dialogo.GetPath()));
-    if (!leida.ok) {
-        wxMessageBox(desde_texto_motor(leida.mensaje), "Demostracion no abierta", wxICON_ERROR,
-                     this);
-        return;
-    }
-    poner_demostracion(leida.prueba);
-    SetStatusText("Demostracion abierta: " + dialogo.GetPath());
+    poner_demostracion(leida->prueba);
+    SetStatusText("Demostracion abierta: " + ruta);
 }
 
 void ventana_deduccion::al_guardar(wxCommandEvent&) {
-    wxFileDialog dialogo(this, "Guardar la demostracion", wxEmptyString, "demostracion.vdn",
-                         filtro_vdn, wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
-    if (dialogo.ShowModal() != wxID_OK)
-        return;
-    const std::string ruta = con_extension_demostracion(a_ruta(dialogo.GetPath()));
-    const guardado_demostracion g = guardar_demostracion(prueba_, ruta);
-    if (!g.ok()) {
-        wxMessageBox(desde_texto_motor(g.mensaje), "Demostracion no guardada", wxICON_ERROR, this);
-        return;
-    }
-    SetStatusText("Demostracion guardada: " + desde_ruta(ruta));
+    const std::string ruta = guardar_documento(
+        this, "Guardar la demostracion", "demostracion.vdn", filtro_vdn, "Demostracion no guardada",
+        con_extension_demostracion,
+        [&](const std::string& destino) { return guardar_demostracion(prueba_, destino); });
+    if (!ruta.empty())
+        SetStatusText("Demostracion guardada: " + desde_ruta(ruta));
 }
 
 void ventana_deduccion::al_exportar_latex(wxCommandEvent&) {
-    wxFileDialog dialogo(this, "Exportar la demostracion como LaTeX", wxEmptyString,
-                         "demostracion.tex", "LaTeX con fitch (*.tex)|*.tex",
-                         wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
-    if (dialogo.ShowModal() != wxID_OK)
-        return;
-    const std::string ruta = a_ruta(dialogo.GetPath());
-    const resultado_escritura r = escribir_entero(ruta, latex_demostracion(prueba_, revision_));
-    if (!r.ok()) {
-        avisar_fallo_escritura(ruta, r);
-        return;
-    }
-    SetStatusText("Demostracion exportada: " + dialogo.GetPath());
+    exportar_a_archivo(this, "Exportar la demostracion como LaTeX", "demostracion.tex",
+                       "LaTeX con fitch (*.tex)|*.tex",
+                       "Demostracion exportada: ", [&](const std::string& ruta) {
+                           return escribir_entero(ruta, latex_demostracion(prueba_, revision_));
+                       });
 }
 
 void ventana_deduccion::al_copiar_texto(wxCommandEvent&) {

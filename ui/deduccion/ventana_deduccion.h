@@ -83,6 +83,12 @@ public:
     std::vector<std::pair<regla_deduccion, wxMenuItem*>> items_reglas;
 
 private:
+    // The constructor's parts: the menu bar and the status bar; the controls and their layout;
+    // the events each menu item, control and key is bound to.
+    void crear_menus();
+    void crear_controles();
+    void enlazar_eventos();
+
     void anadir_fila();
     void ajustar_filas();
     void mostrar_desde(std::size_t k);

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include <wx/app.h>
 #include <wx/clipbrd.h>
 #include <wx/dataobj.h>
 
@@ -25,14 +24,12 @@ bool escrita(const forma_calculada* c) {
 
 } // namespace
 
-eventos_formas::eventos_formas(wxWindow* parent)
-    : Veritabula_formas(parent), enlace_(std::make_shared<enlace>()), reloj_(this) {
-    enlace_->ventana = this;
+eventos_formas::eventos_formas(wxWindow* parent) : Veritabula_formas(parent), reloj_(this) {
     Bind(wxEVT_TIMER, &eventos_formas::mostrar_progreso, this, reloj_.GetId());
 }
 
+// The worker stops at the engine's own flags, which only this window raises.
 eventos_formas::~eventos_formas() {
-    enlace_->ventana = nullptr;
     detener();
 }
 
@@ -98,22 +95,15 @@ void eventos_formas::mostrar_funcion(const funcion_booleana& f, const simbolos_u
 
     trabajo_ = std::make_shared<trabajo_formas>();
     boton_cancelar->Enable(true);
-    // The worker owns copies of all it reads, and reaches the window only through calls queued on
-    // the application, which find the window through the link, or find it gone.
-    hilo_ =
-        std::thread([enlace = enlace_, trabajo = trabajo_, f, simbolos, presupuesto = presupuesto] {
-            calcular_formas(f, simbolos, presupuesto, max_caracteres_mostrados, *trabajo,
-                            [&](std::shared_ptr<forma_calculada> c) {
-                                wxTheApp->CallAfter([enlace, trabajo, c] {
-                                    if (enlace->ventana && enlace->ventana->trabajo_ == trabajo)
-                                        enlace->ventana->recibir(c);
-                                });
-                            });
-            wxTheApp->CallAfter([enlace, trabajo] {
-                if (enlace->ventana && enlace->ventana->trabajo_ == trabajo)
-                    enlace->ventana->terminar();
-            });
-        });
+    // Each form comes back as soon as it is written, and again once it is checked.
+    calculo_.empezar(
+        [this, trabajo = trabajo_, f, simbolos,
+         presupuesto = presupuesto](const trabajo_de_fondo::enlace& e) {
+            calcular_formas(
+                f, simbolos, presupuesto, max_caracteres_mostrados, *trabajo,
+                [&](std::shared_ptr<forma_calculada> c) { e.entregar([this, c] { recibir(c); }); });
+        },
+        [this] { terminar(); });
     reloj_.Start(milisegundos_hasta_progreso);
 }
 
@@ -143,8 +133,6 @@ void eventos_formas::recibir(std::shared_ptr<forma_calculada> c) {
 }
 
 void eventos_formas::terminar() {
-    if (hilo_.joinable())
-        hilo_.join();
     reloj_.Stop();
     fila_progreso->ShowItems(false);
     boton_cancelar->Enable(false);
@@ -161,8 +149,7 @@ void eventos_formas::detener() {
         trabajo_->cancelar = true;
         trabajo_->abandonar = true;
     }
-    if (hilo_.joinable())
-        hilo_.join();
+    calculo_.detener();
 }
 
 void eventos_formas::mostrar_progreso(wxTimerEvent&) {

@@ -5,22 +5,21 @@
 //
 // The window takes everything it works on when it is opened (the sentence, the symbols, the
 // ones-and-zeros option) and never reads the main window again; it only hands a chosen form to
-// usar_texto. The forms are computed on a worker thread that touches no window: each result
-// comes back to the GUI thread as a call queued on the application, through a link that the
-// window cuts when it goes, and the window's destructor stops and joins the worker.
+// usar_texto. The forms are computed in the background (ui/comun/trabajo_de_fondo.h), each one
+// shown as it comes back; the window's destructor stops the worker.
 #include <chrono>
 #include <cstddef>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
-#include <thread>
 
 #include <wx/timer.h>
 
 #include "engine/formas/calculo_formas.h"
 #include "engine/formas/funcion_booleana.h"
 #include "engine/logica/sentencia.h"
+#include "ui/comun/trabajo_de_fondo.h"
 #include "ui/formas/veritabula_formas.h"
 
 class eventos_formas : public Veritabula_formas {
@@ -51,7 +50,7 @@ public:
     // The progress is shown when the work takes longer than this.
     static constexpr int milisegundos_hasta_progreso = 100;
 
-    bool calculando() const { return hilo_.joinable(); }
+    bool calculando() const { return calculo_.en_curso(); }
     // The form once it has come back from the worker; null before.
     const forma_calculada* forma(cual_forma cual) const {
         return formas_[static_cast<std::size_t>(cual)].get();
@@ -70,11 +69,6 @@ protected:
     void pulsar_tecla(wxKeyEvent& event) override;
 
 private:
-    // Shared with the worker only through queued calls: read and cut on the GUI thread.
-    struct enlace {
-        eventos_formas* ventana = nullptr;
-    };
-
     void recibir(std::shared_ptr<forma_calculada> c);
     void terminar();
     void detener();
@@ -85,9 +79,8 @@ private:
     // The block whose button sent the event, or -1.
     int bloque_de(const wxCommandEvent& event) const;
 
-    std::shared_ptr<enlace> enlace_;
-    std::shared_ptr<trabajo_formas> trabajo_;
-    std::thread hilo_;
+    std::shared_ptr<trabajo_formas> trabajo_; // the worker's flags and figures, read by the timer
+    trabajo_de_fondo calculo_;
     wxTimer reloj_;
     std::array<std::shared_ptr<forma_calculada>, num_formas> formas_;
     std::optional<funcion_booleana> funcion_;

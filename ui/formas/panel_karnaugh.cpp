@@ -51,11 +51,7 @@ panel_karnaugh::panel_karnaugh(wxWindow* parent)
     // Larger than the controls' text: the map is what the student looks at on this page.
     SetFont(GetFont().Scaled(1.3f));
     Bind(wxEVT_PAINT, &panel_karnaugh::pintar, this);
-    for (const auto& t : {wxEVT_SET_FOCUS, wxEVT_KILL_FOCUS})
-        Bind(t, [this](wxFocusEvent& ev) {
-            Refresh();
-            ev.Skip();
-        });
+    repintar_con_el_foco(this);
     Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
         event.Skip();
         disponer();

@@ -5,6 +5,7 @@
 
 #include "engine/formas/calculo_formas.h"
 #include "ui/comun/accesible.h"
+#include "ui/comun/fondo.h"
 #include "ui/comun/tamano.h"
 
 Veritabula_formas::Veritabula_formas(wxWindow* parent, wxWindowID id, const wxString& title,
@@ -21,7 +22,6 @@ Veritabula_formas::~Veritabula_formas() {
 }
 
 void Veritabula_formas::crear_controles() {
-    // One panel fills the frame, so that the window has the colours of a dialog under GTK.
     auto* fondo = new wxPanel(this);
     auto* principal = new wxBoxSizer(wxVERTICAL);
 
@@ -60,10 +60,7 @@ void Veritabula_formas::crear_controles() {
     fila_botones->Add(boton_cerrar, 0);
     principal->Add(fila_botones, 0, wxEXPAND | wxALL, 8);
 
-    fondo->SetSizer(principal);
-    auto* marco = new wxBoxSizer(wxVERTICAL);
-    marco->Add(fondo, 1, wxEXPAND);
-    SetSizer(marco);
+    llenar_con(this, fondo, principal);
     // Whole, and within the screen: its starting size is larger than a small screen.
     mantener_el_contenido(this);
     Layout();

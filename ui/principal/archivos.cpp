@@ -8,6 +8,7 @@
 #include "engine/archivos/archivo_completo.h"
 #include "engine/archivos/archivo_vpl.h"
 #include "ui/comun/limite_de_campo.h"
+#include "ui/comun/selector_de_archivos.h"
 #include "ui/comun/texto_gui.h"
 #include "ui/principal/confirmar_bin.h"
 #include "ui/principal/eventos.h"
@@ -18,12 +19,9 @@ wxString eventos::pedir_nombre_archivo(tipo_archivo tipo, bool para_leer) {
     const char* comodin = tipo == tipo_archivo::binario ? "*.vpl"
                           : tipo == tipo_archivo::web   ? "*.html"
                                                         : "*.csv";
-    wxFileDialog selector(nullptr, "Selecciona un nombre de archivo", "", "Veritabula_", comodin,
-                          para_leer ? wxFD_OPEN | wxFD_FILE_MUST_EXIST : wxFD_SAVE);
-    // GTK's save selector gives the default name the filter's extension, and the export adds
-    // it once more: "Veritabula_.vpl.vpl". Put the bare default name back.
-    selector.SetFilename("Veritabula_");
-    return selector.ShowModal() == wxID_OK ? selector.GetPath() : wxString();
+    // The name as chosen: the export handlers add the extension themselves.
+    return pedir_archivo(nullptr, "Selecciona un nombre de archivo", "Veritabula_", comodin,
+                         para_leer ? wxFD_OPEN | wxFD_FILE_MUST_EXIST : wxFD_SAVE);
 }
 
 bool eventos::campo_vacio_avisado() {

@@ -3,6 +3,8 @@
 
 #include <wx/sizer.h>
 
+#include "ui/comun/conexiones.h"
+
 confirmar_bin::confirmar_bin(wxWindow* parent, wxWindowID id, const wxString& title,
                              const wxPoint& pos, const wxSize& size, long style)
     : wxDialog(parent, id, title, pos, size, style) {
@@ -31,23 +33,21 @@ confirmar_bin::confirmar_bin(wxWindow* parent, wxWindowID id, const wxString& ti
     boton_cancelar->SetDefault();
     boton_cancelar->SetFocus();
 
-    boton_sobreescribir->Connect(wxID_ANY, wxEVT_COMMAND_BUTTON_CLICKED,
-                                 wxCommandEventHandler(confirmar_bin::sobreescribir), nullptr,
-                                 this);
-    boton_anadir->Connect(wxID_ANY, wxEVT_COMMAND_BUTTON_CLICKED,
-                          wxCommandEventHandler(confirmar_bin::anadir), nullptr, this);
-    boton_cancelar->Connect(wxID_ANY, wxEVT_COMMAND_BUTTON_CLICKED,
-                            wxCommandEventHandler(confirmar_bin::cancelar), nullptr, this);
-    Connect(wxEVT_CHAR_HOOK, wxKeyEventHandler(confirmar_bin::pulsar_tecla));
+    enlazar_eventos(true);
 }
 
 confirmar_bin::~confirmar_bin() {
-    Disconnect(wxEVT_CHAR_HOOK, wxKeyEventHandler(confirmar_bin::pulsar_tecla));
-    boton_sobreescribir->Disconnect(wxID_ANY, wxEVT_COMMAND_BUTTON_CLICKED,
-                                    wxCommandEventHandler(confirmar_bin::sobreescribir), nullptr,
-                                    this);
-    boton_anadir->Disconnect(wxID_ANY, wxEVT_COMMAND_BUTTON_CLICKED,
-                             wxCommandEventHandler(confirmar_bin::anadir), nullptr, this);
-    boton_cancelar->Disconnect(wxID_ANY, wxEVT_COMMAND_BUTTON_CLICKED,
-                               wxCommandEventHandler(confirmar_bin::cancelar), nullptr, this);
+    enlazar_eventos(false);
+}
+
+void confirmar_bin::enlazar_eventos(bool conectar) {
+    const auto pulsado = wxEVT_COMMAND_BUTTON_CLICKED;
+    conectar_evento(conectar, boton_sobreescribir, pulsado,
+                    wxCommandEventHandler(confirmar_bin::sobreescribir), this);
+    conectar_evento(conectar, boton_anadir, pulsado, wxCommandEventHandler(confirmar_bin::anadir),
+                    this);
+    conectar_evento(conectar, boton_cancelar, pulsado,
+                    wxCommandEventHandler(confirmar_bin::cancelar), this);
+    conectar_evento(conectar, this, wxEVT_CHAR_HOOK, wxKeyEventHandler(confirmar_bin::pulsar_tecla),
+                    this);
 }

@@ -24,6 +24,10 @@ protected:
     virtual void anadir(wxCommandEvent& event) { event.Skip(); }
     virtual void cancelar(wxCommandEvent& event) { event.Skip(); }
     virtual void pulsar_tecla(wxKeyEvent& event) { event.Skip(); }
+
+private:
+    // Connects (conectar = true) or disconnects the three buttons and the keys.
+    void enlazar_eventos(bool conectar);
 };
 
 // The answers, as ShowModal() returns them. Closing the dialog by its title bar gives the

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "ui/comun/accesible.h"
+#include "ui/comun/conexiones.h"
+#include "ui/comun/menus.h"
 #include "ui/comun/tamano.h"
 
 wxprincipal::wxprincipal(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
@@ -26,46 +28,34 @@ wxprincipal::~wxprincipal() {
 void wxprincipal::crear_menus() {
     barra_menu = new wxMenuBar(0);
 
+    // The items are bound with the window's other events (enlazar_eventos).
     menu_archivo = new wxMenu();
-    menu_exportar = new wxMenu();
-    item_exportar_web = menu_exportar->Append(wxID_ANY, "&HTML(web)", wxEmptyString, wxITEM_NORMAL);
-    item_exportar_binario =
-        menu_exportar->Append(wxID_ANY, "&Binario", wxEmptyString, wxITEM_NORMAL);
-    item_exportar_csv =
-        menu_exportar->Append(wxID_ANY, "&csv (excel)", wxEmptyString, wxITEM_NORMAL);
+    menu_exportar = anadir_opciones(this, new wxMenu(),
+                                    {{&item_exportar_web, "&HTML(web)"},
+                                     {&item_exportar_binario, "&Binario"},
+                                     {&item_exportar_csv, "&csv (excel)"}});
     menu_archivo->AppendSubMenu(menu_exportar, "&Exportar");
-    item_importar_binario =
-        menu_archivo->Append(wxID_ANY, "&Importar binario", wxEmptyString, wxITEM_NORMAL);
-    item_cerrar_binario =
-        menu_archivo->Append(wxID_ANY, "ce&rrar binario", wxEmptyString, wxITEM_NORMAL);
+    anadir_opciones(this, menu_archivo,
+                    {{&item_importar_binario, "&Importar binario"},
+                     {&item_cerrar_binario, "ce&rrar binario"},
+                     {&item_salir, "&Salir\tCtrl+Q"}});
     item_cerrar_binario->Enable(false);
-    item_salir = menu_archivo->Append(wxID_ANY, "&Salir\tCtrl+Q", wxEmptyString, wxITEM_NORMAL);
     barra_menu->Append(menu_archivo, "&Archivo");
 
-    menu_herramientas = new wxMenu();
-    item_probar_equivalentes =
-        menu_herramientas->Append(wxID_ANY, "Probar &equivalentes", wxEmptyString, wxITEM_NORMAL);
-    item_probar_negacion =
-        menu_herramientas->Append(wxID_ANY, "Probar &negacion", wxEmptyString, wxITEM_NORMAL);
-    item_formas_normales =
-        menu_herramientas->Append(wxID_ANY, "&Formas normales", wxEmptyString, wxITEM_NORMAL);
-    item_razonamientos =
-        menu_herramientas->Append(wxID_ANY, "&Razonamientos", wxEmptyString, wxITEM_NORMAL);
-    item_arbol_semantico =
-        menu_herramientas->Append(wxID_ANY, "&Arbol semantico", wxEmptyString, wxITEM_NORMAL);
-    item_deduccion_natural =
-        menu_herramientas->Append(wxID_ANY, "&Deduccion natural", wxEmptyString, wxITEM_NORMAL);
-    item_comprobar_sintaxis =
-        menu_herramientas->Append(wxID_ANY, "&Comprobar Sintaxis", wxEmptyString, wxITEM_NORMAL);
-    item_modificar_simbologia =
-        menu_herramientas->Append(wxID_ANY, "&Modificar simbologia", wxEmptyString, wxITEM_NORMAL);
+    menu_herramientas = anadir_opciones(this, new wxMenu(),
+                                        {{&item_probar_equivalentes, "Probar &equivalentes"},
+                                         {&item_probar_negacion, "Probar &negacion"},
+                                         {&item_formas_normales, "&Formas normales"},
+                                         {&item_razonamientos, "&Razonamientos"},
+                                         {&item_arbol_semantico, "&Arbol semantico"},
+                                         {&item_deduccion_natural, "&Deduccion natural"},
+                                         {&item_comprobar_sintaxis, "&Comprobar Sintaxis"},
+                                         {&item_modificar_simbologia, "&Modificar simbologia"}});
     barra_menu->Append(menu_herramientas, "&Herramientas");
 
-    menu_ayuda = new wxMenu();
-    item_guia_sintaxis =
-        menu_ayuda->Append(wxID_ANY, "&Guia de sintaxis\tF1", wxEmptyString, wxITEM_NORMAL);
-    item_acerca_de =
-        menu_ayuda->Append(wxID_ANY, "A&cerca de VeritabulA", wxEmptyString, wxITEM_NORMAL);
+    menu_ayuda = anadir_opciones(this, new wxMenu(),
+                                 {{&item_guia_sintaxis, "&Guia de sintaxis\tF1"},
+                                  {&item_acerca_de, "A&cerca de VeritabulA"}});
     barra_menu->Append(menu_ayuda, "A&yuda");
 
     SetMenuBar(barra_menu);
@@ -262,16 +252,11 @@ wxSize wxprincipal::contenido_en_filas(int filas_como_mucho) {
 
 void wxprincipal::enlazar_eventos(bool conectar) {
     auto menu = [&](wxMenuItem* item, wxObjectEventFunction manejador) {
-        if (conectar)
-            Connect(item->GetId(), wxEVT_COMMAND_MENU_SELECTED, manejador);
-        else
-            Disconnect(item->GetId(), wxEVT_COMMAND_MENU_SELECTED, manejador);
+        conectar_evento(conectar, this, wxEVT_COMMAND_MENU_SELECTED, manejador, this,
+                        item->GetId());
     };
     auto control = [&](wxWindow* w, wxEventType tipo, wxObjectEventFunction manejador) {
-        if (conectar)
-            w->Connect(wxID_ANY, tipo, manejador, nullptr, this);
-        else
-            w->Disconnect(wxID_ANY, tipo, manejador, nullptr, this);
+        conectar_evento(conectar, w, tipo, manejador, this);
     };
     const auto pulsado = wxEVT_COMMAND_BUTTON_CLICKED;
     const auto elegido = wxEVT_COMMAND_CHOICE_SELECTED;

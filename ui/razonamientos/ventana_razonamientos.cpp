@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/razonamientos/ventana_razonamientos.h"
 
-#include <wx/app.h>
-#include <wx/filedlg.h>
 #include <wx/msgdlg.h>
 #include <wx/panel.h>
 #include <wx/statusbr.h>
@@ -13,8 +11,10 @@
 #include "engine/razonamientos/modelo_razonamiento.h"
 #include "ui/arboles/ventana_arbol.h"
 #include "ui/comun/accesible.h"
-#include "ui/comun/aviso_escritura.h"
+#include "ui/comun/fondo.h"
 #include "ui/comun/limite_de_campo.h"
+#include "ui/comun/menus.h"
+#include "ui/comun/selector_de_archivos.h"
 #include "ui/comun/tamano.h"
 #include "ui/comun/texto_gui.h"
 #include "ui/deduccion/ventana_deduccion.h"
@@ -39,28 +39,40 @@ wxString unir_lineas(const std::vector<std::string>& lineas) {
 } // namespace
 
 ventana_razonamientos::ventana_razonamientos(wxWindow* padre)
-    : wxFrame(padre, wxID_ANY, "VeritabulA::Razonamientos", wxDefaultPosition, wxSize(980, 580)),
-      enlace_(std::make_shared<enlace>()) {
-    enlace_->ventana = this;
+    : wxFrame(padre, wxID_ANY, "VeritabulA::Razonamientos", wxDefaultPosition, wxSize(980, 580)) {
+    crear_menus();
+    crear_controles();
+    enlazar_eventos();
+}
 
-    auto* menu_archivo = new wxMenu();
-    item_abrir = menu_archivo->Append(wxID_ANY, "&Abrir...\tCtrl+O");
-    item_guardar = menu_archivo->Append(wxID_ANY, "&Guardar...\tCtrl+S");
-    item_premisas_vpl = menu_archivo->Append(wxID_ANY, "&Premisas de un .vpl...");
-    menu_archivo->AppendSeparator();
-    item_exportar_html = menu_archivo->Append(wxID_ANY, "Exportar &HTML...");
-    item_exportar_csv = menu_archivo->Append(wxID_ANY, "Exportar &CSV...");
-    menu_archivo->AppendSeparator();
-    item_cerrar = menu_archivo->Append(wxID_ANY, "Ce&rrar\tCtrl+W");
-    auto* barra_menu = new wxMenuBar();
-    barra_menu->Append(menu_archivo, "&Archivo");
-    SetMenuBar(barra_menu);
+void ventana_razonamientos::crear_menus() {
+    using v = ventana_razonamientos;
+    SetMenuBar(
+        barra_con_archivo<v>(this,
+                             {{&item_abrir, "&Abrir...\tCtrl+O", &v::al_abrir},
+                              {&item_guardar, "&Guardar...\tCtrl+S", &v::al_guardar},
+                              {&item_premisas_vpl, "&Premisas de un .vpl...", &v::al_leer_vpl},
+                              {},
+                              {&item_exportar_html, "Exportar &HTML...", &v::al_exportar_html},
+                              {&item_exportar_csv, "Exportar &CSV...", &v::al_exportar_csv}},
+                             &item_cerrar));
     CreateStatusBar();
+}
 
+// Left, the argument and what " Hacer " says of it; right, the joint table and the short table.
+void ventana_razonamientos::crear_controles() {
     auto* fondo = new wxPanel(this);
     auto* columnas = new wxBoxSizer(wxHORIZONTAL);
+    columnas->Add(crear_argumento(fondo), 2, wxEXPAND);
+    columnas->Add(crear_tablas(fondo), 3, wxEXPAND | wxALL, 5);
+    llenar_con(this, fondo, columnas);
+    anadir_premisa();
+    anadir_premisa();
+    SetMinClientSize(wxSize(600, 400));
+    caber_en_la_pantalla(this);
+}
 
-    // Left: the argument and what " Hacer " says of it.
+wxSizer* ventana_razonamientos::crear_argumento(wxWindow* fondo) {
     auto* izquierda = new wxBoxSizer(wxVERTICAL);
     izquierda->Add(new wxStaticText(fondo, wxID_ANY, "Premisas (una por fila):"), 0,
                    wxLEFT | wxRIGHT | wxTOP, 5);
@@ -109,9 +121,10 @@ ventana_razonamientos::ventana_razonamientos(wxWindow* padre)
     area_resultado->SetName("Resultado");
     nombrar(area_resultado, "Resultado");
     izquierda->Add(area_resultado, 1, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 5);
-    columnas->Add(izquierda, 2, wxEXPAND);
+    return izquierda;
+}
 
-    // Right: the joint table and the short table.
+wxNotebook* ventana_razonamientos::crear_tablas(wxWindow* fondo) {
     libro = new wxNotebook(fondo, wxID_ANY);
     auto* pagina_tabla = new wxPanel(libro);
     auto* en_tabla = new wxBoxSizer(wxVERTICAL);
@@ -144,17 +157,10 @@ ventana_razonamientos::ventana_razonamientos(wxWindow* padre)
     en_abreviada->Add(texto_abreviada, 1, wxEXPAND | wxALL, 5);
     pagina_abreviada->SetSizer(en_abreviada);
     libro->AddPage(pagina_abreviada, "Tabla abreviada");
-    columnas->Add(libro, 3, wxEXPAND | wxALL, 5);
+    return libro;
+}
 
-    fondo->SetSizer(columnas);
-    auto* marco = new wxBoxSizer(wxVERTICAL);
-    marco->Add(fondo, 1, wxEXPAND);
-    SetSizer(marco);
-    anadir_premisa();
-    anadir_premisa();
-    SetMinClientSize(wxSize(600, 400));
-    caber_en_la_pantalla(this);
-
+void ventana_razonamientos::enlazar_eventos() {
     boton_anadir->Bind(wxEVT_BUTTON, &ventana_razonamientos::al_anadir, this);
     boton_hacer->Bind(wxEVT_BUTTON, &ventana_razonamientos::al_hacer, this);
     boton_borrar->Bind(wxEVT_BUTTON, &ventana_razonamientos::al_borrar, this);
@@ -166,19 +172,7 @@ ventana_razonamientos::ventana_razonamientos(wxWindow* padre)
     casilla_solo_que_deciden->Bind(wxEVT_CHECKBOX, &ventana_razonamientos::al_filtrar, this);
     casilla_subexpresiones->Bind(wxEVT_CHECKBOX, &ventana_razonamientos::al_pedir_subexpresiones,
                                  this);
-    Bind(wxEVT_MENU, &ventana_razonamientos::al_abrir, this, item_abrir->GetId());
-    Bind(wxEVT_MENU, &ventana_razonamientos::al_guardar, this, item_guardar->GetId());
-    Bind(wxEVT_MENU, &ventana_razonamientos::al_leer_vpl, this, item_premisas_vpl->GetId());
-    Bind(wxEVT_MENU, &ventana_razonamientos::al_exportar_html, this, item_exportar_html->GetId());
-    Bind(wxEVT_MENU, &ventana_razonamientos::al_exportar_csv, this, item_exportar_csv->GetId());
-    Bind(
-        wxEVT_MENU, [this](wxCommandEvent&) { Close(); }, item_cerrar->GetId());
     Bind(wxEVT_CHAR_HOOK, &ventana_razonamientos::al_pulsar_tecla, this);
-}
-
-ventana_razonamientos::~ventana_razonamientos() {
-    enlace_->ventana = nullptr;
-    detener();
 }
 
 void ventana_razonamientos::poner_simbolos(const simbolos_usuario& simbolos, bool ceros_y_unos) {
@@ -287,39 +281,28 @@ void ventana_razonamientos::hacer() {
         return;
     }
     // Past a dozen variables the table and the short table may take longer than a click should
-    // freeze the window: the worker owns copies of all it reads.
-    auto bandera = std::make_shared<std::atomic<bool>>(false);
-    cancelar_ = bandera;
-    opciones_resolucion o = opciones();
+    // freeze the window.
     boton_cancelar->Enable(true);
     area_resultado->ChangeValue("Calculando...");
     SetStatusText("Calculando: puede cancelarlo con \"Cancelar\"");
-    hilo_ = std::thread([enlace = enlace_, bandera, r, s = simbolos_, o]() mutable {
-        o.cancelar = bandera.get();
-        auto hecho = std::make_shared<razonamiento_resuelto>(resolver_razonamiento(r, s, o));
-        wxTheApp->CallAfter([enlace, bandera, hecho] {
-            if (enlace->ventana && enlace->ventana->cancelar_ == bandera)
-                enlace->ventana->recibir(hecho);
-        });
-    });
+    calculo_.calcular<razonamiento_resuelto>(
+        [r, s = simbolos_, o = opciones()](const trabajo_de_fondo::enlace& e) mutable {
+            o.cancelar = &e.cancelado();
+            return resolver_razonamiento(r, s, o);
+        },
+        [this](razonamiento_resuelto hecho) { recibir(std::move(hecho)); });
 }
 
-void ventana_razonamientos::recibir(std::shared_ptr<razonamiento_resuelto> r) {
-    if (hilo_.joinable())
-        hilo_.join();
+void ventana_razonamientos::recibir(razonamiento_resuelto r) {
     boton_cancelar->Enable(false);
-    const bool cancelado = cancelar_ && cancelar_->load();
-    mostrar(std::move(*r));
+    const bool cancelado = calculo_.cancelado();
+    mostrar(std::move(r));
     if (cancelado && !resultado_->veredicto.decidido())
         SetStatusText("Calculo cancelado");
 }
 
 void ventana_razonamientos::detener() {
-    if (cancelar_)
-        *cancelar_ = true;
-    if (hilo_.joinable())
-        hilo_.join();
-    cancelar_.reset();
+    calculo_.detener();
     boton_cancelar->Enable(false);
 }
 
@@ -378,8 +361,7 @@ void ventana_razonamientos::al_borrar(wxCommandEvent&) {
 }
 
 void ventana_razonamientos::al_cancelar(wxCommandEvent&) {
-    if (cancelar_)
-        *cancelar_ = true;
+    calculo_.cancelar();
     boton_cancelar->Enable(false);
     SetStatusText("Cancelando...");
 }
@@ -426,47 +408,37 @@ void ventana_razonamientos::al_pegar(wxClipboardTextEvent& ev) {
 }
 
 void ventana_razonamientos::al_abrir(wxCommandEvent&) {
-    wxFileDialog dialogo(this, "Abrir un razonamiento", wxEmptyString, wxEmptyString, filtro_vrz,
-                         wxFD_OPEN | wxFD_FILE_MUST_EXIST);
-    if (dialogo.ShowModal() != wxID_OK)
+    wxString ruta;
+    const auto leido = abrir_documento(this, "Abrir un razonamiento", filtro_vrz,
+                                       "Razonamiento no abierto", leer_archivo_razonamiento, ruta);
+    if (!leido)
         return;
-    const lectura_razonamiento leido = leer_archivo_razonamiento(a_ruta(dialogo.GetPath()));
-    if (!leido.ok) {
-        wxMessageBox(desde_texto_motor(leido.mensaje), "Razonamiento no abierto", wxICON_ERROR,
-                     this);
-        return;
-    }
     detener();
-    if (poner_argumento(leido.argumento) > 0)
+    if (poner_argumento(leido->argumento) > 0)
         SetStatusText(aviso_cortadas);
     else
-        SetStatusText("Razonamiento abierto: " + dialogo.GetPath());
+        SetStatusText("Razonamiento abierto: " + ruta);
 }
 
 void ventana_razonamientos::al_guardar(wxCommandEvent&) {
-    wxFileDialog dialogo(this, "Guardar el razonamiento", wxEmptyString, "razonamiento.vrz",
-                         filtro_vrz, wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
-    if (dialogo.ShowModal() != wxID_OK)
-        return;
-    const std::string ruta = con_extension_razonamiento(a_ruta(dialogo.GetPath()));
-    const guardado_razonamiento g = guardar_razonamiento(argumento(), ruta);
-    if (!g.ok()) {
-        wxMessageBox(desde_texto_motor(g.mensaje), "Razonamiento no guardado", wxICON_ERROR, this);
-        return;
-    }
-    SetStatusText("Razonamiento guardado: " + desde_ruta(ruta));
+    const std::string ruta = guardar_documento(
+        this, "Guardar el razonamiento", "razonamiento.vrz", filtro_vrz, "Razonamiento no guardado",
+        con_extension_razonamiento,
+        [&](const std::string& destino) { return guardar_razonamiento(argumento(), destino); });
+    if (!ruta.empty())
+        SetStatusText("Razonamiento guardado: " + desde_ruta(ruta));
 }
 
 void ventana_razonamientos::al_leer_vpl(wxCommandEvent&) {
-    wxFileDialog dialogo(this, "Premisas de un archivo de proposiciones", wxEmptyString,
-                         wxEmptyString, "Proposiciones (*.vpl)|*.vpl|Todos los archivos (*)|*",
-                         wxFD_OPEN | wxFD_FILE_MUST_EXIST);
-    if (dialogo.ShowModal() != wxID_OK)
+    const wxString elegido =
+        pedir_archivo_para_abrir(this, "Premisas de un archivo de proposiciones",
+                                 "Proposiciones (*.vpl)|*.vpl|Todos los archivos (*)|*");
+    if (elegido.empty())
         return;
     std::string bytes;
-    if (!leer_archivo_completo(a_ruta(dialogo.GetPath()), bytes)) {
-        wxMessageBox("No se pudo leer el archivo \"" + dialogo.GetPath() + "\"",
-                     "Premisas no leidas", wxICON_ERROR, this);
+    if (!leer_archivo_completo(a_ruta(elegido), bytes)) {
+        wxMessageBox("No se pudo leer el archivo \"" + elegido + "\"", "Premisas no leidas",
+                     wxICON_ERROR, this);
         return;
     }
     const premisas_de_vpl leidas = leer_premisas_de_vpl(bytes);
@@ -487,17 +459,11 @@ void ventana_razonamientos::al_exportar_html(wxCommandEvent&) {
         SetStatusText("No hay tabla que exportar: pulse \" Hacer \"");
         return;
     }
-    wxFileDialog dialogo(this, "Exportar la tabla como HTML", wxEmptyString, "razonamiento.html",
-                         "Paginas web (*.html)|*.html", wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
-    if (dialogo.ShowModal() != wxID_OK)
-        return;
-    const std::string ruta = a_ruta(dialogo.GetPath());
-    const resultado_escritura r = exportar_html_razonamiento(ruta, *tabla_, resultado_->veredicto);
-    if (!r.ok()) {
-        avisar_fallo_escritura(ruta, r);
-        return;
-    }
-    SetStatusText("Tabla exportada: " + dialogo.GetPath());
+    exportar_a_archivo(this, "Exportar la tabla como HTML", "razonamiento.html",
+                       "Paginas web (*.html)|*.html",
+                       "Tabla exportada: ", [&](const std::string& ruta) {
+                           return exportar_html_razonamiento(ruta, *tabla_, resultado_->veredicto);
+                       });
 }
 
 void ventana_razonamientos::al_exportar_csv(wxCommandEvent&) {
@@ -505,18 +471,11 @@ void ventana_razonamientos::al_exportar_csv(wxCommandEvent&) {
         SetStatusText("No hay tabla que exportar: pulse \" Hacer \"");
         return;
     }
-    wxFileDialog dialogo(this, "Exportar la tabla como CSV", wxEmptyString, "razonamiento.csv",
-                         "Valores separados por comas (*.csv)|*.csv",
-                         wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
-    if (dialogo.ShowModal() != wxID_OK)
-        return;
-    const std::string ruta = a_ruta(dialogo.GetPath());
-    const resultado_escritura r = exportar_csv_razonamiento(ruta, *tabla_);
-    if (!r.ok()) {
-        avisar_fallo_escritura(ruta, r);
-        return;
-    }
-    SetStatusText("Tabla exportada: " + dialogo.GetPath());
+    exportar_a_archivo(this, "Exportar la tabla como CSV", "razonamiento.csv",
+                       "Valores separados por comas (*.csv)|*.csv",
+                       "Tabla exportada: ", [&](const std::string& ruta) {
+                           return exportar_csv_razonamiento(ruta, *tabla_);
+                       });
 }
 
 void ventana_razonamientos::al_pulsar_tecla(wxKeyEvent& ev) {

@@ -7,15 +7,11 @@
 // HTML or CSV, and copied through the table's own menu.
 //
 // Everything is worked out by the engine (resolver_razonamiento). Arguments over many variables
-// are worked out on a worker thread that touches no window: its result comes back as a call
-// queued on the application, through a link that the window cuts when it goes, and the
-// destructor raises the cancellation flag and joins the worker.
-#include <atomic>
+// are worked out in the background (ui/comun/trabajo_de_fondo.h), with "Cancelar".
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <wx/button.h>
@@ -29,12 +25,12 @@
 #include <wx/textctrl.h>
 
 #include "engine/razonamientos/resolucion_razonamiento.h"
+#include "ui/comun/trabajo_de_fondo.h"
 #include "ui/comun/vista_tabla.h"
 
 class ventana_razonamientos : public wxFrame {
 public:
     explicit ventana_razonamientos(wxWindow* padre);
-    ~ventana_razonamientos() override;
 
     // The symbols the sentences are written in, and whether values are "1"/"0".
     void poner_simbolos(const simbolos_usuario& simbolos, bool ceros_y_unos);
@@ -52,7 +48,7 @@ public:
     // What " Hacer " does: at once, or on the worker past this many variables.
     void hacer();
     static constexpr std::size_t max_variables_sin_hilo = 12;
-    bool calculando() const { return hilo_.joinable(); }
+    bool calculando() const { return calculo_.en_curso(); }
     // The last result shown; empty before the first one, and while a new one is worked out.
     const std::optional<razonamiento_resuelto>& resultado() const { return resultado_; }
 
@@ -90,13 +86,17 @@ public:
     wxMenuItem* item_cerrar;
 
 private:
-    struct enlace {
-        ventana_razonamientos* ventana = nullptr;
-    };
+    // The constructor's parts: the menu bar and the status bar; the controls and their layout;
+    // the events each control and key is bound to.
+    void crear_menus();
+    void crear_controles();
+    wxSizer* crear_argumento(wxWindow* fondo);
+    wxNotebook* crear_tablas(wxWindow* fondo);
+    void enlazar_eventos();
 
     wxTextCtrl* crear_campo(wxWindow* padre, const wxString& nombre);
     void numerar_filas();
-    void recibir(std::shared_ptr<razonamiento_resuelto> r);
+    void recibir(razonamiento_resuelto r);
     void mostrar(razonamiento_resuelto r);
     void vaciar_resultado();
     void detener();
@@ -129,7 +129,5 @@ private:
     wxTextCtrl* ultimo_campo_ = nullptr; // the sentence field the keyboard was in last
     std::optional<razonamiento_resuelto> resultado_;
     std::shared_ptr<const tabla_razonamiento> tabla_; // shared with the view's model
-    std::shared_ptr<enlace> enlace_;
-    std::shared_ptr<std::atomic<bool>> cancelar_;
-    std::thread hilo_;
+    trabajo_de_fondo calculo_; // last, so the first to go: its worker stops before the rest
 };

@@ -6,6 +6,7 @@
 
 #include "engine/archivos/archivo_simbologia.h"
 #include "ui/comun/accesible.h"
+#include "ui/comun/conexiones.h"
 #include "ui/comun/tamano.h"
 #include "ui/comun/texto_gui.h"
 
@@ -103,28 +104,24 @@ selector_simboloes::selector_simboloes(wxWindow* parent, wxWindowID id, const wx
     Layout();
     Centre(wxBOTH);
 
-    boton_listo->Connect(wxID_ANY, wxEVT_COMMAND_BUTTON_CLICKED,
-                         wxCommandEventHandler(selector_simboloes::listo), nullptr, this);
-    casilla_ceros_y_unos->Connect(wxID_ANY, wxEVT_COMMAND_CHECKBOX_CLICKED,
-                                  wxCommandEventHandler(selector_simboloes::marcar_ceros_y_unos),
-                                  nullptr, this);
-    lista_juegos->Connect(wxID_ANY, wxEVT_COMMAND_CHOICE_SELECTED,
-                          wxCommandEventHandler(selector_simboloes::elegir_juego), nullptr, this);
-    Connect(wxEVT_CLOSE_WINDOW, wxCloseEventHandler(selector_simboloes::cerrar_ventana));
-    Connect(wxEVT_CHAR_HOOK, wxKeyEventHandler(selector_simboloes::pulsar_tecla));
+    enlazar_eventos(true);
 }
 
 selector_simboloes::~selector_simboloes() {
-    boton_listo->Disconnect(wxID_ANY, wxEVT_COMMAND_BUTTON_CLICKED,
-                            wxCommandEventHandler(selector_simboloes::listo), nullptr, this);
-    casilla_ceros_y_unos->Disconnect(wxID_ANY, wxEVT_COMMAND_CHECKBOX_CLICKED,
-                                     wxCommandEventHandler(selector_simboloes::marcar_ceros_y_unos),
-                                     nullptr, this);
-    lista_juegos->Disconnect(wxID_ANY, wxEVT_COMMAND_CHOICE_SELECTED,
-                             wxCommandEventHandler(selector_simboloes::elegir_juego), nullptr,
-                             this);
-    Disconnect(wxEVT_CLOSE_WINDOW, wxCloseEventHandler(selector_simboloes::cerrar_ventana));
-    Disconnect(wxEVT_CHAR_HOOK, wxKeyEventHandler(selector_simboloes::pulsar_tecla));
+    enlazar_eventos(false);
+}
+
+void selector_simboloes::enlazar_eventos(bool conectar) {
+    conectar_evento(conectar, boton_listo, wxEVT_COMMAND_BUTTON_CLICKED,
+                    wxCommandEventHandler(selector_simboloes::listo), this);
+    conectar_evento(conectar, casilla_ceros_y_unos, wxEVT_COMMAND_CHECKBOX_CLICKED,
+                    wxCommandEventHandler(selector_simboloes::marcar_ceros_y_unos), this);
+    conectar_evento(conectar, lista_juegos, wxEVT_COMMAND_CHOICE_SELECTED,
+                    wxCommandEventHandler(selector_simboloes::elegir_juego), this);
+    conectar_evento(conectar, this, wxEVT_CLOSE_WINDOW,
+                    wxCloseEventHandler(selector_simboloes::cerrar_ventana), this);
+    conectar_evento(conectar, this, wxEVT_CHAR_HOOK,
+                    wxKeyEventHandler(selector_simboloes::pulsar_tecla), this);
 }
 
 std::array<wxTextCtrl*, 8> selector_simboloes::campos() const {

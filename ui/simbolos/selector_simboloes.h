@@ -56,4 +56,8 @@ protected:
     // The window manager's close box (a dialog without one gets one from some) and Escape.
     virtual void cerrar_ventana(wxCloseEvent& event) { event.Skip(); }
     virtual void pulsar_tecla(wxKeyEvent& event) { event.Skip(); }
+
+private:
+    // Connects (conectar = true) or disconnects the controls, the close box and the keys.
+    void enlazar_eventos(bool conectar);
 };

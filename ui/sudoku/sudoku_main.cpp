@@ -2,6 +2,7 @@
 #include "ui/sudoku/sudoku_main.h"
 
 #include "ui/comun/accesible.h"
+#include "ui/comun/conexiones.h"
 #include "ui/comun/tamano.h"
 
 #include <wx/sizer.h>
@@ -67,10 +68,7 @@ void sudoku_main::crear_rejilla() {
 
 void sudoku_main::enlazar_eventos(bool conectar) {
     auto boton = [&](wxButton* b, wxObjectEventFunction manejador) {
-        if (conectar)
-            b->Connect(wxEVT_COMMAND_BUTTON_CLICKED, manejador, nullptr, this);
-        else
-            b->Disconnect(wxEVT_COMMAND_BUTTON_CLICKED, manejador, nullptr, this);
+        conectar_evento(conectar, b, wxEVT_COMMAND_BUTTON_CLICKED, manejador, this);
     };
     boton(boton_limpiar, wxCommandEventHandler(sudoku_main::limpiar_sudoku));
     boton(boton_comprobar, wxCommandEventHandler(sudoku_main::comprobar_sudoku));
