@@ -26,9 +26,10 @@ export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$here}" CCACHE_NOHASHDIR="${CCACHE_NOHA
 sh tools/formato.sh
 sh tools/licencia.sh
 
-# The Windows program is built beside the rest, on what the other steps leave of the processor:
-# it takes longest, and the tests leave much of it idle. It runs in a session of its own, so that
-# it can be stopped whole, and one that the scheduler weighs as low as its nice value.
+# The Windows libraries and program are built beside the rest, on what the other steps leave of
+# the processor (the tests, waiting on their windows, leave part of it idle), and finish once
+# those are done. They run in a session of their own, so that they can be stopped whole, and one
+# that the scheduler weighs as low as its nice value.
 if [ "$modo" = todo ]; then
     registro_windows=$(mktemp)
     setsid sh -c '(echo 19 >/proc/self/autogroup) 2>/dev/null; exec nice -n 19 sh tools/windows.sh' \
