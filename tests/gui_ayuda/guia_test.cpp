@@ -139,7 +139,7 @@ class menu_ayuda : public ventana_principal {};
 
 TEST_F(menu_ayuda, la_guia_carga_sus_ejemplos_en_la_sentencia) {
     elegir_menu(ventana, ventana->item_guia_sintaxis);
-    eventos_guia* g = ventana->guia.get();
+    ventana_guia* g = ventana->guia.get();
     ASSERT_NE(g, nullptr);
     EXPECT_TRUE(g->IsShown());
     EXPECT_EQ(g->GetParent(), ventana);

@@ -68,8 +68,8 @@ protected:
     }
     // A window on f, built the way the menu builds one, with a search that cannot end by
     // itself within the test.
-    eventos_formas* abrir_busqueda_larga(const funcion_booleana& f) {
-        auto* w = new eventos_formas(ventana);
+    ventana_formas* abrir_busqueda_larga(const funcion_booleana& f) {
+        auto* w = new ventana_formas(ventana);
         w->presupuesto = std::chrono::minutes(10);
         w->Show(true);
         w->mostrar_funcion(f, internos, "0");
@@ -120,7 +120,7 @@ TEST_F(formas, se_abre_desde_herramientas_con_la_sentencia_del_campo) {
         EXPECT_TRUE(f->libro->IsShown());
         for (int k = 0; k < num_formas; ++k) {
             SCOPED_TRACE(k);
-            const Veritabula_formas::bloque_forma& b = f->bloques[static_cast<std::size_t>(k)];
+            const ventana_formas::bloque_forma& b = f->bloques[static_cast<std::size_t>(k)];
             EXPECT_EQ(b.texto->GetValue(), c.textos[static_cast<std::size_t>(k)]);
             EXPECT_EQ(b.titulo->texto(), c.titulos[static_cast<std::size_t>(k)]);
             EXPECT_EQ(b.comprobacion->texto(),
@@ -150,7 +150,7 @@ TEST_F(formas, tautologia_y_contradiccion) {
         mando_formas f = abrir_y_esperar(c.sentencia);
         for (int k = 0; k < num_formas; ++k) {
             SCOPED_TRACE(k);
-            const Veritabula_formas::bloque_forma& b = f->bloques[static_cast<std::size_t>(k)];
+            const ventana_formas::bloque_forma& b = f->bloques[static_cast<std::size_t>(k)];
             const forma_calculada* calculada = f->forma(static_cast<cual_forma>(k));
             ASSERT_NE(calculada, nullptr);
             EXPECT_EQ(b.boton_copiar->IsEnabled(), c.existe[static_cast<std::size_t>(k)]);
@@ -216,7 +216,7 @@ TEST_F(formas, una_sentencia_que_no_se_analiza_recibe_los_mensajes_de_hacer) {
             hacer(c.sentencia);
             ASSERT_FALSE(r.mensajes.empty());
             ASSERT_EQ(lineas.size(), r.mensajes.size() + 1);
-            EXPECT_EQ(lineas[0], eventos_formas::encabezado_errores);
+            EXPECT_EQ(lineas[0], ventana_formas::encabezado_errores);
             for (std::size_t k = 0; k < r.mensajes.size(); ++k)
                 EXPECT_EQ(lineas[k + 1], desde_texto_motor(r.mensajes[k]));
             EXPECT_EQ(estado_formas, ventana->barra_estado->GetStatusText());
@@ -296,8 +296,8 @@ TEST_F(formas, copiar_pone_la_forma_entera_en_el_portapapeles) {
     const forma_calculada* canonica = larga->forma(cual_forma::canonica_disyuntiva);
     ASSERT_GT(canonica->escrita.texto.size(),
               static_cast<std::size_t>(wxprincipal::max_caracteres_campo));
-    const Veritabula_formas::bloque_forma& b = larga->bloques[0];
-    EXPECT_LE(b.texto->GetValue().length(), eventos_formas::max_caracteres_mostrados + 40);
+    const ventana_formas::bloque_forma& b = larga->bloques[0];
+    EXPECT_LE(b.texto->GetValue().length(), ventana_formas::max_caracteres_mostrados + 40);
     EXPECT_TRUE(b.texto->GetValue().EndsWith("\n... (4096 terminos)"));
     EXPECT_TRUE(b.comprobacion->texto().StartsWith("Comprobada por evaluacion directa"));
     EXPECT_TRUE(b.comprobacion->texto().EndsWith(" operaciones, mas de 26)."));
@@ -367,7 +367,7 @@ TEST_F(formas, cancelar_una_busqueda_larga) {
         ASSERT_NE(c, nullptr);
         EXPECT_TRUE(c->forma.cancelada);
         EXPECT_TRUE(c->comprobacion.equivalente);
-        const Veritabula_formas::bloque_forma& b = f->bloques[static_cast<std::size_t>(cual)];
+        const ventana_formas::bloque_forma& b = f->bloques[static_cast<std::size_t>(cual)];
         EXPECT_TRUE(b.titulo->texto().EndsWith("(no necesariamente minima: busqueda cancelada)"));
         EXPECT_TRUE(b.comprobacion->texto().StartsWith("Comprobada"));
     }
@@ -378,7 +378,7 @@ TEST_F(formas, cancelar_una_busqueda_larga) {
 // Closing the forms window, or the main window with it, in the middle of a search stops the
 // worker; what it had queued finds the window gone.
 TEST_F(formas, cerrar_durante_el_trabajo) {
-    wxWeakRef<eventos_formas> cerrada = abrir_busqueda_larga(al_azar(12, 16));
+    wxWeakRef<ventana_formas> cerrada = abrir_busqueda_larga(al_azar(12, 16));
     esperar_a([&] { return cerrada->forma(cual_forma::canonica_disyuntiva) != nullptr; });
     pulsar(cerrada->boton_cerrar);
     dejar_correr_eventos();
@@ -386,7 +386,7 @@ TEST_F(formas, cerrar_durante_el_trabajo) {
     for (int i = 0; i < 20; ++i)
         wxYield();
 
-    wxWeakRef<eventos_formas> hija = abrir_busqueda_larga(al_azar(12, 17));
+    wxWeakRef<ventana_formas> hija = abrir_busqueda_larga(al_azar(12, 17));
     esperar_a([&] { return hija->calculando() && hija->forma(cual_forma::canonica_conjuntiva); });
     ventana->Destroy();
     ventana = nullptr;
@@ -398,14 +398,13 @@ TEST_F(formas, cerrar_durante_el_trabajo) {
 
 // Escape closes the window, wherever the focus is, and a search in course stops with it.
 TEST_F(formas, escape_cierra_la_ventana) {
-    wxWeakRef<eventos_formas> f = abrir_y_esperar("a.b|c").ventana;
-    wxWeakRef<eventos_formas> buscando = abrir_busqueda_larga(al_azar(12, 18));
+    wxWeakRef<ventana_formas> f = abrir_y_esperar("a.b|c").ventana;
+    wxWeakRef<ventana_formas> buscando = abrir_busqueda_larga(al_azar(12, 18));
     esperar_a(
         [&] { return buscando->calculando() && buscando->forma(cual_forma::canonica_conjuntiva); });
-    for (wxWeakRef<eventos_formas>* w : {&f, &buscando}) {
-        eventos_formas* ventana_formas = w->get();
+    for (wxWeakRef<ventana_formas>* w : {&f, &buscando}) {
         // The key as GTK delivers it: to the focused control, before the control sees it.
-        wxWindow* foco = ventana_formas->bloques[0].texto;
+        wxWindow* foco = (*w)->bloques[0].texto;
         foco->SetFocus();
         pulsar_tecla_en_la_ventana(foco, WXK_ESCAPE);
         dejar_correr_eventos();

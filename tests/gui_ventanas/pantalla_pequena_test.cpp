@@ -25,7 +25,7 @@
 #include "tests/support/mando_formas.h"
 #include "tests/support/mando_razonamientos.h"
 #include "tests/support/prueba_principal.h"
-#include "ui/ayuda/eventos_guia.h"
+#include "ui/ayuda/ventana_guia.h"
 #include "ui/comun/tamano.h"
 #include "ui/principal/confirmar_bin.h"
 #include "ui/sudoku/eventos_sudoku.h"
@@ -218,7 +218,7 @@ TEST_F(pantalla_pequena, la_ventana_de_formas_normales) {
     for (const caso& c : {caso{"(a->b)&(b->c)|~a&d", 1}, caso{"a&b|c&d|e&~f", 4}}) {
         SCOPED_TRACE(c.sentencia);
         const mando_formas formas = mando_formas::abrir(ventana, c.sentencia);
-        wxWeakRef<eventos_formas> f = formas.ventana;
+        wxWeakRef<ventana_formas> f = formas.ventana;
         ASSERT_TRUE(f);
         formas.esperar();
         esperar_a_la_vista(f.get());
@@ -229,7 +229,7 @@ TEST_F(pantalla_pequena, la_ventana_de_formas_normales) {
         comprobar_a_la_vista(f->boton_cancelar);
         comprobar_a_la_vista(f->etiqueta_sentencia);
 
-        for (const Veritabula_formas::bloque_forma& b : f->bloques) {
+        for (const ventana_formas::bloque_forma& b : f->bloques) {
             desplazar_hasta(f->pagina_formas, {b.titulo, b.boton_copiar, b.boton_usar});
             for (wxWindow* w :
                  {static_cast<wxWindow*>(b.titulo), static_cast<wxWindow*>(b.texto),

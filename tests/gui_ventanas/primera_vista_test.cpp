@@ -12,7 +12,7 @@
 #include "tests/support/mando_comparacion.h"
 #include "tests/support/prueba_comparacion.h"
 #include "tests/support/prueba_principal.h"
-#include "ui/ayuda/eventos_guia.h"
+#include "ui/ayuda/ventana_guia.h"
 #include "ui/principal/confirmar_bin.h"
 #include "ui/sudoku/eventos_sudoku.h"
 

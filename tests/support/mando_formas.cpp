@@ -6,7 +6,7 @@
 
 mando_formas mando_formas::abrir(eventos* principal, const wxString& sentencia) {
     principal->campo_sentencia->ChangeValue(sentencia);
-    return {abierta_por<eventos_formas>(
+    return {abierta_por<ventana_formas>(
         principal, [principal] { elegir_menu(principal, principal->item_formas_normales); })};
 }
 

@@ -5,11 +5,11 @@
 #include <wx/string.h>
 
 #include "tests/support/mando.h"
-#include "ui/formas/eventos_formas.h"
+#include "ui/formas/ventana_formas.h"
 
 class eventos;
 
-struct mando_formas : mando<eventos_formas> {
+struct mando_formas : mando<ventana_formas> {
     using mando::mando;
 
     // The window "Herramientas > Formas normales" opens on `sentencia`, typed into the main

@@ -3,7 +3,7 @@
 // What the syntax guide says, written with the student's own symbols and worked out by the
 // analyser itself: the groupings and verdicts it shows are the ones the analysis gives, so the
 // guide cannot tell a sentence's reading differently from the program. No window here; the
-// guide window (eventos_guia.h) shows the page.
+// guide window (ventana_guia.h) shows the page.
 #include <array>
 #include <string>
 #include <vector>

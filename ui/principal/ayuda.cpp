@@ -18,7 +18,7 @@ void eventos::mostrar_guia(wxCommandEvent&) {
 // report's corner, leaving the buttons and the sentence field in sight.
 void eventos::abrir_guia() {
     if (!guia) {
-        guia = new eventos_guia(this, tabla_simbolos.simbolos, [this](const std::string& ejemplo) {
+        guia = new ventana_guia(this, tabla_simbolos.simbolos, [this](const std::string& ejemplo) {
             campo_sentencia->SetValue(desde_texto_motor(ejemplo));
             campo_sentencia->SetInsertionPointEnd();
             Raise();

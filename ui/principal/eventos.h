@@ -13,7 +13,7 @@
 #include "engine/archivos/escritura_archivo.h"
 #include "engine/logica/resultado_analisis.h"
 #include "engine/logica/sentencia.h"
-#include "ui/ayuda/eventos_guia.h"
+#include "ui/ayuda/ventana_guia.h"
 #include "ui/comun/version.h"
 #include "ui/principal/tabla_simbolos.h"
 #include "ui/principal/wxprincipal.h"
@@ -54,7 +54,7 @@ public:
     void ejecutar_hacer();
 
     // The syntax guide, open or not, and what "Acerca de VeritabulA" shows.
-    wxWeakRef<eventos_guia> guia;
+    wxWeakRef<ventana_guia> guia;
     void abrir_guia();
     static wxAboutDialogInfo informacion_acerca_de();
     static const char* const creditos; // name, alias and e-mail, one per line

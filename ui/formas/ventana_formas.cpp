@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/formas/eventos_formas.h"
+#include "ui/formas/ventana_formas.h"
 
 #include <algorithm>
 
@@ -9,11 +9,13 @@
 #include "engine/formas/mapa_karnaugh.h"
 #include "engine/logica/resultado_analisis.h"
 #include "engine/logica/texto_utf8.h"
+#include "ui/comun/accesible.h"
+#include "ui/comun/fondo.h"
 #include "ui/comun/tamano.h"
 #include "ui/comun/texto_gui.h"
 
-const char* const eventos_formas::texto_calculando = "calculando...";
-const char* const eventos_formas::encabezado_errores =
+const char* const ventana_formas::texto_calculando = "calculando...";
+const char* const ventana_formas::encabezado_errores =
     "Ocurrieron los siguientes errores al analizar:";
 
 namespace {
@@ -24,16 +26,133 @@ bool escrita(const forma_calculada* c) {
 
 } // namespace
 
-eventos_formas::eventos_formas(wxWindow* parent) : Veritabula_formas(parent), reloj_(this) {
-    Bind(wxEVT_TIMER, &eventos_formas::mostrar_progreso, this, reloj_.GetId());
+// A tool window of the main window: it stays in front of it and goes with it.
+ventana_formas::ventana_formas(wxWindow* padre)
+    : wxFrame(padre, wxID_ANY, "VeritabulA::Formas normales", wxDefaultPosition, wxSize(900, 700),
+              wxDEFAULT_FRAME_STYLE | wxFRAME_FLOAT_ON_PARENT | wxTAB_TRAVERSAL),
+      reloj_(this) {
+    SetSizeHints(wxDefaultSize, wxDefaultSize);
+    barra_estado = CreateStatusBar(1, wxST_SIZEGRIP);
+    crear_controles();
+    enlazar_eventos();
 }
 
 // The worker stops at the engine's own flags, which only this window raises.
-eventos_formas::~eventos_formas() {
+ventana_formas::~ventana_formas() {
     detener();
 }
 
-void eventos_formas::mostrar_sentencia(const std::string& texto, const simbolos_usuario& simbolos,
+void ventana_formas::crear_controles() {
+    auto* fondo = new wxPanel(this);
+    auto* principal = new wxBoxSizer(wxVERTICAL);
+
+    etiqueta_sentencia = new wxStaticText(fondo, wxID_ANY, wxEmptyString, wxDefaultPosition,
+                                          wxDefaultSize, wxST_ELLIPSIZE_END);
+    etiqueta_sentencia->SetFont(etiqueta_sentencia->GetFont().Bold());
+    principal->Add(etiqueta_sentencia, 0, wxEXPAND | wxALL, 8);
+
+    area_mensajes = new wxTextCtrl(fondo, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
+                                   wxTE_MULTILINE | wxTE_READONLY);
+    principal->Add(area_mensajes, 1, wxEXPAND | wxLEFT | wxRIGHT, 8);
+    nombrar(area_mensajes, "Mensajes");
+    area_mensajes->Hide();
+
+    libro = new wxNotebook(fondo, wxID_ANY);
+    pagina_formas = crear_pagina_formas();
+    pagina_mapa = crear_pagina_mapa();
+    libro->AddPage(pagina_formas, "Formas normales", true);
+    libro->AddPage(pagina_mapa, "Mapa de Karnaugh");
+    principal->Add(libro, 1, wxEXPAND | wxLEFT | wxRIGHT, 8);
+
+    fila_progreso = new wxBoxSizer(wxHORIZONTAL);
+    indicador_progreso = new wxGauge(fondo, wxID_ANY, 100, wxDefaultPosition, wxSize(160, -1));
+    fila_progreso->Add(indicador_progreso, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 8);
+    texto_progreso = new etiqueta_ajustable(fondo);
+    fila_progreso->Add(texto_progreso, 1, wxALIGN_CENTER_VERTICAL);
+    principal->Add(fila_progreso, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 8);
+    fila_progreso->ShowItems(false);
+
+    auto* fila_botones = new wxBoxSizer(wxHORIZONTAL);
+    fila_botones->AddStretchSpacer(1);
+    boton_cancelar = new wxButton(fondo, wxID_ANY, "Ca&ncelar");
+    boton_cancelar->Enable(false);
+    fila_botones->Add(boton_cancelar, 0, wxRIGHT, 8);
+    boton_cerrar = new wxButton(fondo, wxID_ANY, "&Cerrar");
+    fila_botones->Add(boton_cerrar, 0);
+    principal->Add(fila_botones, 0, wxEXPAND | wxALL, 8);
+
+    llenar_con(this, fondo, principal);
+    // Whole, and within the screen: its starting size is larger than a small screen.
+    mantener_el_contenido(this);
+    Layout();
+    Centre(wxBOTH);
+    caber_en_la_pantalla(this);
+    // The forms page scrolls over its content's height, known now that the page has its width:
+    // laid out in less, its fields would be squeezed to nothing.
+    pagina_formas->FitInside();
+}
+
+wxScrolledWindow* ventana_formas::crear_pagina_formas() {
+    auto* pagina = new wxScrolledWindow(libro, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                        wxVSCROLL | wxTAB_TRAVERSAL);
+    pagina->SetScrollRate(0, FromDIP(10));
+    // Room for about one form; the rest scrolls. Without it the page would ask for all four.
+    pagina->SetMinSize(wxSize(-1, FromDIP(160)));
+    auto* columna = new wxBoxSizer(wxVERTICAL);
+    // Each form: its heading with its buttons, its text, and the line that tells how it was
+    // checked, which has the whole width since it can be long.
+    for (std::size_t k = 0; k < bloques.size(); ++k) {
+        bloque_forma& b = bloques[k];
+        auto* cabecera = new wxBoxSizer(wxHORIZONTAL);
+        b.titulo = new etiqueta_ajustable(pagina);
+        b.titulo->SetFont(b.titulo->GetFont().Bold());
+        cabecera->Add(b.titulo, 1, wxALIGN_CENTER_VERTICAL | wxRIGHT, 8);
+        b.boton_copiar = new wxButton(pagina, wxID_ANY, "Copiar");
+        b.boton_copiar->Enable(false);
+        cabecera->Add(b.boton_copiar, 0, wxRIGHT, 4);
+        b.boton_usar = new wxButton(pagina, wxID_ANY, "Usar en la ventana principal");
+        b.boton_usar->Enable(false);
+        cabecera->Add(b.boton_usar, 0);
+        columna->Add(cabecera, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 6);
+        b.texto = new wxTextCtrl(pagina, wxID_ANY, wxEmptyString, wxDefaultPosition, wxSize(-1, 50),
+                                 wxTE_MULTILINE | wxTE_READONLY);
+        columna->Add(b.texto, 1, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 6);
+        b.comprobacion = new etiqueta_ajustable(pagina);
+        columna->Add(b.comprobacion, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP | wxBOTTOM, 6);
+        // Four buttons read "Copiar" and four "Usar...": each is named with its form.
+        const wxString nombre = nombre_de_forma(static_cast<cual_forma>(k));
+        etiquetar(b.texto, b.titulo, nombre);
+        nombrar(b.boton_copiar, "Copiar la " + nombre.Lower());
+        nombrar(b.boton_usar, "Usar la " + nombre.Lower() + " en la ventana principal");
+    }
+    pagina->SetSizer(columna);
+    return pagina;
+}
+
+wxPanel* ventana_formas::crear_pagina_mapa() {
+    auto* pagina = new wxPanel(libro);
+    auto* columna = new wxBoxSizer(wxVERTICAL);
+    etiqueta_mapa = new etiqueta_ajustable(pagina);
+    columna->Add(etiqueta_mapa, 0, wxEXPAND | wxALL, 8);
+    mapa = new panel_karnaugh(pagina);
+    nombrar(mapa, "Mapa de Karnaugh");
+    columna->Add(mapa, 1, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 8);
+    pagina->SetSizer(columna);
+    return pagina;
+}
+
+void ventana_formas::enlazar_eventos() {
+    for (bloque_forma& b : bloques) {
+        b.boton_copiar->Bind(wxEVT_BUTTON, &ventana_formas::al_copiar, this);
+        b.boton_usar->Bind(wxEVT_BUTTON, &ventana_formas::al_usar_en_principal, this);
+    }
+    boton_cancelar->Bind(wxEVT_BUTTON, &ventana_formas::al_cancelar, this);
+    boton_cerrar->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Close(); });
+    Bind(wxEVT_TIMER, &ventana_formas::al_mostrar_progreso, this, reloj_.GetId());
+    Bind(wxEVT_CHAR_HOOK, &ventana_formas::al_pulsar_tecla, this);
+}
+
+void ventana_formas::mostrar_sentencia(const std::string& texto, const simbolos_usuario& simbolos,
                                        const std::string& opcion) {
     const resultado_analisis r = analizar_texto(texto, simbolos, opcion == "1");
     etiqueta_sentencia->SetLabelText("Sentencia: " + desde_texto_motor(r.registro.texto));
@@ -61,7 +180,7 @@ void eventos_formas::mostrar_sentencia(const std::string& texto, const simbolos_
     mostrar_funcion(*funcion_de_sentencia(r.registro), simbolos, opcion);
 }
 
-void eventos_formas::mostrar_mensajes(const wxString& texto) {
+void ventana_formas::mostrar_mensajes(const wxString& texto) {
     detener();
     area_mensajes->ChangeValue(texto);
     area_mensajes->Show();
@@ -70,7 +189,7 @@ void eventos_formas::mostrar_mensajes(const wxString& texto) {
     area_mensajes->GetParent()->Layout();
 }
 
-void eventos_formas::mostrar_funcion(const funcion_booleana& f, const simbolos_usuario& simbolos,
+void ventana_formas::mostrar_funcion(const funcion_booleana& f, const simbolos_usuario& simbolos,
                                      const std::string& opcion) {
     detener();
     funcion_ = f;
@@ -108,7 +227,7 @@ void eventos_formas::mostrar_funcion(const funcion_booleana& f, const simbolos_u
 }
 
 // Each form comes twice: written, then checked; only its check line changes the second time.
-void eventos_formas::recibir(std::shared_ptr<forma_calculada> c) {
+void ventana_formas::recibir(std::shared_ptr<forma_calculada> c) {
     const auto k = static_cast<std::size_t>(c->cual);
     const bool nueva = !formas_[k];
     formas_[k] = c;
@@ -132,7 +251,7 @@ void eventos_formas::recibir(std::shared_ptr<forma_calculada> c) {
     pagina_formas->Layout();
 }
 
-void eventos_formas::terminar() {
+void ventana_formas::terminar() {
     reloj_.Stop();
     fila_progreso->ShowItems(false);
     boton_cancelar->Enable(false);
@@ -143,7 +262,7 @@ void eventos_formas::terminar() {
     Layout();
 }
 
-void eventos_formas::detener() {
+void ventana_formas::detener() {
     reloj_.Stop();
     if (trabajo_) {
         trabajo_->cancelar = true;
@@ -152,7 +271,7 @@ void eventos_formas::detener() {
     calculo_.detener();
 }
 
-void eventos_formas::mostrar_progreso(wxTimerEvent&) {
+void ventana_formas::al_mostrar_progreso(wxTimerEvent&) {
     if (!calculando() || !trabajo_) {
         reloj_.Stop();
         return;
@@ -168,7 +287,7 @@ void eventos_formas::mostrar_progreso(wxTimerEvent&) {
     texto_progreso->poner_texto(linea_de_progreso(t));
 }
 
-void eventos_formas::dibujar_mapa(const forma_calculada* minima) {
+void ventana_formas::dibujar_mapa(const forma_calculada* minima) {
     const int n = funcion_ ? funcion_->num_variables() : 0;
     const auto k = funcion_ ? construir_mapa_karnaugh(*funcion_, minima ? &minima->forma : nullptr)
                             : std::nullopt;
@@ -203,7 +322,7 @@ void eventos_formas::dibujar_mapa(const forma_calculada* minima) {
 
 // Four maps side by side can be wider than the window even with their smallest cells: the window
 // then grows as far as the screen allows, and the panel scrolls for the rest.
-void eventos_formas::ensanchar_para_el_mapa() {
+void ventana_formas::ensanchar_para_el_mapa() {
     const int ancho_panel = mapa->GetClientSize().x;
     const int falta = mapa->ancho_minimo() - ancho_panel;
     if (ancho_panel <= 0 || falta <= 0)
@@ -215,7 +334,7 @@ void eventos_formas::ensanchar_para_el_mapa() {
     }
 }
 
-int eventos_formas::bloque_de(const wxCommandEvent& event) const {
+int ventana_formas::bloque_de(const wxCommandEvent& event) const {
     for (std::size_t k = 0; k < bloques.size(); ++k)
         if (event.GetEventObject() == bloques[k].boton_copiar ||
             event.GetEventObject() == bloques[k].boton_usar)
@@ -223,7 +342,7 @@ int eventos_formas::bloque_de(const wxCommandEvent& event) const {
     return -1;
 }
 
-void eventos_formas::copiar(wxCommandEvent& event) {
+void ventana_formas::al_copiar(wxCommandEvent& event) {
     const int k = bloque_de(event);
     const forma_calculada* c = k < 0 ? nullptr : formas_[static_cast<std::size_t>(k)].get();
     if (!escrita(c))
@@ -237,7 +356,7 @@ void eventos_formas::copiar(wxCommandEvent& event) {
     barra_estado->SetStatusText(nombre_de_forma(c->cual) + " copiada al portapapeles");
 }
 
-void eventos_formas::usar_en_principal(wxCommandEvent& event) {
+void ventana_formas::al_usar_en_principal(wxCommandEvent& event) {
     const int k = bloque_de(event);
     const forma_calculada* c = k < 0 ? nullptr : formas_[static_cast<std::size_t>(k)].get();
     if (!escrita(c) || !usar_texto ||
@@ -249,18 +368,14 @@ void eventos_formas::usar_en_principal(wxCommandEvent& event) {
                                 "analizarla");
 }
 
-void eventos_formas::cancelar(wxCommandEvent&) {
+void ventana_formas::al_cancelar(wxCommandEvent&) {
     if (trabajo_)
         trabajo_->cancelar = true;
     boton_cancelar->Enable(false);
     texto_progreso->poner_texto("Cancelando...");
 }
 
-void eventos_formas::cerrar(wxCommandEvent&) {
-    Close();
-}
-
-void eventos_formas::pulsar_tecla(wxKeyEvent& event) {
+void ventana_formas::al_pulsar_tecla(wxKeyEvent& event) {
     if (event.GetKeyCode() == WXK_ESCAPE && !event.HasAnyModifiers())
         Close();
     else

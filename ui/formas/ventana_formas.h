@@ -2,11 +2,14 @@
 #pragma once
 // The normal forms window: the canonical and minimal forms of one sentence, each checked, its
 // Karnaugh map, and buttons that copy a form or put it into the main window's sentence field.
+// Under the sentence, the four forms each with its check and its buttons, and the map, on two
+// pages; below them the progress of a long search and its "Cancelar".
 //
 // The window takes everything it works on when it is opened (the sentence, the symbols, the
 // ones-and-zeros option) and never reads the main window again; it only hands a chosen form to
 // usar_texto. The forms are computed in the background (ui/comun/trabajo_de_fondo.h), each one
 // shown as it comes back; the window's destructor stops the worker.
+#include <array>
 #include <chrono>
 #include <cstddef>
 #include <functional>
@@ -14,18 +17,30 @@
 #include <optional>
 #include <string>
 
+#include <wx/button.h>
+#include <wx/frame.h>
+#include <wx/gauge.h>
+#include <wx/notebook.h>
+#include <wx/panel.h>
+#include <wx/scrolwin.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+#include <wx/statusbr.h>
+#include <wx/textctrl.h>
 #include <wx/timer.h>
 
 #include "engine/formas/calculo_formas.h"
 #include "engine/formas/funcion_booleana.h"
 #include "engine/logica/sentencia.h"
+#include "ui/comun/etiqueta_ajustable.h"
 #include "ui/comun/trabajo_de_fondo.h"
-#include "ui/formas/veritabula_formas.h"
+#include "ui/formas/panel_karnaugh.h"
 
-class eventos_formas : public Veritabula_formas {
+class ventana_formas : public wxFrame {
 public:
-    explicit eventos_formas(wxWindow* parent);
-    ~eventos_formas() override;
+    // A tool window of the main window: it stays in front of it and goes with it.
+    explicit ventana_formas(wxWindow* padre);
+    ~ventana_formas() override;
 
     // Analyses `texto` (its blanks are removed there) with `simbolos` and `opcion`, as
     // " Hacer " would, and heads the window with it. A sentence that does not analyse completely
@@ -60,24 +75,59 @@ public:
     static const char* const texto_calculando;
     static const char* const encabezado_errores;
 
-protected:
-    void copiar(wxCommandEvent& event) override;
-    void usar_en_principal(wxCommandEvent& event) override;
-    void cancelar(wxCommandEvent& event) override;
-    void cerrar(wxCommandEvent& event) override;
-    // Escape closes the window, as it closes a dialog.
-    void pulsar_tecla(wxKeyEvent& event) override;
+    // One form: its heading, its text (read-only), how it was checked, and its buttons. Heading
+    // and check wrap onto more lines rather than be cut on a narrow window.
+    struct bloque_forma {
+        etiqueta_ajustable* titulo = nullptr;
+        wxTextCtrl* texto = nullptr;
+        etiqueta_ajustable* comprobacion = nullptr;
+        wxButton* boton_copiar = nullptr;
+        wxButton* boton_usar = nullptr;
+    };
+
+    wxStatusBar* barra_estado;
+    wxStaticText* etiqueta_sentencia;
+    // The messages of a sentence that cannot be analysed; shown instead of the forms.
+    wxTextCtrl* area_mensajes;
+    wxNotebook* libro;
+    // The four forms scroll when the window is too low for them all (a small screen), so that
+    // the buttons below stay in sight.
+    wxScrolledWindow* pagina_formas;
+    std::array<bloque_forma, 4> bloques; // in the order of cual_forma
+    wxPanel* pagina_mapa;
+    etiqueta_ajustable* etiqueta_mapa;
+    panel_karnaugh* mapa;
+    wxBoxSizer* fila_progreso; // a gauge and a line of figures, shown while long work runs
+    wxGauge* indicador_progreso;
+    etiqueta_ajustable* texto_progreso;
+    wxButton* boton_cancelar;
+    wxButton* boton_cerrar;
 
 private:
+    // The constructor's parts: the controls and their layout; the events each button, the
+    // timer and the keys are bound to.
+    void crear_controles();
+    wxScrolledWindow* crear_pagina_formas();
+    wxPanel* crear_pagina_mapa();
+    void enlazar_eventos();
+
     void recibir(std::shared_ptr<forma_calculada> c);
     void terminar();
     void detener();
-    void mostrar_progreso(wxTimerEvent& event);
     void mostrar_mensajes(const wxString& texto);
     void dibujar_mapa(const forma_calculada* minima);
     void ensanchar_para_el_mapa();
     // The block whose button sent the event, or -1.
     int bloque_de(const wxCommandEvent& event) const;
+
+    // Every "Copiar" and every "Usar en la ventana principal" button comes to one handler; the
+    // event's object tells which form.
+    void al_copiar(wxCommandEvent& event);
+    void al_usar_en_principal(wxCommandEvent& event);
+    void al_cancelar(wxCommandEvent&);
+    void al_mostrar_progreso(wxTimerEvent&);
+    // Escape closes the window, as it closes a dialog, wherever the focus is.
+    void al_pulsar_tecla(wxKeyEvent& event);
 
     std::shared_ptr<trabajo_formas> trabajo_; // the worker's flags and figures, read by the timer
     trabajo_de_fondo calculo_;
