@@ -164,6 +164,14 @@ GtkWidget* esperar_acerca_de() {
     return acerca;
 }
 
+wxString descripcion_accesible(wxWindow* control) {
+    GtkWidget* widget = control->GetConnectWidget();
+    if (widget == nullptr)
+        widget = control->GetHandle();
+    const char* d = atk_object_get_description(gtk_widget_get_accessible(widget));
+    return d == nullptr ? wxString() : wxString::FromUTF8(d);
+}
+
 wxString titulo_del_selector(wxFilePickerCtrl* selector) {
     GtkWidget* boton = GTK_WIDGET(selector->GetPickerCtrl()->GetHandle());
     if (!GTK_IS_FILE_CHOOSER_BUTTON(boton))

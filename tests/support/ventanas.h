@@ -56,5 +56,8 @@ void comprobar_orden_de_tabulacion(wxWindow* ventana);
 // The about box, GTK's own dialog, once it is on screen; null when none came within two seconds.
 GtkWidget* esperar_acerca_de();
 
+// What a screen reader is told of `control` after its name (its accessible description).
+wxString descripcion_accesible(wxWindow* control);
+
 // The title of the dialog that a file picker opens (GTK's own file chooser button).
 wxString titulo_del_selector(wxFilePickerCtrl* selector);
