@@ -7,8 +7,7 @@ const char* const aviso_resultado_anterior::texto_sentencias =
     "El resultado es de las sentencias anteriores: pulse \" Hacer \" para obtener el de las "
     "actuales";
 const char* const aviso_resultado_anterior::texto_movimiento =
-    "El mensaje es de lo que estaba escrito antes: pulse \"Desarrollar\" para probar lo escrito "
-    "ahora";
+    "El mensaje es del desarrollo anterior: pulse \"Desarrollar\" para probar el de ahora";
 
 aviso_resultado_anterior::aviso_resultado_anterior(wxWindow* padre, const wxString& texto)
     : etiqueta_ajustable(padre, texto), aviso_(texto) {
@@ -23,5 +22,16 @@ void aviso_resultado_anterior::marcar(bool anterior) {
     Show(anterior);
     for (wxWindow* v : vistas)
         describir(v, anterior ? aviso_ : wxString());
-    GetParent()->Layout();
+    maquetar();
+    // Once more after the text has been broken at the width the line was given.
+    CallAfter([this] { maquetar(); });
+}
+
+// The line takes or gives back room in every panel around it, up to the window.
+void aviso_resultado_anterior::maquetar() {
+    for (wxWindow* w = GetParent(); w != nullptr; w = w->GetParent()) {
+        w->Layout();
+        if (w->IsTopLevel())
+            break;
+    }
 }

@@ -31,6 +31,8 @@ public:
     static const char* const texto_movimiento;
 
 private:
+    void maquetar();
+
     wxString aviso_;
     bool marcado_ = false;
 };
