@@ -4,6 +4,7 @@
 // the keys, each line marked as it is written; the verdict of an argument that cannot be
 // proved; undo and redo; ".vdn" files saved, opened and refused; the LaTeX export and the text
 // copy; the allowed rules.
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -214,6 +215,13 @@ TEST_F(deduccion, el_color_de_la_linea_de_estado_es_el_de_sus_palabras) {
         } else {
             EXPECT_EQ(color, texto) << palabras << " in " << color.GetAsString();
         }
+        // And so GTK draws it: every pixel of the words green, or none.
+        const std::vector<wxColour> dibujados = colores_dibujados(w->texto_estado);
+        ASSERT_FALSE(dibujados.empty());
+        const auto verdes = std::count_if(dibujados.begin(), dibujados.end(), [](wxColour c) {
+            return c.Green() > std::max(c.Red(), c.Blue()) + 40;
+        });
+        EXPECT_EQ(static_cast<std::size_t>(verdes), p.completa ? dibujados.size() : 0u);
     }
 }
 

@@ -4,6 +4,7 @@
 // edit, and its verdict is held to a truth table worked out apart; one that does not read yet,
 // or one for the worker, keeps its result under a line, in the theme's text colour, that says it
 // is of the earlier sentences, and the status bar drops its "Hecho", until " Hacer ".
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -117,6 +118,14 @@ TEST_F(sentencias_editadas, la_linea_de_resultado_anterior_y_lo_que_la_quita) {
     EXPECT_EQ(color, otra.GetForegroundColour()) << color.GetAsString();
     EXPECT_NE(color, color_correcto(w->aviso_anterior->GetParent()));
     EXPECT_NE(color, color_incorrecto(w->aviso_anterior->GetParent()));
+    // As GTK draws it: no pixel of it leans to green or red.
+    const std::vector<wxColour> dibujados = colores_dibujados(w->aviso_anterior);
+    ASSERT_FALSE(dibujados.empty());
+    for (const wxColour& c : dibujados) {
+        const int mayor = std::max({c.Red(), c.Green(), c.Blue()});
+        const int menor = std::min({c.Red(), c.Green(), c.Blue()});
+        ASSERT_LT(mayor - menor, 40) << c.GetAsString();
+    }
     comprobar_en_1024_por_600(w);
 
     // Back to what it was: the result is the current one again, and so is its "Hecho".
