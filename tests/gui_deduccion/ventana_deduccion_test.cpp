@@ -17,8 +17,7 @@
 
 #include "engine/deduccion/archivo_demostracion.h"
 #include "engine/deduccion/exportacion_demostracion.h"
-#include "tests/deduccion/consecuencia.h"
-#include "tests/motor/generador_sentencias.h"
+#include "tests/support/argumentos_al_azar.h"
 #include "tests/support/mando_deduccion.h"
 #include "tests/support/mando_razonamientos.h"
 #include "tests/support/prueba_principal.h"
@@ -242,27 +241,17 @@ TEST_F(deduccion, un_argumento_no_valido_se_dice_al_momento) {
 TEST_F(deduccion, la_validez_es_la_de_las_premisas_y_la_conclusion_de_ahora) {
     mando_deduccion w = abrir_con("p", {{"p", "Pr", ""}, {"p", "Pr", ""}});
     ASSERT_NE(w.ventana, nullptr);
-    generador_sentencias generador(36);
-    std::vector<formula> premisas(2, formula::variable('p'));
-    formula conclusion = formula::variable('p');
-    for (int caso = 0; caso < 30; ++caso)
-        for (int campo = -1; campo < 2; ++campo) {
-            const auto arbol = generador.arbol(3, 4);
-            const std::string texto = generador.escribir_minimo(*arbol);
-            SCOPED_TRACE(testing::Message() << "case " << caso << ", field " << campo << ": "
-                                            << texto);
-            if (campo < 0) {
-                conclusion = formula_de(*arbol);
-                w->campo_conclusion->SetValue(texto);
-            } else {
-                premisas[static_cast<std::size_t>(campo)] = formula_de(*arbol);
-                w->filas()[static_cast<std::size_t>(campo)].sentencia->SetValue(texto);
-            }
-            const std::optional<bool> valido = se_sigue(premisas, conclusion, 26);
-            ASSERT_TRUE(valido.has_value());
+    teclear_argumentos_al_azar(
+        30,
+        [&](int campo, const std::string& texto) {
+            (campo < 0 ? w->campo_conclusion
+                       : w->filas()[static_cast<std::size_t>(campo)].sentencia)
+                ->SetValue(texto);
+        },
+        [&](bool valido) {
             EXPECT_EQ(w->area_validez->GetValue().BeforeFirst('\n'),
-                      *valido ? texto_valido : texto_no_valido);
-        }
+                      valido ? texto_valido : texto_no_valido);
+        });
 }
 
 TEST_F(deduccion, deshacer_y_rehacer) {

@@ -9,8 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/deduccion/consecuencia.h"
-#include "tests/motor/generador_sentencias.h"
+#include "tests/support/argumentos_al_azar.h"
 #include "tests/support/mando_razonamientos.h"
 #include "tests/support/prueba_principal.h"
 #include "tests/support/ventanas.h"
@@ -209,31 +208,19 @@ TEST_F(sentencias_editadas, un_argumento_para_el_otro_hilo_queda_marcado) {
 // " Hacer ": after every field the verdict is the one a truth table worked out apart gives for
 // what the fields hold then.
 TEST_F(sentencias_editadas, cada_veredicto_rehecho_es_el_de_la_tabla) {
-    generador_sentencias generador(36);
-    const auto nueva = [&] { return generador.arbol(3, 4); };
     w.escribir({"p", "p"}, "p");
     w.hacer();
-    std::vector<formula> premisas = {formula::variable('p'), formula::variable('p')};
-    formula conclusion = formula::variable('p');
-    for (int caso = 0; caso < 40; ++caso) {
-        for (int campo = -1; campo < 2; ++campo) {
-            const auto arbol = nueva();
-            const std::string texto = generador.escribir_minimo(*arbol);
-            SCOPED_TRACE(testing::Message() << "case " << caso << ", field " << campo << ": "
-                                            << texto);
-            if (campo < 0) {
-                conclusion = formula_de(*arbol);
-                w->campo_conclusion->SetValue(texto);
-            } else {
-                premisas[static_cast<std::size_t>(campo)] = formula_de(*arbol);
-                w->filas()[static_cast<std::size_t>(campo)].campo->SetValue(texto);
-            }
-            const std::optional<bool> valido = se_sigue(premisas, conclusion, 26);
-            ASSERT_TRUE(valido.has_value());
+    teclear_argumentos_al_azar(
+        40,
+        [this](int campo, const std::string& texto) {
+            (campo < 0 ? w->campo_conclusion : w->filas()[static_cast<std::size_t>(campo)].campo)
+                ->SetValue(texto);
+        },
+        [this](bool valido) {
             ASSERT_FALSE(w.lineas_del_resultado().empty());
-            EXPECT_EQ(w.lineas_del_resultado().front(), *valido ? texto_valido : texto_no_valido);
-            EXPECT_EQ(columna_de_la_conclusion(w), "Conclusion: " + w->campo_conclusion->GetValue());
+            EXPECT_EQ(w.lineas_del_resultado().front(), valido ? texto_valido : texto_no_valido);
+            EXPECT_EQ(columna_de_la_conclusion(w),
+                      "Conclusion: " + w->campo_conclusion->GetValue());
             EXPECT_FALSE(w->aviso_anterior->IsShown());
-        }
-    }
+        });
 }
