@@ -2,7 +2,8 @@
 // Real keys and clicks sent through the X server, as a student's keyboard and mouse: what is
 // typed after a click on a button lands in the sentence, Enter analyses it, Enter or Escape in
 // the confirmation leaves the proposition file as it was, and Tab and Escape find their way
-// through the comparison dialogs. These tests share the display's pointer and keyboard, so they
+// through the comparison dialogs; an argument edited after " Hacer " shows the verdict of what
+// is typed. These tests share the display's pointer and keyboard, so they
 // run one at a time.
 #include <fstream>
 
@@ -12,6 +13,7 @@
 #include "tests/support/mando_arboles.h"
 #include "tests/support/mando_comparacion.h"
 #include "tests/support/mando_deduccion.h"
+#include "tests/support/mando_razonamientos.h"
 #include "tests/support/prueba_comparacion.h"
 #include "tests/support/prueba_principal.h"
 #include "ui/principal/confirmar_bin.h"
@@ -230,4 +232,44 @@ TEST_F(teclado, una_demostracion_escrita_con_el_teclado) {
     EXPECT_EQ(d->filas()[5].citas->GetValue(), "");
     EXPECT_NE(d->texto_estado->GetLabel(), texto_demostracion_completa);
     d->Destroy();
+}
+
+// In the arguments window, after " Hacer ", the conclusion is typed over key by key: each key
+// that leaves an argument that reads shows its verdict at once, and the key that leaves it half
+// written keeps the last verdict under the line that says it is of the earlier sentences.
+TEST_F(teclado, un_razonamiento_tecleado_tras_hacer_da_el_veredicto_de_lo_escrito) {
+    const mando_razonamientos r = mando_razonamientos::abrir(ventana);
+    ASSERT_NE(r.ventana, nullptr);
+    esperar_a_la_vista(r);
+    r->Raise();
+    r.escribir({"p>q", "q"}, "q");
+    r.hacer();
+    hacer_clic(r->campo_conclusion);
+    ASSERT_TRUE(tiene_el_foco(r->campo_conclusion));
+    const struct {
+        int tecla;          // a key, or 0
+        const char* texto;  // or characters typed
+        const char* campo;  // what the field holds then
+        const char* veredicto;
+        bool anterior;
+    } pasos[] = {
+        {0, "", "q", texto_valido, false},
+        {WXK_BACK, "", "", texto_consistentes, false},
+        {0, "p", "p", texto_no_valido, false},
+        {0, ">", "p>", texto_no_valido, true},
+        {0, "q", "p>q", texto_valido, false},
+    };
+    for (const auto& p : pasos) {
+        SCOPED_TRACE(p.campo);
+        if (p.tecla)
+            pulsar_tecla(p.tecla);
+        else if (*p.texto)
+            teclear(p.texto);
+        ASSERT_EQ(r->campo_conclusion->GetValue(), p.campo);
+        ASSERT_FALSE(r.lineas_del_resultado().empty());
+        EXPECT_EQ(r.lineas_del_resultado().front(), p.veredicto);
+        EXPECT_EQ(r->aviso_anterior->IsShown(), p.anterior);
+        EXPECT_EQ(estado_de(r), p.anterior ? "" : "Hecho");
+    }
+    r->Destroy();
 }

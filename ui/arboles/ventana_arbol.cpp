@@ -232,13 +232,20 @@ void ventana_arbol::crear_panel_alumno(wxWindow* fondo) {
                                    wxSize(-1, 46), wxTE_MULTILINE | wxTE_READONLY | wxTE_WORDWRAP);
     area_mensajes->SetName("Mensajes");
     nombrar(area_mensajes, "Mensajes");
+    aviso_mensaje =
+        new aviso_resultado_anterior(panel_alumno, aviso_resultado_anterior::texto_movimiento);
+    aviso_mensaje->vistas = {area_mensajes};
+    en_alumno->Add(aviso_mensaje, 0, wxEXPAND | wxBOTTOM, 4);
     en_alumno->Add(area_mensajes, 0, wxEXPAND);
     panel_alumno->SetSizer(en_alumno);
     panel_alumno->Hide();
 }
 
 void ventana_arbol::enlazar_eventos() {
-    lienzo->al_cambiar_seleccion = [this](int nodo) { mostrar_linea(nodo); };
+    lienzo->al_cambiar_seleccion = [this](int nodo) {
+        mostrar_linea(nodo);
+        comprobar_respuesta();
+    };
     eleccion_pregunta->Bind(wxEVT_CHOICE, &ventana_arbol::al_elegir_pregunta, this);
     boton_alejar->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { lienzo->alejar(); });
     boton_acercar->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { lienzo->acercar(); });
@@ -259,6 +266,11 @@ void ventana_arbol::enlazar_eventos() {
     boton_desarrollar->Bind(wxEVT_BUTTON, &ventana_arbol::al_desarrollar, this);
     campo_izquierda->Bind(wxEVT_TEXT_ENTER, &ventana_arbol::al_desarrollar, this);
     campo_derecha->Bind(wxEVT_TEXT_ENTER, &ventana_arbol::al_desarrollar, this);
+    for (wxTextCtrl* campo : {campo_izquierda, campo_derecha})
+        campo->Bind(wxEVT_TEXT, [this](wxCommandEvent& ev) {
+            ev.Skip();
+            comprobar_respuesta();
+        });
     boton_cerrar_rama->Bind(wxEVT_BUTTON, &ventana_arbol::al_cerrar_rama, this);
     boton_rama_abierta->Bind(wxEVT_BUTTON, &ventana_arbol::al_marcar_abierta, this);
     boton_terminar->Bind(wxEVT_BUTTON, &ventana_arbol::al_terminar, this);
@@ -415,9 +427,9 @@ void ventana_arbol::hacer_yo_el_arbol(bool si) {
         alumno_.emplace(clase_, raices_, simbolos_, ceros_y_unos_);
     else
         alumno_.reset();
-    area_mensajes->ChangeValue(si ? "Elija una linea del arbol y escriba lo que da su regla, o "
-                                    "cierre o marque abierta una rama."
-                                  : "");
+    decir(si ? "Elija una linea del arbol y escriba lo que da su regla, o cierre o marque abierta "
+               "una rama."
+             : "");
     panel_alumno->Show(si);
     texto_conclusion->Show(!si);
     for (wxWindow* w :
@@ -435,9 +447,25 @@ void ventana_arbol::al_cambiar_modo(wxCommandEvent&) {
 // Every answer goes to the message area, accepted or refused: a refusal leaves the fields as
 // they were, for the student to mend.
 void ventana_arbol::decir(const respuesta_alumno& r) {
-    area_mensajes->ChangeValue(desde_texto_motor(r.mensaje));
+    decir(desde_texto_motor(r.mensaje));
     if (r.aceptada)
         redibujar();
+}
+
+// Every message of the student's tree: a new one answers what is there now.
+void ventana_arbol::decir(const wxString& mensaje) {
+    area_mensajes->ChangeValue(mensaje);
+    rehusado_.reset();
+    aviso_mensaje->marcar(false);
+}
+
+// A refusal stays, marked as of the earlier move, while the line selected or the sides typed are
+// not the ones it refused.
+void ventana_arbol::comprobar_respuesta() {
+    if (rehusado_)
+        aviso_mensaje->marcar(*rehusado_ != std::make_tuple(lienzo->seleccionado(),
+                                                            campo_izquierda->GetValue(),
+                                                            campo_derecha->GetValue()));
 }
 
 void ventana_arbol::al_desarrollar(wxCommandEvent&) {
@@ -450,9 +478,8 @@ void ventana_arbol::al_desarrollar(wxCommandEvent&) {
             lados.push_back(std::move(lado));
     }
     if (lados.empty()) {
-        area_mensajes->ChangeValue(
-            wxString::Format("Escriba en \"Resultado\" lo que da la regla de la linea %d",
-                             lienzo->seleccionado() + 1));
+        decir(wxString::Format("Escriba en \"Resultado\" lo que da la regla de la linea %d",
+                               lienzo->seleccionado() + 1));
         return;
     }
     const respuesta_alumno r = alumno_->desarrollar_texto(lienzo->seleccionado() + 1, lados);
@@ -461,6 +488,9 @@ void ventana_arbol::al_desarrollar(wxCommandEvent&) {
         campo_derecha->ChangeValue(wxEmptyString);
     }
     decir(r);
+    if (!r.aceptada)
+        rehusado_.emplace(lienzo->seleccionado(), campo_izquierda->GetValue(),
+                          campo_derecha->GetValue());
 }
 
 void ventana_arbol::al_cerrar_rama(wxCommandEvent&) {
@@ -476,16 +506,16 @@ void ventana_arbol::al_marcar_abierta(wxCommandEvent&) {
 
 void ventana_arbol::al_terminar(wxCommandEvent&) {
     if (alumno_)
-        area_mensajes->ChangeValue(desde_texto_motor(alumno_->terminar().mensaje));
+        decir(desde_texto_motor(alumno_->terminar().mensaje));
 }
 
 void ventana_arbol::al_mostrar_siguiente(wxCommandEvent&) {
     if (!alumno_)
         return;
     const movimiento_arbol m = alumno_->siguiente_paso();
-    area_mensajes->ChangeValue(m.clase == clase_movimiento::ninguno || m.texto.empty()
-                                   ? wxString("No queda nada por hacer: pulse \"Terminar\"")
-                                   : desde_texto_motor(m.texto));
+    decir(m.clase == clase_movimiento::ninguno || m.texto.empty()
+              ? wxString("No queda nada por hacer: pulse \"Terminar\"")
+              : desde_texto_motor(m.texto));
 }
 
 resultado_escritura ventana_arbol::exportar(const std::string& ruta, formato f) {

@@ -15,12 +15,14 @@
 //
 // "Hacer yo el arbol" hands the tree to the student: the roots only, and the student's own moves
 // (engine/arboles/alumno_arbol.h), each refused with its reason in the message area, never in
-// a box; the answer shows only when asked ("Mostrar el siguiente paso").
+// a box; the answer shows only when asked ("Mostrar el siguiente paso"). A refusal is of the line
+// and the text it was given: once either changes, a line over it says so until the next answer.
 //
 // The tree is built by the engine (construir_arbol). Sets of long sentences are built in the
 // background (ui/comun/trabajo_de_fondo.h), with "Cancelar", as in the arguments window.
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <wx/button.h>
@@ -37,6 +39,7 @@
 #include "engine/arboles/arbol_semantico.h"
 #include "engine/archivos/escritura_archivo.h"
 #include "ui/arboles/lienzo_arbol.h"
+#include "ui/comun/resultado_anterior.h"
 #include "ui/comun/trabajo_de_fondo.h"
 
 class ventana_arbol : public wxFrame {
@@ -100,6 +103,7 @@ public:
     wxButton* boton_terminar;
     wxButton* boton_siguiente_paso;
     wxTextCtrl* area_mensajes;
+    aviso_resultado_anterior* aviso_mensaje; // over a refusal once the move asked for changed
 
     wxMenuItem* item_exportar;
     wxMenuItem* item_copiar;
@@ -120,6 +124,8 @@ private:
     void redibujar();
     void mostrar_linea(int nodo);
     void decir(const respuesta_alumno& r);
+    void decir(const wxString& mensaje);
+    void comprobar_respuesta();
 
     void al_elegir_pregunta(wxCommandEvent&);
     void al_cancelar(wxCommandEvent&);
@@ -140,6 +146,8 @@ private:
     std::vector<raiz_arbol> raices_;
     std::optional<arbol_semantico> arbol_;
     std::optional<arbol_del_alumno> alumno_;
+    // The move a refusal shown answers: the line selected and the two sides typed.
+    std::optional<std::tuple<int, wxString, wxString>> rehusado_;
     int pasos_ = -1;
     trabajo_de_fondo calculo_; // last, so the first to go: its worker stops before the rest
 };

@@ -300,8 +300,12 @@ void ventana_deduccion::mostrar_desde(std::size_t k) {
     }
     poniendo_ = false;
     texto_estado->SetLabel(desde_texto_motor(revision_.estado));
-    texto_estado->SetForegroundColour(revision_.completa ? color_correcto(texto_estado)
-                                                         : color_de_texto(texto_estado));
+    // Green only while the words say the proof is complete. The green is chosen for the panel's
+    // background, which the label shows through.
+    if (revision_.completa)
+        texto_estado->SetForegroundColour(color_correcto(texto_estado->GetParent()));
+    else
+        poner_color_de_texto(texto_estado);
     panel_lineas->FitInside();
     panel_lineas->Layout();
     Layout();

@@ -36,6 +36,23 @@ wxString unir_lineas(const std::vector<std::string>& lineas) {
     return texto;
 }
 
+// The same argument as typed, but for blank premise rows, which the argument has not.
+bool mismo_argumento(const razonamiento& a, const razonamiento& b) {
+    const auto escritas = [](const razonamiento& r) {
+        std::vector<std::string> p;
+        for (const std::string& s : r.premisas)
+            if (!fila_en_blanco(s))
+                p.push_back(s);
+        return p;
+    };
+    return a.conclusion == b.conclusion && escritas(a) == escritas(b);
+}
+
+// What the status bar says of a result.
+wxString estado_de(const razonamiento_resuelto& r) {
+    return !r.correcto() ? "Errores!" : r.veredicto.decidido() ? "Hecho" : "Sin decidir";
+}
+
 } // namespace
 
 ventana_razonamientos::ventana_razonamientos(wxWindow* padre)
@@ -65,6 +82,7 @@ void ventana_razonamientos::crear_controles() {
     auto* columnas = new wxBoxSizer(wxHORIZONTAL);
     columnas->Add(crear_argumento(fondo), 2, wxEXPAND);
     columnas->Add(crear_tablas(fondo), 3, wxEXPAND | wxALL, 5);
+    aviso_anterior->vistas = {area_resultado, vista, texto_abreviada};
     llenar_con(this, fondo, columnas);
     anadir_premisa();
     anadir_premisa();
@@ -120,6 +138,8 @@ wxSizer* ventana_razonamientos::crear_argumento(wxWindow* fondo) {
                                     wxSize(-1, 80), wxTE_MULTILINE | wxTE_READONLY | wxTE_WORDWRAP);
     area_resultado->SetName("Resultado");
     nombrar(area_resultado, "Resultado");
+    aviso_anterior = new aviso_resultado_anterior(fondo, aviso_resultado_anterior::texto_sentencias);
+    izquierda->Add(aviso_anterior, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 5);
     izquierda->Add(area_resultado, 1, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 5);
     return izquierda;
 }
@@ -187,6 +207,7 @@ wxTextCtrl* ventana_razonamientos::crear_campo(wxWindow* padre, const wxString& 
     campo->SetMaxLength(max_caracteres_sentencia);
     campo->SetName(nombre);
     campo->Bind(wxEVT_TEXT_ENTER, &ventana_razonamientos::al_hacer, this);
+    campo->Bind(wxEVT_TEXT, &ventana_razonamientos::al_editar, this);
     campo->Bind(wxEVT_TEXT_PASTE, &ventana_razonamientos::al_pegar, this);
     campo->Bind(wxEVT_SET_FOCUS, &ventana_razonamientos::al_entrar_en_campo, this);
     return campo;
@@ -256,9 +277,11 @@ int ventana_razonamientos::poner_argumento(const razonamiento& r) {
         if (!poner_lo_que_cabe(campo, desde_texto_motor(texto), max_caracteres_sentencia))
             ++cortadas;
     };
+    poniendo_ = true;
     for (std::size_t k = 0; k < n; ++k)
         poner(filas_[k].campo, k < r.premisas.size() ? r.premisas[k] : std::string());
     poner(campo_conclusion, r.conclusion);
+    poniendo_ = false;
     panel_premisas->Scroll(0, 0);
     vaciar_resultado();
     return cortadas;
@@ -275,6 +298,7 @@ void ventana_razonamientos::hacer() {
     detener();
     vaciar_resultado();
     const razonamiento r = argumento();
+    argumento_resuelto_ = r;
     const revision_razonamiento revision = revisar_razonamiento(r, simbolos_);
     if (!revision.correcta() || revision.variables().size() <= max_variables_sin_hilo) {
         mostrar(resolver_razonamiento(r, simbolos_, opciones()));
@@ -313,6 +337,29 @@ void ventana_razonamientos::vaciar_resultado() {
     texto_abreviada->ChangeValue(wxEmptyString);
     vista->vaciar();
     boton_siguiente->Enable(false);
+    aviso_anterior->marcar(false);
+}
+
+// After an edit of the argument, what is shown is of the argument in the fields again: worked out
+// anew when that is instant, or marked as of the earlier sentences. An argument that does not
+// read yet is not worked out while it is typed: its messages would come at every key. A result
+// still on the worker is compared when it comes.
+void ventana_razonamientos::sentencias_cambiadas() {
+    if (poniendo_ || !resultado_)
+        return;
+    const razonamiento r = argumento();
+    if (argumento_resuelto_ && mismo_argumento(r, *argumento_resuelto_)) {
+        aviso_anterior->marcar(false);
+        SetStatusText(estado_de(*resultado_));
+        return;
+    }
+    const revision_razonamiento revision = revisar_razonamiento(r, simbolos_);
+    if (revision.correcta() && revision.variables().size() <= max_variables_sin_hilo) {
+        hacer();
+        return;
+    }
+    aviso_anterior->marcar(true);
+    SetStatusText(wxEmptyString);
 }
 
 void ventana_razonamientos::mostrar(razonamiento_resuelto r) {
@@ -343,13 +390,23 @@ void ventana_razonamientos::mostrar(razonamiento_resuelto r) {
         }
         texto_abreviada->ChangeValue(unir_lineas(pasos));
     }
-    SetStatusText(!r.correcto() ? "Errores!" : r.veredicto.decidido() ? "Hecho" : "Sin decidir");
+    SetStatusText(estado_de(r));
     resultado_ = std::move(r);
+    // The fields changed while the worker worked it out.
+    if (argumento_resuelto_ && !mismo_argumento(argumento(), *argumento_resuelto_)) {
+        aviso_anterior->marcar(true);
+        SetStatusText(wxEmptyString);
+    }
     Layout();
 }
 
 void ventana_razonamientos::al_hacer(wxCommandEvent&) {
     hacer();
+}
+
+void ventana_razonamientos::al_editar(wxCommandEvent& ev) {
+    ev.Skip();
+    sentencias_cambiadas();
 }
 
 void ventana_razonamientos::al_borrar(wxCommandEvent&) {
@@ -368,6 +425,7 @@ void ventana_razonamientos::al_cancelar(wxCommandEvent&) {
 
 void ventana_razonamientos::al_anadir(wxCommandEvent&) {
     anadir_premisa();
+    sentencias_cambiadas();
     filas_.back().campo->SetFocus();
 }
 
@@ -375,6 +433,7 @@ void ventana_razonamientos::al_quitar(wxCommandEvent& ev) {
     for (std::size_t k = 0; k < filas_.size(); ++k)
         if (ev.GetEventObject() == filas_[k].quitar) {
             quitar_premisa(k);
+            sentencias_cambiadas();
             // The button pressed is gone: the keyboard stays in the rows.
             filas_[std::min(k, filas_.size() - 1)].campo->SetFocus();
             return;
@@ -508,10 +567,7 @@ void ventana_razonamientos::al_analizar(wxCommandEvent&) {
 void ventana_razonamientos::al_abrir_arbol(wxCommandEvent&) {
     const revision_razonamiento revision = revisar_razonamiento(argumento(), simbolos_);
     if (!revision.correcta()) {
-        detener();
-        vaciar_resultado();
-        area_resultado->ChangeValue(unir_lineas(revision.mensajes));
-        SetStatusText("Errores!");
+        hacer();
         return;
     }
     std::vector<formula> premisas;

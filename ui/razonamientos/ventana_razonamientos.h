@@ -8,6 +8,10 @@
 //
 // Everything is worked out by the engine (resolver_razonamiento). Arguments over many variables
 // are worked out in the background (ui/comun/trabajo_de_fondo.h), with "Cancelar".
+//
+// Once a result is shown, every edit of the argument works it out again at once when that is
+// instant (the argument reads and is small enough for the window's thread); otherwise the result
+// stays under a line that says it is of the earlier sentences, until " Hacer ".
 #include <functional>
 #include <memory>
 #include <optional>
@@ -25,6 +29,7 @@
 #include <wx/textctrl.h>
 
 #include "engine/razonamientos/resolucion_razonamiento.h"
+#include "ui/comun/resultado_anterior.h"
 #include "ui/comun/trabajo_de_fondo.h"
 #include "ui/comun/vista_tabla.h"
 
@@ -72,6 +77,7 @@ public:
     wxButton* boton_arbol;
     wxButton* boton_demostrar;
     wxTextCtrl* area_resultado;
+    aviso_resultado_anterior* aviso_anterior; // over the result while it is of earlier sentences
     wxNotebook* libro;
     wxCheckBox* casilla_solo_que_deciden;
     wxCheckBox* casilla_subexpresiones;
@@ -99,10 +105,12 @@ private:
     void recibir(razonamiento_resuelto r);
     void mostrar(razonamiento_resuelto r);
     void vaciar_resultado();
+    void sentencias_cambiadas();
     void detener();
     opciones_resolucion opciones() const;
 
     void al_hacer(wxCommandEvent&);
+    void al_editar(wxCommandEvent& ev);
     void al_borrar(wxCommandEvent&);
     void al_cancelar(wxCommandEvent&);
     void al_anadir(wxCommandEvent&);
@@ -128,6 +136,8 @@ private:
     wxFlexGridSizer* rejilla_premisas_ = nullptr;
     wxTextCtrl* ultimo_campo_ = nullptr; // the sentence field the keyboard was in last
     std::optional<razonamiento_resuelto> resultado_;
+    std::optional<razonamiento> argumento_resuelto_; // what the result shown, or worked out, is of
+    bool poniendo_ = false; // the fields are being filled by the window: their edits are ours
     std::shared_ptr<const tabla_razonamiento> tabla_; // shared with the view's model
     trabajo_de_fondo calculo_; // last, so the first to go: its worker stops before the rest
 };
