@@ -15,7 +15,11 @@
 //
 // "Hacer yo el arbol" hands the tree to the student: the roots only, and the student's own moves
 // (engine/arboles/alumno_arbol.h), each refused with its reason in the message area, never in
-// a box; the answer shows only when asked ("Mostrar el siguiente paso").
+// a box; the answer shows only when asked ("Mostrar el siguiente paso"). That tree is the
+// student's work (ui/comun/trabajo_sin_guardar.h), with no file of its own: it is kept by
+// exporting it ("Guardar" in the question runs "Exportar..."), and it is unsaved while it holds
+// moves made since it was started or exported last. Leaving it, choosing the other question and
+// closing the window ask first; "Nuevo" starts it again from the roots.
 //
 // The tree is built by the engine (construir_arbol). Sets of long sentences are built in the
 // background (ui/comun/trabajo_de_fondo.h), with "Cancelar", as in the arguments window.
@@ -38,8 +42,9 @@
 #include "engine/archivos/escritura_archivo.h"
 #include "ui/arboles/lienzo_arbol.h"
 #include "ui/comun/trabajo_de_fondo.h"
+#include "ui/comun/trabajo_sin_guardar.h"
 
-class ventana_arbol : public wxFrame {
+class ventana_arbol : public wxFrame, public trabajo_sin_guardar {
 public:
     explicit ventana_arbol(wxWindow* padre);
 
@@ -101,6 +106,7 @@ public:
     wxButton* boton_siguiente_paso;
     wxTextCtrl* area_mensajes;
 
+    wxMenuItem* item_nuevo; // enabled while the student makes the tree
     wxMenuItem* item_exportar;
     wxMenuItem* item_copiar;
     wxMenuItem* item_cerrar;
@@ -120,6 +126,12 @@ private:
     void redibujar();
     void mostrar_linea(int nodo);
     void decir(const respuesta_alumno& r);
+    void empezar_el_del_alumno();
+    bool exportar_lo_mostrado();
+
+    std::string trabajo_actual() const override;
+    bool guardar_trabajo() override;
+    void vaciar_trabajo() override;
 
     void al_elegir_pregunta(wxCommandEvent&);
     void al_cancelar(wxCommandEvent&);
@@ -140,6 +152,7 @@ private:
     std::vector<raiz_arbol> raices_;
     std::optional<arbol_semantico> arbol_;
     std::optional<arbol_del_alumno> alumno_;
+    int jugadas_ = 0; // the moves the student's tree was given
     int pasos_ = -1;
     trabajo_de_fondo calculo_; // last, so the first to go: its worker stops before the rest
 };

@@ -8,6 +8,11 @@
 //
 // Everything is worked out by the engine (resolver_razonamiento). Arguments over many variables
 // are worked out in the background (ui/comun/trabajo_de_fondo.h), with "Cancelar".
+//
+// The argument is the student's work (ui/comun/trabajo_sin_guardar.h): unsaved while it differs
+// from the ".vrz" it would write and the one saved or opened last. Every change to the fields
+// can be undone (Ctrl+Z, "Deshacer") and redone (Ctrl+Y): typing, "Borrar", rows added and
+// removed, premises read from a ".vpl".
 #include <functional>
 #include <memory>
 #include <optional>
@@ -26,9 +31,10 @@
 
 #include "engine/razonamientos/resolucion_razonamiento.h"
 #include "ui/comun/trabajo_de_fondo.h"
+#include "ui/comun/trabajo_sin_guardar.h"
 #include "ui/comun/vista_tabla.h"
 
-class ventana_razonamientos : public wxFrame {
+class ventana_razonamientos : public wxFrame, public trabajo_sin_guardar {
 public:
     explicit ventana_razonamientos(wxWindow* padre);
 
@@ -44,6 +50,10 @@ public:
     void anadir_premisa();
     void quitar_premisa(std::size_t fila);
     std::size_t num_premisas() const { return filas_.size(); }
+
+    // The fields as they were before the last change, and again after it.
+    void deshacer();
+    void rehacer();
 
     // What " Hacer " does: at once, or on the worker past this many variables.
     void hacer();
@@ -78,12 +88,15 @@ public:
     wxButton* boton_siguiente;
     vista_tabla* vista;
     wxTextCtrl* texto_abreviada;
+    wxMenuItem* item_nuevo;
     wxMenuItem* item_abrir;
     wxMenuItem* item_guardar;
     wxMenuItem* item_premisas_vpl;
     wxMenuItem* item_exportar_html;
     wxMenuItem* item_exportar_csv;
     wxMenuItem* item_cerrar;
+    wxMenuItem* item_deshacer;
+    wxMenuItem* item_rehacer;
 
 private:
     // The constructor's parts: the menu bar and the status bar; the controls and their layout;
@@ -101,6 +114,15 @@ private:
     void vaciar_resultado();
     void detener();
     opciones_resolucion opciones() const;
+    // A step of the undo history: the fields as they are now. Typing on in the same field
+    // changes the last step instead of adding one.
+    void anotar(wxTextCtrl* escrito = nullptr);
+    void volver_a(const razonamiento& r);
+    void empezar_historia();
+
+    std::string trabajo_actual() const override;
+    bool guardar_trabajo() override;
+    void vaciar_trabajo() override;
 
     void al_hacer(wxCommandEvent&);
     void al_borrar(wxCommandEvent&);
@@ -111,6 +133,7 @@ private:
     void al_pedir_subexpresiones(wxCommandEvent&);
     void al_ir_a_la_siguiente(wxCommandEvent&);
     void al_pegar(wxClipboardTextEvent& ev);
+    void al_escribir(wxCommandEvent& ev);
     void al_abrir(wxCommandEvent&);
     void al_guardar(wxCommandEvent&);
     void al_leer_vpl(wxCommandEvent&);
@@ -129,5 +152,9 @@ private:
     wxTextCtrl* ultimo_campo_ = nullptr; // the sentence field the keyboard was in last
     std::optional<razonamiento_resuelto> resultado_;
     std::shared_ptr<const tabla_razonamiento> tabla_; // shared with the view's model
+    std::vector<razonamiento> historia_;              // every state, the one shown at posicion_
+    std::size_t posicion_ = 0;
+    wxTextCtrl* escrito_ = nullptr; // the field of the last typing, or null
+    bool poniendo_ = false;         // the fields are being filled: their events are ours
     trabajo_de_fondo calculo_; // last, so the first to go: its worker stops before the rest
 };
