@@ -232,10 +232,17 @@ TEST_F(razonamientos, guardar_y_abrir_un_vrz) {
                                            "Premisa: p\n"
                                            "Conclusion: r\n");
     pulsar(w->boton_borrar);
+    w->campo_conclusion->SetValue("s");
     wxTEST_DIALOG(elegir_menu(w, w->item_abrir), esperar_archivo(ruta + ".vrz"));
     ASSERT_EQ(w->num_premisas(), 3u);
     EXPECT_EQ(w->filas()[1].campo->GetValue(), "q>r");
     EXPECT_EQ(w->campo_conclusion->GetValue(), "r");
+    EXPECT_FALSE(w->GetTitle().StartsWith(trabajo_sin_guardar::marca)) << "as the file holds it";
+    // What the file replaced is not lost: Ctrl+Z brings it back.
+    elegir_menu(w, w->item_deshacer);
+    EXPECT_EQ(w->campo_conclusion->GetValue(), "s");
+    EXPECT_TRUE(w->GetTitle().StartsWith(trabajo_sin_guardar::marca));
+    elegir_menu(w, w->item_rehacer);
     w.hacer();
     EXPECT_EQ(w.lineas_del_resultado().front(), texto_valido);
 

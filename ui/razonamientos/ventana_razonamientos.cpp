@@ -505,8 +505,9 @@ void ventana_razonamientos::al_abrir(wxCommandEvent&) {
     if (!leido)
         return;
     detener();
+    // A step of the history like any other: the fields it replaced come back with Ctrl+Z.
     const int cortadas = poner_argumento(leido->argumento);
-    empezar_historia();
+    anotar();
     dar_por_guardado();
     if (cortadas > 0)
         SetStatusText(aviso_cortadas);

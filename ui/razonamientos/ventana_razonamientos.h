@@ -12,7 +12,7 @@
 // The argument is the student's work (ui/comun/trabajo_sin_guardar.h): unsaved while it differs
 // from the ".vrz" it would write and the one saved or opened last. Every change to the fields
 // can be undone (Ctrl+Z, "Deshacer") and redone (Ctrl+Y): typing, "Borrar", rows added and
-// removed, premises read from a ".vpl".
+// removed, premises read from a ".vpl", an argument opened in their place.
 #include <functional>
 #include <memory>
 #include <optional>
