@@ -5,6 +5,7 @@
 // "Cancelar" while the work is unsaved, and each answer does what it says on disk and on screen;
 // the title carries the mark meanwhile; "Nuevo" asks the same and empties the window; a window
 // opened under another goes with it only once asked too.
+#include <fstream>
 #include <functional>
 #include <string>
 
@@ -124,6 +125,13 @@ const herramienta herramientas[] = {
      }},
 };
 
+// The item that keeps the window's work: "Guardar...", or for the student's tree "Exportar...".
+wxMenuItem* item_guardar(wxFrame* v) {
+    if (arbol_de(v))
+        return arbol_de(v)->item_exportar;
+    return demostracion_de(v) ? demostracion_de(v)->item_guardar : razonamiento_de(v)->item_guardar;
+}
+
 // A button's label without the marker of its letter: "&" as given, "_" as GTK keeps it.
 wxString sin_mnemonico(wxString etiqueta) {
     etiqueta.Replace("&", "");
@@ -210,10 +218,7 @@ TEST_F(trabajo, sin_cambios_no_hay_marca_ni_pregunta) {
         wxWeakRef<wxFrame> w = h.abrir_con_trabajo(ventana);
         ASSERT_TRUE(w);
         ASSERT_TRUE(w->GetTitle().StartsWith(trabajo_sin_guardar::marca));
-        wxMenuItem* guardar = arbol_de(w)            ? arbol_de(w)->item_exportar
-                              : demostracion_de(w) ? demostracion_de(w)->item_guardar
-                                                   : razonamiento_de(w)->item_guardar;
-        wxTEST_DIALOG(elegir_menu(w, guardar), esperar_archivo(carpeta.archivo(h.archivo)));
+        wxTEST_DIALOG(elegir_menu(w, item_guardar(w)), esperar_archivo(carpeta.archivo(h.archivo)));
         h.comprobar_guardado(leer_archivo(carpeta.archivo(h.archivo)));
         EXPECT_FALSE(w->GetTitle().StartsWith(trabajo_sin_guardar::marca)) << w->GetTitle();
         w->Close(); // the guard fails the test on any question
@@ -261,6 +266,32 @@ TEST_F(trabajo, nuevo_pregunta_y_vacia_la_ventana) {
         EXPECT_FALSE(w->GetTitle().StartsWith(trabajo_sin_guardar::marca));
         elegir_menu(w, nuevo); // nothing to lose: no question
         EXPECT_TRUE(h.vacia(w));
+        w->Destroy();
+    }
+}
+
+// A file read takes the place of the work: unsaved work is asked about first, "Cancelar" keeps
+// it, and a file that cannot be read asks nothing.
+TEST_F(trabajo, abrir_un_archivo_pregunta_antes_de_reemplazar) {
+    for (const herramienta& h : {herramientas[0], herramientas[1]}) {
+        SCOPED_TRACE(h.nombre);
+        wxFrame* vacia = h.abrir_con_trabajo(ventana);
+        wxTEST_DIALOG(elegir_menu(vacia, vacia->GetMenuBar()->GetMenu(0)->FindItemByPosition(0)),
+                      responder(wxID_NO));
+        const wxString ruta = carpeta.archivo("vacio" + h.archivo);
+        wxTEST_DIALOG(elegir_menu(vacia, item_guardar(vacia)), esperar_archivo(ruta));
+        vacia->Destroy();
+
+        wxFrame* w = h.abrir_con_trabajo(ventana);
+        wxMenuItem* abrir = w->GetMenuBar()->GetMenu(0)->FindItemByPosition(1);
+        const wxString mala = carpeta.archivo("mala" + h.archivo);
+        std::ofstream(mala.utf8_string()) << "hola\n";
+        wxTEST_DIALOG(elegir_menu(w, abrir), esperar_archivo(mala), esperar_mensaje());
+        wxTEST_DIALOG(elegir_menu(w, abrir), esperar_archivo(ruta), responder(wxID_CANCEL));
+        EXPECT_TRUE(h.tiene_el_trabajo(w));
+        wxTEST_DIALOG(elegir_menu(w, abrir), esperar_archivo(ruta), responder(wxID_NO));
+        EXPECT_TRUE(h.vacia(w));
+        EXPECT_FALSE(w->GetTitle().StartsWith(trabajo_sin_guardar::marca));
         w->Destroy();
     }
 }

@@ -233,7 +233,8 @@ TEST_F(razonamientos, guardar_y_abrir_un_vrz) {
                                            "Conclusion: r\n");
     pulsar(w->boton_borrar);
     w->campo_conclusion->SetValue("s");
-    wxTEST_DIALOG(elegir_menu(w, w->item_abrir), esperar_archivo(ruta + ".vrz"));
+    wxTEST_DIALOG(elegir_menu(w, w->item_abrir), esperar_archivo(ruta + ".vrz"),
+                  esperar_mensaje(nullptr, wxID_NO));
     ASSERT_EQ(w->num_premisas(), 3u);
     EXPECT_EQ(w->filas()[1].campo->GetValue(), "q>r");
     EXPECT_EQ(w->campo_conclusion->GetValue(), "r");

@@ -9,7 +9,8 @@
 // Closing the window in any way that can be refused (its close box, "Cerrar", Ctrl+W, the main
 // window leaving) first asks "Guardar", "No guardar" or "Cancelar" of it and of every window it
 // opened that holds work of its own, as they would all go with it; so does "Nuevo", which then
-// empties the window (`vaciar_trabajo`). Escape never closes such a window: it leaves menus and
+// empties the window (`vaciar_trabajo`), and so does the window before a file it has read takes
+// the place of its work. Escape never closes such a window: it leaves menus and
 // dialogs only.
 #include <string>
 

@@ -588,11 +588,12 @@ void ventana_deduccion::al_elegir_regla_permitida(wxCommandEvent& ev) {
         }
 }
 
+// A file read takes the place of the proof: its unsaved changes are asked about first.
 void ventana_deduccion::al_abrir(wxCommandEvent&) {
     wxString ruta;
     const auto leida = abrir_documento(this, "Abrir una demostracion", filtro_vdn,
                                        "Demostracion no abierta", leer_archivo_demostracion, ruta);
-    if (!leida)
+    if (!leida || !puede_perderse())
         return;
     poner_demostracion(leida->prueba);
     SetStatusText("Demostracion abierta: " + ruta);

@@ -498,11 +498,12 @@ void ventana_razonamientos::al_pegar(wxClipboardTextEvent& ev) {
         aviso_campo_insuficiente(total, static_cast<std::size_t>(max_caracteres_sentencia)));
 }
 
+// A file read takes the place of the argument: its unsaved changes are asked about first.
 void ventana_razonamientos::al_abrir(wxCommandEvent&) {
     wxString ruta;
     const auto leido = abrir_documento(this, "Abrir un razonamiento", filtro_vrz,
                                        "Razonamiento no abierto", leer_archivo_razonamiento, ruta);
-    if (!leido)
+    if (!leido || !puede_perderse())
         return;
     detener();
     // A step of the history like any other: the fields it replaced come back with Ctrl+Z.
