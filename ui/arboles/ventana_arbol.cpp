@@ -85,11 +85,13 @@ std::string png_de(const wxBitmap& imagen) {
 } // namespace
 
 ventana_arbol::ventana_arbol(wxWindow* padre)
-    : wxFrame(padre, wxID_ANY, "VeritabulA::Arbol semantico", wxDefaultPosition, wxSize(900, 620)) {
+    : wxFrame(padre, wxID_ANY, "VeritabulA::Arbol semantico", wxDefaultPosition, wxSize(900, 620)),
+      trabajo_sin_guardar(this, "del arbol que esta haciendo") {
     crear_menus();
     crear_controles();
     enlazar_eventos();
     redibujar();
+    dar_por_guardado();
 }
 
 void ventana_arbol::crear_menus() {
@@ -97,7 +99,8 @@ void ventana_arbol::crear_menus() {
         this,
         {{&item_exportar, "&Exportar...\tCtrl+E", &ventana_arbol::al_exportar},
          {&item_copiar, "&Copiar como imagen", &ventana_arbol::al_copiar}},
-        &item_cerrar));
+        &item_nuevo, &item_cerrar));
+    item_nuevo->Enable(false);
     CreateStatusBar();
 }
 
@@ -304,7 +307,7 @@ void ventana_arbol::construir(clase_arbol clase, std::vector<raiz_arbol> raices)
     arbol_.reset();
     pasos_ = -1;
     if (alumno_)
-        alumno_.emplace(clase_, raices_, simbolos_, ceros_y_unos_);
+        empezar_el_del_alumno();
     opciones_arbol o;
     o.max_lineas = max_lineas;
     o.ceros_y_unos = ceros_y_unos_;
@@ -410,9 +413,16 @@ void ventana_arbol::mostrar_linea(int nodo) {
     texto_linea->ChangeValue(texto);
 }
 
+// The other question makes the student's tree anew too: what was done of it is asked about
+// first, and kept with the question it answers.
 void ventana_arbol::al_elegir_pregunta(wxCommandEvent&) {
-    if (sentencia_)
-        mostrar_sentencia(*sentencia_);
+    if (!sentencia_)
+        return;
+    if (!puede_perderse()) {
+        eleccion_pregunta->SetSelection(1 - eleccion_pregunta->GetSelection());
+        return;
+    }
+    mostrar_sentencia(*sentencia_);
 }
 
 void ventana_arbol::al_cancelar(wxCommandEvent&) {
@@ -423,10 +433,12 @@ void ventana_arbol::al_cancelar(wxCommandEvent&) {
 
 void ventana_arbol::hacer_yo_el_arbol(bool si) {
     casilla_alumno->SetValue(si);
+    item_nuevo->Enable(si);
     if (si)
-        alumno_.emplace(clase_, raices_, simbolos_, ceros_y_unos_);
+        empezar_el_del_alumno();
     else
         alumno_.reset();
+    dar_por_guardado();
     decir(si ? "Elija una linea del arbol y escriba lo que da su regla, o cierre o marque abierta "
                "una rama."
              : "");
@@ -441,15 +453,43 @@ void ventana_arbol::hacer_yo_el_arbol(bool si) {
 }
 
 void ventana_arbol::al_cambiar_modo(wxCommandEvent&) {
+    if (!casilla_alumno->IsChecked() && !puede_perderse()) {
+        casilla_alumno->SetValue(true);
+        return;
+    }
     hacer_yo_el_arbol(casilla_alumno->IsChecked());
+}
+
+void ventana_arbol::empezar_el_del_alumno() {
+    alumno_.emplace(clase_, raices_, simbolos_, ceros_y_unos_);
+    jugadas_ = 0;
+    dar_por_guardado();
+}
+
+std::string ventana_arbol::trabajo_actual() const {
+    return alumno_ ? std::to_string(jugadas_) : std::string();
+}
+
+bool ventana_arbol::guardar_trabajo() {
+    return exportar_lo_mostrado();
+}
+
+void ventana_arbol::vaciar_trabajo() {
+    if (!alumno_)
+        return;
+    hacer_yo_el_arbol(true);
+    lienzo->SetFocus();
 }
 
 // Every answer goes to the message area, accepted or refused: a refusal leaves the fields as
 // they were, for the student to mend.
 void ventana_arbol::decir(const respuesta_alumno& r) {
     decir(desde_texto_motor(r.mensaje));
-    if (r.aceptada)
-        redibujar();
+    if (!r.aceptada)
+        return;
+    ++jugadas_;
+    revisar_titulo();
+    redibujar();
 }
 
 // Every message of the student's tree: a new one answers what is there now.
@@ -541,30 +581,37 @@ resultado_escritura ventana_arbol::exportar(const std::string& ruta, formato f) 
 }
 
 void ventana_arbol::al_exportar(wxCommandEvent&) {
+    exportar_lo_mostrado();
+}
+
+// True when the file was written.
+bool ventana_arbol::exportar_lo_mostrado() {
     if (lienzo->dibujo().elementos.empty()) {
         SetStatusText("No hay arbol que exportar");
-        return;
+        return false;
     }
     // The name's extension says the format; without a known one, the filter chosen does.
     const archivo_elegido archivo =
         pedir_archivo_para_guardar(this, "Exportar el arbol", "arbol.png", filtro_exportar);
     if (archivo.ruta.empty())
-        return;
+        return false;
     const auto elegido =
         std::find(std::begin(extensiones), std::end(extensiones), archivo.extension);
     const auto f = static_cast<formato>(elegido - std::begin(extensiones));
     if (f == formato::latex && alumno_) {
         SetStatusText("El arbol del alumno se exporta como PNG, SVG o PDF, no como LaTeX");
-        return;
+        return false;
     }
     const std::string destino = a_ruta(archivo.ruta);
     const resultado_escritura r = exportar(destino, f);
     if (!r.ok()) {
         SetStatusText(texto_fallo_escritura(destino, r));
         avisar_fallo_escritura(destino, r);
-        return;
+        return false;
     }
+    dar_por_guardado();
     SetStatusText("Arbol exportado: " + archivo.ruta);
+    return true;
 }
 
 void ventana_arbol::al_copiar(wxCommandEvent&) {
@@ -582,11 +629,9 @@ void ventana_arbol::al_copiar(wxCommandEvent&) {
 }
 
 void ventana_arbol::al_pulsar_tecla(wxKeyEvent& ev) {
+    // Escape is left to the menus and dialogs: it never closes the window, which may hold the
+    // student's tree.
     const int tecla = ev.GetKeyCode();
-    if (tecla == WXK_ESCAPE && !ev.HasAnyModifiers()) {
-        Close();
-        return;
-    }
     if (ev.GetModifiers() == wxMOD_CONTROL || ev.GetModifiers() == (wxMOD_CONTROL | wxMOD_SHIFT)) {
         switch (tecla) {
         case '+':

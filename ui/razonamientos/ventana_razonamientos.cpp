@@ -56,15 +56,18 @@ wxString estado_de(const razonamiento_resuelto& r) {
 } // namespace
 
 ventana_razonamientos::ventana_razonamientos(wxWindow* padre)
-    : wxFrame(padre, wxID_ANY, "VeritabulA::Razonamientos", wxDefaultPosition, wxSize(980, 580)) {
+    : wxFrame(padre, wxID_ANY, "VeritabulA::Razonamientos", wxDefaultPosition, wxSize(980, 580)),
+      trabajo_sin_guardar(this, "del razonamiento") {
     crear_menus();
     crear_controles();
     enlazar_eventos();
+    empezar_historia();
+    dar_por_guardado();
 }
 
 void ventana_razonamientos::crear_menus() {
     using v = ventana_razonamientos;
-    SetMenuBar(
+    wxMenuBar* barra_menu =
         barra_con_archivo<v>(this,
                              {{&item_abrir, "&Abrir...\tCtrl+O", &v::al_abrir},
                               {&item_guardar, "&Guardar...\tCtrl+S", &v::al_guardar},
@@ -72,7 +75,13 @@ void ventana_razonamientos::crear_menus() {
                               {},
                               {&item_exportar_html, "Exportar &HTML...", &v::al_exportar_html},
                               {&item_exportar_csv, "Exportar &CSV...", &v::al_exportar_csv}},
-                             &item_cerrar));
+                             &item_nuevo, &item_cerrar);
+    // Bound in enlazar_eventos, with the keys that do the same.
+    barra_menu->Append(anadir_opciones(this, new wxMenu(),
+                                       {{&item_deshacer, "&Deshacer\tCtrl+Z"},
+                                        {&item_rehacer, "&Rehacer\tCtrl+Y"}}),
+                       "&Editar");
+    SetMenuBar(barra_menu);
     CreateStatusBar();
 }
 
@@ -192,6 +201,10 @@ void ventana_razonamientos::enlazar_eventos() {
     casilla_solo_que_deciden->Bind(wxEVT_CHECKBOX, &ventana_razonamientos::al_filtrar, this);
     casilla_subexpresiones->Bind(wxEVT_CHECKBOX, &ventana_razonamientos::al_pedir_subexpresiones,
                                  this);
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { deshacer(); }, item_deshacer->GetId());
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { rehacer(); }, item_rehacer->GetId());
     Bind(wxEVT_CHAR_HOOK, &ventana_razonamientos::al_pulsar_tecla, this);
 }
 
@@ -237,6 +250,8 @@ void ventana_razonamientos::quitar_premisa(std::size_t fila) {
     filas_.erase(filas_.begin() + static_cast<std::ptrdiff_t>(fila));
     if (ultimo_campo_ == f.campo)
         ultimo_campo_ = nullptr;
+    if (escrito_ == f.campo)
+        escrito_ = nullptr;
     f.etiqueta->Destroy();
     f.campo->Destroy();
     f.quitar->Destroy();
@@ -282,6 +297,8 @@ int ventana_razonamientos::poner_argumento(const razonamiento& r) {
         poner(filas_[k].campo, k < r.premisas.size() ? r.premisas[k] : std::string());
     poner(campo_conclusion, r.conclusion);
     poniendo_ = false;
+    escrito_ = nullptr;
+    revisar_titulo();
     panel_premisas->Scroll(0, 0);
     vaciar_resultado();
     return cortadas;
@@ -400,18 +417,85 @@ void ventana_razonamientos::mostrar(razonamiento_resuelto r) {
     Layout();
 }
 
+void ventana_razonamientos::empezar_historia() {
+    historia_.assign(1, argumento());
+    posicion_ = 0;
+    escrito_ = nullptr;
+}
+
+void ventana_razonamientos::anotar(wxTextCtrl* escrito) {
+    if (escrito && escrito == escrito_) {
+        historia_[posicion_] = argumento();
+    } else {
+        historia_.resize(posicion_ + 1);
+        historia_.push_back(argumento());
+        ++posicion_;
+    }
+    escrito_ = escrito;
+    revisar_titulo();
+}
+
+void ventana_razonamientos::volver_a(const razonamiento& r) {
+    detener();
+    poner_argumento(r);
+    SetStatusText(wxEmptyString);
+}
+
+void ventana_razonamientos::deshacer() {
+    if (posicion_ == 0) {
+        SetStatusText("No hay nada que deshacer");
+        return;
+    }
+    volver_a(historia_[--posicion_]);
+}
+
+void ventana_razonamientos::rehacer() {
+    if (posicion_ + 1 >= historia_.size()) {
+        SetStatusText("No hay nada que rehacer");
+        return;
+    }
+    volver_a(historia_[++posicion_]);
+}
+
+// The work is the file the argument would be: blank rows are not in it.
+std::string ventana_razonamientos::trabajo_actual() const {
+    return texto_archivo_razonamiento(argumento());
+}
+
+bool ventana_razonamientos::guardar_trabajo() {
+    return guardado_en(
+        guardar_documento(
+            this, "Guardar el razonamiento", "razonamiento.vrz", filtro_vrz,
+            "Razonamiento no guardado", con_extension_razonamiento,
+            [&](const std::string& destino) { return guardar_razonamiento(argumento(), destino); }),
+        "Razonamiento guardado: ");
+}
+
+void ventana_razonamientos::vaciar_trabajo() {
+    detener();
+    poner_argumento({});
+    empezar_historia();
+    SetStatusText(wxEmptyString);
+    filas_.front().campo->SetFocus();
+}
+
 void ventana_razonamientos::al_hacer(wxCommandEvent&) {
     hacer();
 }
 
+// Typing is a step of the undo history, and takes the result along with it.
 void ventana_razonamientos::al_editar(wxCommandEvent& ev) {
     ev.Skip();
+    if (poniendo_)
+        return;
+    anotar(dynamic_cast<wxTextCtrl*>(ev.GetEventObject()));
     sentencias_cambiadas();
 }
 
 void ventana_razonamientos::al_borrar(wxCommandEvent&) {
     detener();
     poner_argumento({});
+    anotar();
     SetStatusText(wxEmptyString);
     if (!filas_.empty())
         filas_.front().campo->SetFocus();
@@ -426,6 +510,7 @@ void ventana_razonamientos::al_cancelar(wxCommandEvent&) {
 void ventana_razonamientos::al_anadir(wxCommandEvent&) {
     anadir_premisa();
     sentencias_cambiadas();
+    anotar();
     filas_.back().campo->SetFocus();
 }
 
@@ -434,6 +519,7 @@ void ventana_razonamientos::al_quitar(wxCommandEvent& ev) {
         if (ev.GetEventObject() == filas_[k].quitar) {
             quitar_premisa(k);
             sentencias_cambiadas();
+            anotar();
             // The button pressed is gone: the keyboard stays in the rows.
             filas_[std::min(k, filas_.size() - 1)].campo->SetFocus();
             return;
@@ -466,26 +552,26 @@ void ventana_razonamientos::al_pegar(wxClipboardTextEvent& ev) {
         aviso_campo_insuficiente(total, static_cast<std::size_t>(max_caracteres_sentencia)));
 }
 
+// A file read takes the place of the argument: its unsaved changes are asked about first.
 void ventana_razonamientos::al_abrir(wxCommandEvent&) {
     wxString ruta;
     const auto leido = abrir_documento(this, "Abrir un razonamiento", filtro_vrz,
                                        "Razonamiento no abierto", leer_archivo_razonamiento, ruta);
-    if (!leido)
+    if (!leido || !puede_perderse())
         return;
     detener();
-    if (poner_argumento(leido->argumento) > 0)
+    // A step of the history like any other: the fields it replaced come back with Ctrl+Z.
+    const int cortadas = poner_argumento(leido->argumento);
+    anotar();
+    dar_por_guardado();
+    if (cortadas > 0)
         SetStatusText(aviso_cortadas);
     else
         SetStatusText("Razonamiento abierto: " + ruta);
 }
 
 void ventana_razonamientos::al_guardar(wxCommandEvent&) {
-    const std::string ruta = guardar_documento(
-        this, "Guardar el razonamiento", "razonamiento.vrz", filtro_vrz, "Razonamiento no guardado",
-        con_extension_razonamiento,
-        [&](const std::string& destino) { return guardar_razonamiento(argumento(), destino); });
-    if (!ruta.empty())
-        SetStatusText("Razonamiento guardado: " + desde_ruta(ruta));
+    guardar_trabajo();
 }
 
 void ventana_razonamientos::al_leer_vpl(wxCommandEvent&) {
@@ -505,7 +591,9 @@ void ventana_razonamientos::al_leer_vpl(wxCommandEvent&) {
     razonamiento r;
     r.premisas = leidas.premisas;
     r.conclusion = a_texto_motor(campo_conclusion->GetValue());
-    if (poner_argumento(r) > 0)
+    const int cortadas = poner_argumento(r);
+    anotar();
+    if (cortadas > 0)
         SetStatusText(aviso_cortadas);
     else
         SetStatusText(leidas.aviso.empty()
@@ -537,9 +625,13 @@ void ventana_razonamientos::al_exportar_csv(wxCommandEvent&) {
                        });
 }
 
+// Escape is left to the menus and dialogs: it never closes the window, which holds the
+// student's work. The undo keys work in every field, as the menu's items do.
 void ventana_razonamientos::al_pulsar_tecla(wxKeyEvent& ev) {
-    if (ev.GetKeyCode() == WXK_ESCAPE && !ev.HasAnyModifiers())
-        Close();
+    if (ev.GetModifiers() == wxMOD_CONTROL && ev.GetKeyCode() == 'Z')
+        deshacer();
+    else if (ev.GetModifiers() == wxMOD_CONTROL && ev.GetKeyCode() == 'Y')
+        rehacer();
     else
         ev.Skip();
 }
