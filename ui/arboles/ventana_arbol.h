@@ -37,14 +37,20 @@
 #include "engine/arboles/arbol_semantico.h"
 #include "engine/archivos/escritura_archivo.h"
 #include "ui/arboles/lienzo_arbol.h"
+#include "ui/comun/sigue_simbolos.h"
 #include "ui/comun/trabajo_de_fondo.h"
 
-class ventana_arbol : public wxFrame {
+class ventana_arbol : public wxFrame, public sigue_simbolos {
 public:
     explicit ventana_arbol(wxWindow* padre);
 
-    // The symbols the lines are written in, and whether values are "1"/"0".
+    // The symbols the lines are written in, and whether values are "1"/"0". A tree shown is
+    // drawn again in them, at the step it was at; the student's tree keeps every move, and what
+    // the student was typing is written again.
     void poner_simbolos(const simbolos_usuario& simbolos, bool ceros_y_unos);
+    void seguir_simbolos(const simbolos_usuario& simbolos, bool ceros_y_unos) override {
+        poner_simbolos(simbolos, ceros_y_unos);
+    }
     // The tree of one sentence; the question is the one chosen above the canvas ("¿Es
     // tautologia?" by default), and choosing the other builds the other tree.
     void mostrar_sentencia(const formula& sentencia);
