@@ -268,14 +268,16 @@ void ventana_arbol::enlazar_eventos() {
 }
 
 void ventana_arbol::poner_simbolos(const simbolos_usuario& simbolos, bool ceros_y_unos) {
-    if (simbolos == simbolos_ && ceros_y_unos == ceros_y_unos_)
-        return;
+    const bool otros = simbolos != simbolos_ || ceros_y_unos != ceros_y_unos_;
     for (wxTextCtrl* campo : {campo_izquierda, campo_derecha})
         reescribir_campo(campo, simbolos_, simbolos, max_caracteres_sentencia);
     simbolos_ = simbolos;
     ceros_y_unos_ = ceros_y_unos;
-    if (raices_.empty())
-        return;
+    if (otros && !raices_.empty())
+        dibujar_en_otros_simbolos();
+}
+
+void ventana_arbol::dibujar_en_otros_simbolos() {
     // The program's tree is built again from the same roots; the student's is not built again,
     // since its moves are the student's work.
     std::optional<arbol_del_alumno> alumno = std::move(alumno_);

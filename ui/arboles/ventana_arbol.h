@@ -120,6 +120,8 @@ private:
     void enlazar_eventos();
 
     void construir(clase_arbol clase, std::vector<raiz_arbol> raices);
+    // The tree shown, in the symbols just given.
+    void dibujar_en_otros_simbolos();
     void recibir(arbol_semantico a);
     void detener();
     static wxString aviso_limite();

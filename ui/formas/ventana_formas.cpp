@@ -186,11 +186,10 @@ void ventana_formas::mostrar_sentencia(const std::string& texto, const simbolos_
 
 void ventana_formas::poner_simbolos(const simbolos_usuario& simbolos, bool ceros_y_unos) {
     const std::string opcion = ceros_y_unos ? "1" : "0";
-    if (simbolos == simbolos_ && (opcion_ == "1") == ceros_y_unos)
-        return;
-    if (sentencia_)
+    const bool otros = simbolos != simbolos_ || (opcion_ == "1") != ceros_y_unos;
+    if (otros && sentencia_)
         mostrar_sentencia(cambiar_simbolos(*sentencia_, simbolos_, simbolos), simbolos, opcion);
-    else if (funcion_)
+    else if (otros && funcion_)
         mostrar_funcion(*funcion_, simbolos, opcion);
 }
 

@@ -176,8 +176,7 @@ void ventana_razonamientos::enlazar_eventos() {
 }
 
 void ventana_razonamientos::poner_simbolos(const simbolos_usuario& simbolos, bool ceros_y_unos) {
-    if (simbolos == simbolos_ && ceros_y_unos == ceros_y_unos_)
-        return;
+    const bool otros = simbolos != simbolos_ || ceros_y_unos != ceros_y_unos_;
     bool enteras = true;
     for (const fila_premisa& f : filas_)
         enteras =
@@ -187,7 +186,7 @@ void ventana_razonamientos::poner_simbolos(const simbolos_usuario& simbolos, boo
     simbolos_ = simbolos;
     ceros_y_unos_ = ceros_y_unos;
     // The verdict, the tables and the messages name the sentences and their values.
-    if (resultado_ || calculando())
+    if (otros && (resultado_ || calculando()))
         hacer();
     if (!enteras)
         SetStatusText(aviso_cortadas);
