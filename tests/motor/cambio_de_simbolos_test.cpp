@@ -2,6 +2,7 @@
 // A sentence written again in other symbols means what it meant: generated sentences in every
 // pair of sets read back as the same tree, with the same truth table, and keep their shape; a
 // text that does not read loses no character.
+#include "engine/archivos/archivo_simbologia.h"
 #include "engine/logica/alfabeto.h"
 #include "engine/logica/cambio_de_simbolos.h"
 #include "engine/logica/lectura_formula.h"
@@ -18,21 +19,12 @@
 
 namespace {
 
-struct juego {
-    const char* nombre;
-    simbolos_usuario simbolos;
-};
-
-// The program's own, the textbook's (several bytes a character), the keyboard's (symbols of two
-// characters, one inside another: "!|" holds "|"), and one whose symbols share their
-// characters ("/\\" and "\\/", "=>" and "==").
-const std::vector<juego>& juegos() {
-    static const std::vector<juego> j = {
-        {"programa", simbolos_del_programa()},
-        {"libro", simbolos_de_libro()},
-        {"teclado", simbolos_de_teclado()},
-        {"barras", {"/\\", "#", "\\/", "|", "^", "=>", "==", "~"}},
-    };
+// The selector's ready sets: the program's own, the textbook's (several bytes a character), the
+// keyboard's (symbols of two characters, one inside another: "!|" holds "|"); and one whose
+// symbols share their characters ("/\\" and "\\/", "=>" and "==").
+std::vector<juego_de_simbolos_listo> juegos() {
+    std::vector<juego_de_simbolos_listo> j = juegos_de_simbolos_listos();
+    j.push_back({"barras", {"/\\", "#", "\\/", "|", "^", "=>", "==", "~"}});
     return j;
 }
 
@@ -52,12 +44,13 @@ std::string con_blancos(const std::string& t, generador_sentencias& g) {
 
 TEST(cambio_de_simbolos, las_sentencias_generadas_significan_lo_mismo_en_cada_par_de_juegos) {
     generador_sentencias g(36);
+    const std::vector<juego_de_simbolos_listo> todos = juegos();
     for (int n = 0; n < 400; ++n) {
         const auto arbol = g.arbol(5, 4);
         const formula f = formula_de(*arbol);
         const std::string interna = g.escribir_minimo(*arbol);
-        for (const juego& de : juegos())
-            for (const juego& a : juegos()) {
+        for (const juego_de_simbolos_listo& de : todos)
+            for (const juego_de_simbolos_listo& a : todos) {
                 SCOPED_TRACE(std::string(de.nombre) + " -> " + a.nombre + ": " + interna);
                 const std::string tecleada =
                     con_blancos(a_simbolos_usuario(interna, de.simbolos), g);
