@@ -227,6 +227,7 @@ TEST_F(razonamientos, guardar_y_abrir_un_vrz) {
     const wxString ruta = carpeta.archivo("silogismo");
     wxTEST_DIALOG(elegir_menu(w, w->item_guardar), esperar_archivo(ruta));
     EXPECT_EQ(leer_archivo(ruta + ".vrz"), "VeritabulA razonamiento 1\n"
+                                           "Simbolos: [.] [#] [|] [?] [@] [>] [%] [-]\n"
                                            "Premisa: p>q\n"
                                            "Premisa: q>r\n"
                                            "Premisa: p\n"

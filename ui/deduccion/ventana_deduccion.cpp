@@ -156,6 +156,11 @@ void ventana_deduccion::enlazar_eventos() {
 }
 
 void ventana_deduccion::poner_simbolos(const simbolos_usuario& simbolos) {
+    if (simbolos != simbolos_) {
+        for (demostracion& d : historia_)
+            d = en_simbolos(d, simbolos_, simbolos);
+        prueba_ = en_simbolos(prueba_, simbolos_, simbolos);
+    }
     simbolos_ = simbolos;
     argumento_visto_.reset();
     cargar(prueba_);
@@ -599,8 +604,10 @@ void ventana_deduccion::al_abrir(wxCommandEvent&) {
                                        "Demostracion no abierta", leer_archivo_demostracion, ruta);
     if (!leida || !puede_perderse())
         return;
-    poner_demostracion(leida->prueba);
-    SetStatusText("Demostracion abierta: " + ruta);
+    const bool otros = leida->simbolos && *leida->simbolos != simbolos_;
+    poner_demostracion(otros ? en_simbolos(leida->prueba, *leida->simbolos, simbolos_)
+                             : leida->prueba);
+    SetStatusText("Demostracion abierta: " + ruta + (otros ? aviso_otros_simbolos : ""));
 }
 
 void ventana_deduccion::al_guardar(wxCommandEvent&) {
@@ -616,7 +623,9 @@ bool ventana_deduccion::guardar_trabajo() {
         guardar_documento(
             this, "Guardar la demostracion", "demostracion.vdn", filtro_vdn,
             "Demostracion no guardada", con_extension_demostracion,
-            [&](const std::string& destino) { return guardar_demostracion(prueba_, destino); }),
+            [&](const std::string& destino) {
+                return guardar_demostracion(prueba_, destino, &simbolos_);
+            }),
         "Demostracion guardada: ");
 }
 

@@ -7,6 +7,7 @@
 #include <wx/dataobj.h>
 
 #include "engine/formas/mapa_karnaugh.h"
+#include "engine/logica/cambio_de_simbolos.h"
 #include "engine/logica/resultado_analisis.h"
 #include "engine/logica/texto_utf8.h"
 #include "ui/comun/accesible.h"
@@ -154,6 +155,9 @@ void ventana_formas::enlazar_eventos() {
 
 void ventana_formas::mostrar_sentencia(const std::string& texto, const simbolos_usuario& simbolos,
                                        const std::string& opcion) {
+    sentencia_ = texto;
+    simbolos_ = simbolos;
+    opcion_ = opcion;
     const resultado_analisis r = analizar_texto(texto, simbolos, opcion == "1");
     etiqueta_sentencia->SetLabelText("Sentencia: " + desde_texto_motor(r.registro.texto));
     switch (r.final) {
@@ -178,6 +182,15 @@ void ventana_formas::mostrar_sentencia(const std::string& texto, const simbolos_
         break;
     }
     mostrar_funcion(*funcion_de_sentencia(r.registro), simbolos, opcion);
+}
+
+void ventana_formas::poner_simbolos(const simbolos_usuario& simbolos, bool ceros_y_unos) {
+    const std::string opcion = ceros_y_unos ? "1" : "0";
+    const bool otros = simbolos != simbolos_ || (opcion_ == "1") != ceros_y_unos;
+    if (otros && sentencia_)
+        mostrar_sentencia(cambiar_simbolos(*sentencia_, simbolos_, simbolos), simbolos, opcion);
+    else if (otros && funcion_)
+        mostrar_funcion(*funcion_, simbolos, opcion);
 }
 
 void ventana_formas::mostrar_mensajes(const wxString& texto) {

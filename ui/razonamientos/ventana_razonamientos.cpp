@@ -209,8 +209,20 @@ void ventana_razonamientos::enlazar_eventos() {
 }
 
 void ventana_razonamientos::poner_simbolos(const simbolos_usuario& simbolos, bool ceros_y_unos) {
+    const bool otros = simbolos != simbolos_ || ceros_y_unos != ceros_y_unos_;
+    bool enteras = true;
+    for (const fila_premisa& f : filas_)
+        enteras =
+            reescribir_campo(f.campo, simbolos_, simbolos, max_caracteres_sentencia) && enteras;
+    enteras = reescribir_campo(campo_conclusion, simbolos_, simbolos, max_caracteres_sentencia) &&
+              enteras;
     simbolos_ = simbolos;
     ceros_y_unos_ = ceros_y_unos;
+    // The verdict, the tables and the messages name the sentences and their values.
+    if (otros && (resultado_ || calculando()))
+        hacer();
+    if (!enteras)
+        SetStatusText(aviso_cortadas);
 }
 
 // Every sentence field takes Enter as " Hacer ", and keeps on a paste as much as it holds.
@@ -467,7 +479,9 @@ bool ventana_razonamientos::guardar_trabajo() {
         guardar_documento(
             this, "Guardar el razonamiento", "razonamiento.vrz", filtro_vrz,
             "Razonamiento no guardado", con_extension_razonamiento,
-            [&](const std::string& destino) { return guardar_razonamiento(argumento(), destino); }),
+            [&](const std::string& destino) {
+                return guardar_razonamiento(argumento(), destino, &simbolos_);
+            }),
         "Razonamiento guardado: ");
 }
 
@@ -561,13 +575,15 @@ void ventana_razonamientos::al_abrir(wxCommandEvent&) {
         return;
     detener();
     // A step of the history like any other: the fields it replaced come back with Ctrl+Z.
-    const int cortadas = poner_argumento(leido->argumento);
+    const bool otros = leido->simbolos && *leido->simbolos != simbolos_;
+    const int cortadas = poner_argumento(
+        otros ? en_simbolos(leido->argumento, *leido->simbolos, simbolos_) : leido->argumento);
     anotar();
     dar_por_guardado();
     if (cortadas > 0)
         SetStatusText(aviso_cortadas);
     else
-        SetStatusText("Razonamiento abierto: " + ruta);
+        SetStatusText("Razonamiento abierto: " + ruta + (otros ? aviso_otros_simbolos : ""));
 }
 
 void ventana_razonamientos::al_guardar(wxCommandEvent&) {
