@@ -83,25 +83,27 @@ TEST_F(fuente_de_sentencias_en, cada_simbolo_de_libro_tiene_un_glifo_propio_de_l
     }
 }
 
-TEST_F(fuente_de_sentencias_en, cada_simbolo_se_distingue_del_caracter_que_parece) {
+// A disjunction read as the letter v ("(kvlvmvn)") or as the truth value V, a conjunction as a
+// caret, a negation as a hyphen: at the sizes interface fonts come in, most of the ink of each
+// pair differs. The interface's sans-serif face, and its fixed-width twin, draw the disjunction
+// and the v alike (a fifth to two fifths of their ink differs at these sizes).
+TEST_F(fuente_de_sentencias_en, cada_simbolo_se_ve_distinto_del_caracter_que_parece) {
     struct par {
         const char* simbolo;
         const char* parecido;
     };
-    // A disjunction read as the letter v ("(kvlvmvn)") or as the truth value V, a conjunction as
-    // a caret, a negation as a hyphen: each inside a sentence, as it is read.
     const par pares[] = {
-        {"p\xE2\x88\xA8q", "pvq"},  {"p\xE2\x88\xA8q", "pVq"},
-        {"p\xE2\x88\xA7q", "p^q"},  {"\xC2\xACr", "-r"},
-        {"p\xE2\x86\x93q", "pvq"},  {"p\xE2\x86\x91q", "p^q"},
-        {"p\xE2\x8A\x95q", "p+q"},  {"p\xE2\x86\x92q", "p>q"},
-        {"p\xE2\x86\x94q", "p<>q"}, {"\xC2\xACr\xE2\x88\xA8t", "-rvt"},
-    };
-    const wxFont letra = fuente_de_sentencias(marco);
-    for (const par& p : pares) {
-        SCOPED_TRACE(std::string(p.simbolo) + " / " + p.parecido);
-        EXPECT_FALSE(mismos_pixeles(texto_dibujado(de_utf8(p.simbolo), letra),
-                                    texto_dibujado(p.parecido, letra)));
+        {"\xE2\x88\xA8", "v"}, {"\xE2\x88\xA8", "V"}, {"\xE2\x88\xA7", "^"}, {"\xC2\xAC", "-"}};
+    for (const double puntos : {9.0, 10.0, 11.0, 12.0}) {
+        marco->SetFont(wxFontInfo(puntos));
+        const wxFont letra = fuente_de_sentencias(marco);
+        for (const par& p : pares) {
+            SCOPED_TRACE(testing::Message()
+                         << p.simbolo << " / " << p.parecido << " at " << puntos);
+            EXPECT_GT(tinta_distinta(texto_dibujado(de_utf8(p.simbolo), letra),
+                                     texto_dibujado(p.parecido, letra)),
+                      0.55);
+        }
     }
 }
 

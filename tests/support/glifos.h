@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Characters drawn in a font as pictures, to be compared: a symbol has a glyph of its own when
-// its picture has ink, differs from the box a font draws for a character it lacks, and differs
-// from the character it could pass for.
+// its picture has ink, differs from the box a font draws for a character it lacks, and looks
+// different from the character it could pass for.
+#include <algorithm>
 #include <cstring>
 
 #include <wx/bitmap.h>
@@ -44,4 +45,32 @@ inline int pixeles_con_tinta(const wxImage& imagen) {
         if (p[0] != 255 || p[1] != 255 || p[2] != 255)
             ++n;
     return n;
+}
+
+// How different two characters look, each drawn alone (texto_dibujado): the share of the ink
+// of either that is not ink of the other, the two laid over each other at their first column of
+// ink (side bearings move a glyph without changing its look) and on the same baseline. A glyph
+// against itself gives 0; the disjunction against the letter v gives about a fifth in a face
+// that draws them alike, about three quarters in one that does not.
+inline double tinta_distinta(const wxImage& a, const wxImage& b) {
+    const auto tinta = [](const wxImage& i, int x, int y) {
+        return x >= 0 && y >= 0 && x < i.GetWidth() && y < i.GetHeight() &&
+               i.GetRed(x, y) + i.GetGreen(x, y) + i.GetBlue(x, y) < 3 * 128;
+    };
+    const auto primera_columna = [&](const wxImage& i) {
+        for (int x = 0; x < i.GetWidth(); ++x)
+            for (int y = 0; y < i.GetHeight(); ++y)
+                if (tinta(i, x, y))
+                    return x;
+        return 0;
+    };
+    const int xa = primera_columna(a), xb = primera_columna(b);
+    int distinta = 0, toda = 0;
+    for (int y = 0; y < std::max(a.GetHeight(), b.GetHeight()); ++y)
+        for (int x = 0; x < std::max(a.GetWidth() - xa, b.GetWidth() - xb); ++x) {
+            const bool en_a = tinta(a, xa + x, y), en_b = tinta(b, xb + x, y);
+            toda += en_a || en_b;
+            distinta += en_a != en_b;
+        }
+    return toda ? static_cast<double>(distinta) / toda : 0;
 }

@@ -90,8 +90,8 @@ TEST(programa_en_windows, primer_arranque_analisis_archivos_y_cierre) {
 }
 
 // The face's two files are beside the test program, as the installer puts them beside the
-// program; with them, each textbook symbol has a glyph of its own, not the box of a missing one
-// nor the ASCII character it could pass for.
+// program; with them, each textbook symbol has a glyph of its own, not the box of a missing one,
+// and looks different from the ASCII character it could pass for.
 TEST(programa_en_windows, las_sentencias_en_la_letra_que_lleva_el_programa) {
     const wxString carpeta = wxFileName(wxStandardPaths::Get().GetExecutablePath()).GetPath();
     EXPECT_EQ(cargar_fuentes_de(carpeta), 2);
@@ -108,7 +108,8 @@ TEST(programa_en_windows, las_sentencias_en_la_letra_que_lleva_el_programa) {
         EXPECT_GT(pixeles_con_tinta(dibujo), 0);
         EXPECT_FALSE(mismos_pixeles(dibujo, caja)) << "drawn as a missing glyph";
         if (!parecidos[k].empty()) {
-            EXPECT_FALSE(mismos_pixeles(dibujo, texto_dibujado(parecidos[k], letra)));
+            EXPECT_GT(tinta_distinta(dibujo, texto_dibujado(parecidos[k], letra)), 0.55)
+                << "looks like " << parecidos[k];
         }
     }
     marco->Destroy();
