@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <wx/richtext/richtextctrl.h>
 #include <wx/settings.h>
 
 #include "engine/logica/letra_de_sentencias.h"
@@ -49,6 +50,11 @@ TEST_F(ventana_principal, cada_sentencia_se_escribe_y_se_muestra_en_su_letra) {
                          {"Sentencia 2", d->campo_sentencia2},
                          {"Resultado", d->area_resultado}},
                         {{"Etiqueta", d->etiqueta_sentencia1}, {"Hacer", d->boton_hacer}});
+        // The verdict's text itself, as the control lays it out.
+        ASSERT_FALSE(mando_comparacion{d}.probar("p|q", "q|p").empty());
+        wxRichTextAttr estilo;
+        ASSERT_TRUE(d->area_resultado->GetStyle(1, estilo));
+        EXPECT_EQ(estilo.GetFontFaceName().utf8_string(), cara_de_sentencias);
         pulsar(d->boton_cerrar);
     });
 
