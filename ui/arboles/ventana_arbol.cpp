@@ -22,6 +22,7 @@
 #include "ui/comun/accesible.h"
 #include "ui/comun/aviso_escritura.h"
 #include "ui/comun/fondo.h"
+#include "ui/comun/fuente_de_sentencias.h"
 #include "ui/comun/limite_de_campo.h"
 #include "ui/comun/menus.h"
 #include "ui/comun/selector_de_archivos.h"
@@ -165,6 +166,7 @@ void ventana_arbol::crear_controles() {
     texto_linea = new wxTextCtrl(fondo, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
                                  wxTE_READONLY);
     texto_linea->SetName("Linea seleccionada");
+    poner_fuente_de_sentencias(texto_linea);
     nombrar(texto_linea, "Linea seleccionada");
     columna->Add(texto_linea, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 5);
     texto_conclusion =
@@ -194,6 +196,7 @@ void ventana_arbol::crear_panel_alumno(wxWindow* fondo) {
         auto* campo = new wxTextCtrl(panel_alumno, wxID_ANY, wxEmptyString, wxDefaultPosition,
                                      wxSize(160, -1), wxTE_PROCESS_ENTER);
         campo->SetName(nombre);
+        poner_fuente_de_sentencias(campo);
         etiquetar(campo, etiqueta, nombre);
         campo->SetToolTip(ayuda);
         filaA->Add(campo, 1, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);

@@ -15,6 +15,7 @@
 #include "ui/comun/accesible.h"
 #include "ui/comun/colores_tema.h"
 #include "ui/comun/fondo.h"
+#include "ui/comun/fuente_de_sentencias.h"
 #include "ui/comun/limite_de_campo.h"
 #include "ui/comun/menus.h"
 #include "ui/comun/selector_de_archivos.h"
@@ -103,6 +104,7 @@ void ventana_deduccion::crear_controles() {
         new wxTextCtrl(fondo, wxID_ANY, wxEmptyString, wxDefaultPosition, wxSize(260, -1));
     campo_conclusion->SetMaxLength(max_caracteres_sentencia);
     campo_conclusion->SetName("Conclusion");
+    poner_fuente_de_sentencias(campo_conclusion);
     etiquetar(campo_conclusion, etiqueta_conclusion, "Conclusion");
     fila_conclusion->Add(campo_conclusion, 1, wxALIGN_CENTER_VERTICAL);
     columna->Add(fila_conclusion, 0, wxEXPAND | wxALL, 5);
@@ -202,6 +204,7 @@ void ventana_deduccion::anadir_fila() {
     f.sentencia = new wxTextCtrl(panel_lineas, wxID_ANY, wxEmptyString, wxDefaultPosition,
                                  wxSize(240, -1), wxTE_PROCESS_ENTER);
     f.sentencia->SetMaxLength(max_caracteres_sentencia);
+    poner_fuente_de_sentencias(f.sentencia);
     f.regla = new wxComboBox(panel_lineas, wxID_ANY, wxEmptyString, wxDefaultPosition,
                              wxSize(100, -1), 0, nullptr, wxTE_PROCESS_ENTER);
     poner_lista_de_reglas(f.regla);

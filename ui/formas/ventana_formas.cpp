@@ -12,6 +12,7 @@
 #include "engine/logica/texto_utf8.h"
 #include "ui/comun/accesible.h"
 #include "ui/comun/fondo.h"
+#include "ui/comun/fuente_de_sentencias.h"
 #include "ui/comun/tamano.h"
 #include "ui/comun/texto_gui.h"
 
@@ -49,7 +50,7 @@ void ventana_formas::crear_controles() {
 
     etiqueta_sentencia = new wxStaticText(fondo, wxID_ANY, wxEmptyString, wxDefaultPosition,
                                           wxDefaultSize, wxST_ELLIPSIZE_END);
-    etiqueta_sentencia->SetFont(etiqueta_sentencia->GetFont().Bold());
+    etiqueta_sentencia->SetFont(fuente_de_sentencias(etiqueta_sentencia).Bold());
     principal->Add(etiqueta_sentencia, 0, wxEXPAND | wxALL, 8);
 
     area_mensajes = new wxTextCtrl(fondo, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
@@ -117,6 +118,7 @@ wxScrolledWindow* ventana_formas::crear_pagina_formas() {
         columna->Add(cabecera, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 6);
         b.texto = new wxTextCtrl(pagina, wxID_ANY, wxEmptyString, wxDefaultPosition, wxSize(-1, 50),
                                  wxTE_MULTILINE | wxTE_READONLY);
+        poner_fuente_de_sentencias(b.texto);
         columna->Add(b.texto, 1, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 6);
         b.comprobacion = new etiqueta_ajustable(pagina);
         columna->Add(b.comprobacion, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP | wxBOTTOM, 6);

@@ -12,6 +12,7 @@
 #include "ui/arboles/ventana_arbol.h"
 #include "ui/comun/accesible.h"
 #include "ui/comun/fondo.h"
+#include "ui/comun/fuente_de_sentencias.h"
 #include "ui/comun/limite_de_campo.h"
 #include "ui/comun/menus.h"
 #include "ui/comun/selector_de_archivos.h"
@@ -146,6 +147,7 @@ wxSizer* ventana_razonamientos::crear_argumento(wxWindow* fondo) {
     area_resultado = new wxTextCtrl(fondo, wxID_ANY, wxEmptyString, wxDefaultPosition,
                                     wxSize(-1, 80), wxTE_MULTILINE | wxTE_READONLY | wxTE_WORDWRAP);
     area_resultado->SetName("Resultado");
+    poner_fuente_de_sentencias(area_resultado);
     nombrar(area_resultado, "Resultado");
     aviso_anterior = new aviso_resultado_anterior(fondo, aviso_resultado_anterior::texto_sentencias);
     izquierda->Add(aviso_anterior, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 5);
@@ -182,6 +184,7 @@ wxNotebook* ventana_razonamientos::crear_tablas(wxWindow* fondo) {
     texto_abreviada = new wxTextCtrl(pagina_abreviada, wxID_ANY, wxEmptyString, wxDefaultPosition,
                                      wxDefaultSize, wxTE_MULTILINE | wxTE_READONLY | wxTE_DONTWRAP);
     texto_abreviada->SetName("Tabla abreviada");
+    poner_fuente_de_sentencias(texto_abreviada);
     nombrar(texto_abreviada, "Tabla abreviada");
     en_abreviada->Add(texto_abreviada, 1, wxEXPAND | wxALL, 5);
     pagina_abreviada->SetSizer(en_abreviada);
@@ -231,6 +234,7 @@ wxTextCtrl* ventana_razonamientos::crear_campo(wxWindow* padre, const wxString& 
                                  wxTE_PROCESS_ENTER);
     campo->SetMaxLength(max_caracteres_sentencia);
     campo->SetName(nombre);
+    poner_fuente_de_sentencias(campo);
     campo->Bind(wxEVT_TEXT_ENTER, &ventana_razonamientos::al_hacer, this);
     campo->Bind(wxEVT_TEXT, &ventana_razonamientos::al_editar, this);
     campo->Bind(wxEVT_TEXT_PASTE, &ventana_razonamientos::al_pegar, this);
