@@ -193,8 +193,16 @@ TEST_F(deduccion, el_color_de_la_linea_de_estado_es_el_de_sus_palabras) {
     };
     const paso pasos[] = {
         {"written whole", [] {}, true},
-        {"a wrong citation", [&] { w.escribir(2, {"q", "MP", "2, 2"}); }, false},
-        {"mended", [&] { w.escribir(2, {"q", "MP", "1, 2"}); }, true},
+        {"a wrong citation",
+         [&] {
+             w.escribir(2, {"q", "MP", "2, 2"});
+         },
+         false},
+        {"mended",
+         [&] {
+             w.escribir(2, {"q", "MP", "1, 2"});
+         },
+         true},
         {"another goal", [&] { w->campo_conclusion->SetValue("p"); }, false},
         {"undone", [&] { w->deshacer(); }, true},
         {"its last line gone", [&] { w->quitar_linea(2); }, false},

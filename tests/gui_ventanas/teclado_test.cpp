@@ -12,13 +12,13 @@
 #include <wx/uiaction.h>
 #include <wx/weakref.h>
 
+#include "engine/deduccion/archivo_demostracion.h"
 #include "tests/support/mando_arboles.h"
 #include "tests/support/mando_comparacion.h"
 #include "tests/support/mando_deduccion.h"
 #include "tests/support/mando_razonamientos.h"
 #include "tests/support/prueba_comparacion.h"
 #include "tests/support/prueba_principal.h"
-#include "engine/deduccion/archivo_demostracion.h"
 #include "ui/principal/confirmar_bin.h"
 
 namespace {
@@ -250,16 +250,14 @@ TEST_F(teclado, un_razonamiento_tecleado_tras_hacer_da_el_veredicto_de_lo_escrit
     hacer_clic(r->campo_conclusion);
     ASSERT_TRUE(tiene_el_foco(r->campo_conclusion));
     const struct {
-        int tecla;          // a key, or 0
-        const char* texto;  // or characters typed
-        const char* campo;  // what the field holds then
+        int tecla;         // a key, or 0
+        const char* texto; // or characters typed
+        const char* campo; // what the field holds then
         const char* veredicto;
         bool anterior;
     } pasos[] = {
-        {0, "", "q", texto_valido, false},
-        {WXK_BACK, "", "", texto_consistentes, false},
-        {0, "p", "p", texto_no_valido, false},
-        {0, ">", "p>", texto_no_valido, true},
+        {0, "", "q", texto_valido, false},     {WXK_BACK, "", "", texto_consistentes, false},
+        {0, "p", "p", texto_no_valido, false}, {0, ">", "p>", texto_no_valido, true},
         {0, "q", "p>q", texto_valido, false},
     };
     for (const auto& p : pasos) {

@@ -17,8 +17,8 @@
 #include <string>
 
 #include <wx/frame.h>
-#include <wx/toplevel.h>
 #include <wx/string.h>
+#include <wx/toplevel.h>
 
 class trabajo_sin_guardar {
 public:

@@ -623,12 +623,11 @@ std::string ventana_deduccion::trabajo_actual() const {
 
 bool ventana_deduccion::guardar_trabajo() {
     return guardado_en(
-        guardar_documento(
-            this, "Guardar la demostracion", "demostracion.vdn", filtro_vdn,
-            "Demostracion no guardada", con_extension_demostracion,
-            [&](const std::string& destino) {
-                return guardar_demostracion(prueba_, destino, &simbolos_);
-            }),
+        guardar_documento(this, "Guardar la demostracion", "demostracion.vdn", filtro_vdn,
+                          "Demostracion no guardada", con_extension_demostracion,
+                          [&](const std::string& destino) {
+                              return guardar_demostracion(prueba_, destino, &simbolos_);
+                          }),
         "Demostracion guardada: ");
 }
 

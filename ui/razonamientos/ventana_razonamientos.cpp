@@ -149,7 +149,8 @@ wxSizer* ventana_razonamientos::crear_argumento(wxWindow* fondo) {
     area_resultado->SetName("Resultado");
     poner_fuente_de_sentencias(area_resultado);
     nombrar(area_resultado, "Resultado");
-    aviso_anterior = new aviso_resultado_anterior(fondo, aviso_resultado_anterior::texto_sentencias);
+    aviso_anterior =
+        new aviso_resultado_anterior(fondo, aviso_resultado_anterior::texto_sentencias);
     izquierda->Add(aviso_anterior, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 5);
     izquierda->Add(area_resultado, 1, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 5);
     return izquierda;
@@ -480,12 +481,11 @@ std::string ventana_razonamientos::trabajo_actual() const {
 
 bool ventana_razonamientos::guardar_trabajo() {
     return guardado_en(
-        guardar_documento(
-            this, "Guardar el razonamiento", "razonamiento.vrz", filtro_vrz,
-            "Razonamiento no guardado", con_extension_razonamiento,
-            [&](const std::string& destino) {
-                return guardar_razonamiento(argumento(), destino, &simbolos_);
-            }),
+        guardar_documento(this, "Guardar el razonamiento", "razonamiento.vrz", filtro_vrz,
+                          "Razonamiento no guardado", con_extension_razonamiento,
+                          [&](const std::string& destino) {
+                              return guardar_razonamiento(argumento(), destino, &simbolos_);
+                          }),
         "Razonamiento guardado: ");
 }
 

@@ -168,5 +168,5 @@ private:
     std::vector<razonamiento> historia_;              // every state, the one shown at posicion_
     std::size_t posicion_ = 0;
     wxTextCtrl* escrito_ = nullptr; // the field of the last typing, or null
-    trabajo_de_fondo calculo_; // last, so the first to go: its worker stops before the rest
+    trabajo_de_fondo calculo_;      // last, so the first to go: its worker stops before the rest
 };
