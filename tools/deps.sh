@@ -4,7 +4,7 @@
 # and makes the Spanish UTF-8 locale the tests run the program under.
 set -eu
 packages="cmake ninja-build ccache g++ pkg-config libwxgtk3.2-dev libgtest-dev libgmock-dev libbenchmark-dev \
-clang-format xvfb xauth fonts-dejavu-core clang libclang-rt-14-dev imagemagick desktop-file-utils dpkg-dev file libglib2.0-bin \
+clang-format xvfb xauth x11-utils xdotool xdg-utils shared-mime-info fonts-dejavu-core clang libclang-rt-14-dev imagemagick desktop-file-utils dpkg-dev file libglib2.0-bin \
 python3-sympy python3-pyatspi at-spi2-core dbus-daemon git gzip lintian appstream man-db groff-base python3 python3-debian openbox locales wx3.2-i18n libgtk-3-dev libcairo2-dev"
 missing=""
 for p in $packages; do

@@ -69,6 +69,29 @@ Function un.onInit
   !insertmacro ESPERAR_A_QUE_SE_CIERRE
 FunctionEnd
 
+; The program's own files open with it by a double click, for this user: each extension names a
+; type of the program's, with its icon, its Spanish description and the command that opens it.
+; The extension is the program's only while it names that type: the uninstaller leaves alone an
+; extension another program has taken since.
+!macro REGISTRAR_TIPO EXTENSION TIPO DESCRIPCION
+  WriteRegStr HKCU "Software\Classes\${TIPO}" "" "${DESCRIPCION}"
+  WriteRegStr HKCU "Software\Classes\${TIPO}\DefaultIcon" "" "$INSTDIR\veritabula.exe,0"
+  WriteRegStr HKCU "Software\Classes\${TIPO}\shell\open\command" "" '"$INSTDIR\veritabula.exe" "%1"'
+  WriteRegStr HKCU "Software\Classes\${EXTENSION}" "" "${TIPO}"
+  WriteRegStr HKCU "Software\Classes\${EXTENSION}\OpenWithProgids" "${TIPO}" ""
+!macroend
+
+!macro QUITAR_TIPO EXTENSION TIPO
+  DeleteRegKey HKCU "Software\Classes\${TIPO}"
+  DeleteRegValue HKCU "Software\Classes\${EXTENSION}\OpenWithProgids" "${TIPO}"
+  DeleteRegKey /ifempty HKCU "Software\Classes\${EXTENSION}\OpenWithProgids"
+  ReadRegStr $0 HKCU "Software\Classes\${EXTENSION}" ""
+  ${If} $0 == "${TIPO}"
+    DeleteRegValue HKCU "Software\Classes\${EXTENSION}" ""
+  ${EndIf}
+  DeleteRegKey /ifempty HKCU "Software\Classes\${EXTENSION}"
+!macroend
+
 ; Started from the Start menu the program works in the user's documents, where it keeps
 ; "simbologia" and "anafile.html": the shortcut's working folder is the output path at its making.
 Function abrir_programa
@@ -89,6 +112,11 @@ Section
   SetOutPath "$DOCUMENTS"
   CreateShortCut "$SMPROGRAMS\VeritabulA.lnk" "$INSTDIR\veritabula.exe" "" "$INSTDIR\veritabula.exe" 0 \
     SW_SHOWNORMAL "" "Analizador de logica proposicional"
+
+  !insertmacro REGISTRAR_TIPO ".vrz" "VeritabulA.Razonamiento" "Razonamiento de VeritabulA"
+  !insertmacro REGISTRAR_TIPO ".vdn" "VeritabulA.Demostracion" "Demostracion de VeritabulA"
+  !insertmacro REGISTRAR_TIPO ".vpl" "VeritabulA.Proposiciones" "Proposiciones de VeritabulA"
+  System::Call 'shell32::SHChangeNotify(i 0x08000000, i 0, p 0, p 0)'
 
   WriteRegStr HKCU "Software\VeritabulA" "Carpeta" "$INSTDIR"
   WriteRegStr HKCU "${CLAVE_DESINSTALAR}" "DisplayName" "VeritabulA ${VERSION}"
@@ -116,6 +144,10 @@ Section "Uninstall"
   Delete "$INSTDIR\desinstalar.exe"
   RMDir "$INSTDIR"
   Delete "$SMPROGRAMS\VeritabulA.lnk"
+  !insertmacro QUITAR_TIPO ".vrz" "VeritabulA.Razonamiento"
+  !insertmacro QUITAR_TIPO ".vdn" "VeritabulA.Demostracion"
+  !insertmacro QUITAR_TIPO ".vpl" "VeritabulA.Proposiciones"
+  System::Call 'shell32::SHChangeNotify(i 0x08000000, i 0, p 0, p 0)'
   DeleteRegKey HKCU "${CLAVE_DESINSTALAR}"
   DeleteRegKey HKCU "Software\VeritabulA"
 SectionEnd

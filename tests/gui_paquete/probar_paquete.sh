@@ -12,7 +12,8 @@ construccion=$2
 fuentes=$3
 version=$4
 
-for herramienta in dpkg-deb desktop-file-validate file gio lintian appstreamcli man /usr/bin/python3; do
+for herramienta in dpkg-deb desktop-file-validate file gio lintian appstreamcli man update-mime-database xdg-mime \
+    /usr/bin/python3; do
     command -v "$herramienta" >/dev/null || { echo "$herramienta is missing (sh tools/deps.sh)"; exit 1; }
 done
 /usr/bin/python3 -c 'import debian.copyright' 2>/dev/null ||
@@ -44,6 +45,7 @@ for lado in 32 48 128 256; do
     iconos="$iconos ./usr/share/icons/hicolor/${lado}x${lado}/apps/veritabula.png"
 done
 printf '%s\n' ./usr/bin/veritabula ./usr/share/applications/$id.desktop ./usr/share/metainfo/$id.metainfo.xml \
+    ./usr/share/mime/packages/$id.xml \
     ./usr/share/man/man1/veritabula.1.gz ./usr/share/man/en/man1/veritabula.1.gz \
     ./usr/share/doc/veritabula/copyright ./usr/share/doc/veritabula/changelog.gz $iconos |
     sort >"$tmp/esperados"
@@ -93,11 +95,16 @@ if [ -f "$entrada" ]; then
     # Launched the way a desktop launches it, from a folder other than the home folder, the
     # program must find itself in the home folder. A stand-in records where it was started.
     mkdir -p "$tmp/casa" "$tmp/sustituto"
-    printf '#!/bin/sh\npwd >"$CARPETA_INICIAL.tmp" && mv "$CARPETA_INICIAL.tmp" "$CARPETA_INICIAL"\n' \
+    # Files opened with it ("Abrir con", a double click) reach it whole, spaces and all.
+    printf '#!/bin/sh\n{ pwd; printf "%%s\\n" "$@"; } >"$CARPETA_INICIAL.tmp" && mv "$CARPETA_INICIAL.tmp" "$CARPETA_INICIAL"\n' \
         >"$tmp/sustituto/veritabula"
     chmod +x "$tmp/sustituto/veritabula"
+    mkdir -p "$tmp/mis archivos"
+    : >"$tmp/mis archivos/modus ponens.vrz"
+    : >"$tmp/mis archivos/meta.vdn"
     (cd / && env -i PATH="$tmp/sustituto:/usr/bin:/bin" HOME="$tmp/casa" CARPETA_INICIAL="$tmp/carpeta" \
-        gio launch "$entrada") || falla "gio could not launch the entry"
+        gio launch "$entrada" "$tmp/mis archivos/modus ponens.vrz" "$tmp/mis archivos/meta.vdn") ||
+        falla "gio could not launch the entry"
     # gio returns once the program is spawned; the stand-in needs a moment to write.
     intentos=0
     while [ ! -f "$tmp/carpeta" ] && [ $intentos -lt 200 ]; do
@@ -105,13 +112,38 @@ if [ -f "$entrada" ]; then
         intentos=$((intentos + 1))
     done
     if [ -f "$tmp/carpeta" ]; then
-        [ "$(cat "$tmp/carpeta")" = "$tmp/casa" ] ||
-            falla "started from the menu, the program runs in $(cat "$tmp/carpeta"), not the home folder"
+        [ "$(head -n 1 "$tmp/carpeta")" = "$tmp/casa" ] ||
+            falla "started from the menu, the program runs in $(head -n 1 "$tmp/carpeta"), not the home folder"
+        printf '%s\n' "$tmp/mis archivos/modus ponens.vrz" "$tmp/mis archivos/meta.vdn" >"$tmp/dados"
+        tail -n +2 "$tmp/carpeta" | diff -u "$tmp/dados" - ||
+            falla "the files opened with the entry do not reach the program as they were given"
     else
         falla "the entry never started the program"
     fi
 else
     falla "usr/share/applications/$id.desktop is missing"
+fi
+
+# The desktop tells the program's files by their types: read back as a desktop reads them, from
+# the package's database of types built as the package's trigger builds it.
+if [ -f "$raiz/usr/share/mime/packages/$id.xml" ]; then
+    mkdir -p "$tmp/tipos"
+    printf 'VeritabulA razonamiento 1\nPremisa: p\n' >"$tmp/tipos/a.vrz"
+    printf 'VeritabulA razonamiento 1\nPremisa: p\n' >"$tmp/tipos/sin extension"
+    printf 'VeritabulA deduccion 1\nConclusion: p\n' >"$tmp/tipos/b.vdn"
+    printf '{p>q}{p}' >"$tmp/tipos/c.vpl"
+    update-mime-database "$raiz/usr/share/mime" >/dev/null 2>&1 || falla "update-mime-database refuses the types"
+    for par in "a.vrz application/x-veritabula-razonamiento" "sin extension application/x-veritabula-razonamiento" \
+        "b.vdn application/x-veritabula-demostracion" "c.vpl application/x-veritabula-proposiciones"; do
+        archivo=${par% *}
+        esperado=${par##* }
+        visto=$(XDG_CURRENT_DESKTOP=GNOME XDG_DATA_DIRS="$raiz/usr/share:/usr/share" xdg-mime query filetype "$tmp/tipos/$archivo" 2>&1 || true)
+        [ "$visto" = "$esperado" ] || falla "xdg-mime says $archivo is \"$visto\", not $esperado"
+    done
+    grep -qx "MimeType=application/x-veritabula-razonamiento;application/x-veritabula-demostracion;application/x-veritabula-proposiciones;" \
+        "$entrada" || falla "the entry does not declare the program's file types"
+else
+    falla "usr/share/mime/packages/$id.xml is missing"
 fi
 
 # Software centres take the description from the metainfo file and join it to the menu entry by

@@ -12,6 +12,10 @@ inicio=$(date +%s)
 
 prefijo_wine=$(mktemp -d /tmp/veritabula-wine.XXXXXX)
 export WINEPREFIX="$prefijo_wine" WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# Wine links the user's documents folder to the home folder: a home of the run's own keeps what
+# the program writes there ("simbologia", "anafile.html") out of the real one.
+export HOME="$prefijo_wine/casa"
+mkdir -p "$HOME"
 pantalla=""
 terminar() {
     wineserver -k 2>/dev/null || true
@@ -124,6 +128,44 @@ done
 wine reg query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\VeritabulA' /v EstimatedSize \
     2>/dev/null | grep -q 'REG_DWORD' || falla "the uninstall entry does not state its size"
 
+# The program's files open with it: each extension names its type, which opens the file with the
+# installed program.
+for tipo in .vrz=VeritabulA.Razonamiento .vdn=VeritabulA.Demostracion .vpl=VeritabulA.Proposiciones; do
+    extension=${tipo%%=*}
+    clase=${tipo#*=}
+    wine reg query "HKCU\\Software\\Classes\\$extension" /ve 2>/dev/null | grep -q "$clase" ||
+        falla "$extension does not name $clase"
+    wine reg query "HKCU\\Software\\Classes\\$clase\\shell\\open\\command" /ve 2>/dev/null |
+        grep -qi 'veritabula.exe" "%1"' || falla "$clase does not open its files with the program"
+    wine reg query "HKCU\\Software\\Classes\\$clase" /ve 2>/dev/null | grep -q " de VeritabulA" ||
+        falla "$clase has no Spanish description"
+done
+# As the Explorer starts it for a double click: the file's path as its argument, in a folder of
+# no importance. It works in the documents folder, whose "simbologia" fills the start-up
+# selector; once the selector is left (Escape in one of its fields), the argument is in its window.
+printf '&\r\n#\r\n|\r\n?\r\n@\r\n>\r\n=\r\n~\r\n0\r\n' >"$WINEPREFIX/drive_c/users/$usuario/Documents/simbologia"
+printf 'VeritabulA razonamiento 1\r\nPremisa: p>q\r\nPremisa: p\r\nConclusion: q\r\n' >"$trabajo/modus ponens.vrz"
+(cd "$trabajo" && exec wine "$instalado/veritabula.exe" "$(winepath -w "$trabajo/modus ponens.vrz")") \
+    >/dev/null 2>&1 &
+esperar_titulo() { # title: true once a window of that title is shown, within a minute
+    for _ in $(seq 1 120); do
+        xwininfo -root -tree 2>/dev/null | grep -qF "\"$1\": " && return 0
+        sleep 0.5
+    done
+    return 1
+}
+if esperar_titulo "VeritabulA::selector"; then
+    selector=$(xdotool search --name '^VeritabulA::selector$' | head -1)
+    xdotool mousemove --window "$selector" 340 90 click 1
+    sleep 0.5
+    xdotool key Escape
+    esperar_titulo "VeritabulA::Razonamientos" || falla "the program started with a .vrz did not show it"
+else
+    falla "the program started with a .vrz showed no selector"
+fi
+wineserver -k
+wineserver -w 2>/dev/null || true
+
 wine "$instalado/desinstalar.exe" /S
 wineserver -w
 sleep 2
@@ -131,7 +173,9 @@ wineserver -w
 [ ! -e "$instalado" ] || falla "the uninstaller left $(ls -A "$instalado" | tr '\n' ' ')in $instalado"
 [ ! -e "$inicio_menu/VeritabulA.lnk" ] || falla "the Start menu entry is still there"
 if wine reg query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\VeritabulA' >/dev/null 2>&1 ||
-    wine reg query 'HKCU\Software\VeritabulA' >/dev/null 2>&1; then
+    wine reg query 'HKCU\Software\VeritabulA' >/dev/null 2>&1 ||
+    wine reg query 'HKCU\Software\Classes\.vrz' >/dev/null 2>&1 ||
+    wine reg query 'HKCU\Software\Classes\VeritabulA.Demostracion' >/dev/null 2>&1; then
     falla "the registry still holds the program's keys"
 fi
 

@@ -64,15 +64,11 @@ void exportar_a_archivo(wxFrame* ventana, const wxString& titulo, const wxString
 // could not be written. That message goes in a box captioned `fallo`.
 void avisar_rechazo(wxWindow* padre, const std::string& mensaje, const wxString& fallo);
 
-// Such a file, picked by the user and read by `leer` (path -> answer, with `ok`). The answer when
-// the file read, and `ruta` the path picked.
+// Such a file at `ruta` (picked by the user, or given to the program when it started), read by
+// `leer` (path -> answer, with `ok`): the answer when the file read; a refusal is told.
 template <class Leer>
-auto abrir_documento(wxWindow* padre, const wxString& titulo, const wxString& tipos,
-                     const wxString& fallo, Leer leer, wxString& ruta)
+auto leer_documento(wxWindow* padre, const wxString& ruta, const wxString& fallo, Leer leer)
     -> std::optional<decltype(leer(std::string()))> {
-    ruta = pedir_archivo_para_abrir(padre, titulo, tipos);
-    if (ruta.empty())
-        return std::nullopt;
     auto leido = leer(a_ruta(ruta));
     if (!leido.ok) {
         avisar_rechazo(padre, leido.mensaje, fallo);

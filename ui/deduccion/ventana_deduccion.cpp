@@ -600,17 +600,23 @@ void ventana_deduccion::al_elegir_regla_permitida(wxCommandEvent& ev) {
         }
 }
 
-// A file read takes the place of the proof: its unsaved changes are asked about first.
 void ventana_deduccion::al_abrir(wxCommandEvent&) {
-    wxString ruta;
-    const auto leida = abrir_documento(this, "Abrir una demostracion", filtro_vdn,
-                                       "Demostracion no abierta", leer_archivo_demostracion, ruta);
+    const wxString ruta = pedir_archivo_para_abrir(this, "Abrir una demostracion", filtro_vdn);
+    if (!ruta.empty())
+        abrir(ruta);
+}
+
+// A file read takes the place of the proof: its unsaved changes are asked about first.
+bool ventana_deduccion::abrir(const wxString& ruta) {
+    const auto leida =
+        leer_documento(this, ruta, "Demostracion no abierta", leer_archivo_demostracion);
     if (!leida || !puede_perderse())
-        return;
+        return false;
     const bool otros = leida->simbolos && *leida->simbolos != simbolos_;
     poner_demostracion(otros ? en_simbolos(leida->prueba, *leida->simbolos, simbolos_)
                              : leida->prueba);
     SetStatusText("Demostracion abierta: " + ruta + (otros ? aviso_otros_simbolos : ""));
+    return true;
 }
 
 void ventana_deduccion::al_guardar(wxCommandEvent&) {

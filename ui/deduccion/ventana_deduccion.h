@@ -48,6 +48,9 @@ public:
     // it is the saved work).
     const demostracion& prueba() const { return prueba_; }
     void poner_demostracion(const demostracion& d);
+    // The proof of the ".vdn" file at `ruta` in its place, as "Abrir..." does once the file is
+    // chosen: false when the file is refused (told in a box) or the student keeps the proof.
+    bool abrir(const wxString& ruta);
     const revision_demostracion& revision() const { return revision_; }
 
     // The lines' editing, as the keys do it, on the line `k` (from 0).

@@ -110,8 +110,11 @@ void eventos::anadir_a_vpl(const std::string& ruta, const std::string& texto) {
 
 void eventos::importar_binario(wxCommandEvent&) {
     const wxString nombre = pedir_nombre_archivo(tipo_archivo::binario, true);
-    if (nombre.empty())
-        return;
+    if (!nombre.empty())
+        importar_desde(nombre);
+}
+
+void eventos::importar_desde(const wxString& nombre) {
     if (item_cerrar_binario->IsEnabled())
         cerrar_importado();
     std::string bytes;

@@ -6,9 +6,13 @@
 // The window takes the symbols as "simbologia" holds them now; it is modeless and goes with the
 // main window, and several may stay open side by side. It opens empty: the goal first.
 void eventos::deduccion_natural(wxCommandEvent&) {
+    abrir_deduccion()->campo_conclusion->SetFocus();
+}
+
+ventana_deduccion* eventos::abrir_deduccion() {
     cargar_simbologia();
     auto* ventana = new ventana_deduccion(this);
     ventana->poner_simbolos(tabla_simbolos.simbolos);
     ventana->Show(true);
-    ventana->campo_conclusion->SetFocus();
+    return ventana;
 }

@@ -53,6 +53,12 @@ public:
     // The analysis command of " Hacer " and Enter; the exports run it too.
     void ejecutar_hacer();
 
+    // The files the program was started with (a double click, "Abrir con", `veritabula ARCHIVO`),
+    // each shown where it belongs: an argument (".vrz") and a proof (".vdn") in a window of their
+    // own, the sentences of a ".vpl" in the imported list. Any other file is told in a box.
+    void abrir_archivos_dados(const std::vector<wxString>& rutas);
+    static const char* const aviso_tipo_desconocido; // a format with the file's name
+
     // The syntax guide, open or not, and what "Acerca de VeritabulA" shows.
     wxWeakRef<ventana_guia> guia;
     void abrir_guia();
@@ -121,6 +127,11 @@ protected:
     void acerca_de(wxCommandEvent& event) override;
 
 private:
+    // What the menu items open, returned shown.
+    class ventana_razonamientos* abrir_razonamientos();
+    class ventana_deduccion* abrir_deduccion();
+    // "Importar binario" once the file is chosen.
+    void importar_desde(const wxString& nombre);
     // cargar_simbologia's reading, without telling the open windows.
     void leer_simbologia();
     // A sentence another window hands over in the symbols the windows share: the symbols read

@@ -6,6 +6,10 @@
 // The window takes the symbols and the option as "simbologia" holds them now; it is modeless and
 // goes with the main window, and several may stay open side by side.
 void eventos::razonamientos(wxCommandEvent&) {
+    abrir_razonamientos()->filas().front().campo->SetFocus();
+}
+
+ventana_razonamientos* eventos::abrir_razonamientos() {
     cargar_simbologia();
     auto* ventana = new ventana_razonamientos(this);
     ventana->poner_simbolos(tabla_simbolos.simbolos, opcion_ceros_y_unos == "1");
@@ -17,5 +21,5 @@ void eventos::razonamientos(wxCommandEvent&) {
         Raise();
     };
     ventana->Show(true);
-    ventana->filas().front().campo->SetFocus();
+    return ventana;
 }

@@ -570,13 +570,18 @@ void ventana_razonamientos::al_pegar(wxClipboardTextEvent& ev) {
         aviso_campo_insuficiente(total, static_cast<std::size_t>(max_caracteres_sentencia)));
 }
 
-// A file read takes the place of the argument: its unsaved changes are asked about first.
 void ventana_razonamientos::al_abrir(wxCommandEvent&) {
-    wxString ruta;
-    const auto leido = abrir_documento(this, "Abrir un razonamiento", filtro_vrz,
-                                       "Razonamiento no abierto", leer_archivo_razonamiento, ruta);
+    const wxString ruta = pedir_archivo_para_abrir(this, "Abrir un razonamiento", filtro_vrz);
+    if (!ruta.empty())
+        abrir(ruta);
+}
+
+// A file read takes the place of the argument: its unsaved changes are asked about first.
+bool ventana_razonamientos::abrir(const wxString& ruta) {
+    const auto leido =
+        leer_documento(this, ruta, "Razonamiento no abierto", leer_archivo_razonamiento);
     if (!leido || !puede_perderse())
-        return;
+        return false;
     detener();
     // A step of the history like any other: the fields it replaced come back with Ctrl+Z.
     const bool otros = leido->simbolos && *leido->simbolos != simbolos_;
@@ -588,6 +593,7 @@ void ventana_razonamientos::al_abrir(wxCommandEvent&) {
         SetStatusText(aviso_cortadas);
     else
         SetStatusText("Razonamiento abierto: " + ruta + (otros ? aviso_otros_simbolos : ""));
+    return true;
 }
 
 void ventana_razonamientos::al_guardar(wxCommandEvent&) {

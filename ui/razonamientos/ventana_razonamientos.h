@@ -55,6 +55,9 @@ public:
     // text would leave the field empty): the count of those is returned.
     razonamiento argumento() const;
     int poner_argumento(const razonamiento& r);
+    // The argument of the ".vrz" file at `ruta` in its place, as "Abrir..." does once the file is
+    // chosen: false when the file is refused (told in a box) or the student keeps the argument.
+    bool abrir(const wxString& ruta);
     static const char* const aviso_cortadas;
     void anadir_premisa();
     void quitar_premisa(std::size_t fila);
