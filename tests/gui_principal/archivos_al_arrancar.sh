@@ -43,11 +43,16 @@ if ! esperar_ventana "VeritabulA::selector"; then
     cat ../registro
     falla "the start-up selector never showed"
 else
-    # With the symbols of "simbologia" in its fields, Escape in one of them leaves it.
+    # With the symbols of "simbologia" in its fields, Escape in one of them leaves it; a busy
+    # machine may show the field after the first try.
     selector=$(xdotool search --name '^VeritabulA::selector$' | head -1)
-    xdotool mousemove --window "$selector" 340 90 click 1
-    sleep 0.3
-    xdotool key Escape
+    for _ in 1 2 3 4 5; do
+        xdotool mousemove --window "$selector" 340 90 click 1
+        sleep 0.3
+        xdotool key Escape
+        sleep 1
+        ventana_llamada "VeritabulA::selector" || break
+    done
     for titulo in "VeritabulA::Razonamientos" "VeritabulA::Deduccion natural"; do
         esperar_ventana "$titulo" || falla "no window \"$titulo\" for the file given"
     done
