@@ -37,6 +37,7 @@
 #include "engine/arboles/arbol_semantico.h"
 #include "engine/archivos/escritura_archivo.h"
 #include "ui/arboles/lienzo_arbol.h"
+#include "ui/comun/fila_de_operadores.h"
 #include "ui/comun/trabajo_de_fondo.h"
 
 class ventana_arbol : public wxFrame {
@@ -92,6 +93,7 @@ public:
     wxPanel* panel_alumno;
     wxTextCtrl* campo_izquierda;
     wxTextCtrl* campo_derecha;
+    fila_de_operadores* operadores; // writes into the side typed in last
     wxButton* boton_desarrollar;
     wxSpinCtrl* linea_a;
     wxSpinCtrl* linea_b;

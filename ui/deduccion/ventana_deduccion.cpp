@@ -95,6 +95,8 @@ void ventana_deduccion::crear_menus() {
 void ventana_deduccion::crear_controles() {
     auto* fondo = new wxPanel(this);
     auto* columna = new wxBoxSizer(wxVERTICAL);
+    operadores = new fila_de_operadores(fondo);
+    columna->Add(operadores, 0, wxLEFT | wxRIGHT | wxTOP, 5);
     auto* fila_conclusion = new wxBoxSizer(wxHORIZONTAL);
     auto* etiqueta_conclusion = new wxStaticText(fondo, wxID_ANY, "Conclusion:");
     fila_conclusion->Add(etiqueta_conclusion, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 5);
@@ -102,6 +104,7 @@ void ventana_deduccion::crear_controles() {
         new wxTextCtrl(fondo, wxID_ANY, wxEmptyString, wxDefaultPosition, wxSize(260, -1));
     campo_conclusion->SetMaxLength(max_caracteres_sentencia);
     campo_conclusion->SetName("Conclusion");
+    operadores->anadir_campo(campo_conclusion);
     etiquetar(campo_conclusion, etiqueta_conclusion, "Conclusion");
     fila_conclusion->Add(campo_conclusion, 1, wxALIGN_CENTER_VERTICAL);
     columna->Add(fila_conclusion, 0, wxEXPAND | wxALL, 5);
@@ -156,6 +159,7 @@ void ventana_deduccion::enlazar_eventos() {
 
 void ventana_deduccion::poner_simbolos(const simbolos_usuario& simbolos) {
     simbolos_ = simbolos;
+    operadores->poner_simbolos(simbolos);
     argumento_visto_.reset();
     cargar(prueba_);
 }
@@ -194,6 +198,7 @@ void ventana_deduccion::anadir_fila() {
     f.sentencia = new wxTextCtrl(panel_lineas, wxID_ANY, wxEmptyString, wxDefaultPosition,
                                  wxSize(240, -1), wxTE_PROCESS_ENTER);
     f.sentencia->SetMaxLength(max_caracteres_sentencia);
+    operadores->anadir_campo(f.sentencia);
     f.regla = new wxComboBox(panel_lineas, wxID_ANY, wxEmptyString, wxDefaultPosition,
                              wxSize(100, -1), 0, nullptr, wxTE_PROCESS_ENTER);
     poner_lista_de_reglas(f.regla);

@@ -27,6 +27,7 @@
 #include <wx/textctrl.h>
 
 #include "engine/deduccion/demostracion.h"
+#include "ui/comun/fila_de_operadores.h"
 
 class ventana_deduccion : public wxFrame {
 public:
@@ -64,6 +65,7 @@ public:
     static const char* const texto_correcta;   // "Correcta"
     static const char* const texto_incorrecta; // "Incorrecta"
 
+    fila_de_operadores* operadores; // writes into the sentence or the goal typed in last
     wxTextCtrl* campo_conclusion;
     wxTextCtrl* area_validez;
     wxScrolledWindow* panel_lineas;

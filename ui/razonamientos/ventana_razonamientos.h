@@ -25,6 +25,7 @@
 #include <wx/textctrl.h>
 
 #include "engine/razonamientos/resolucion_razonamiento.h"
+#include "ui/comun/fila_de_operadores.h"
 #include "ui/comun/trabajo_de_fondo.h"
 #include "ui/comun/vista_tabla.h"
 
@@ -62,6 +63,7 @@ public:
     };
     const std::vector<fila_premisa>& filas() const { return filas_; }
 
+    fila_de_operadores* operadores; // writes into the premise or the conclusion typed in last
     wxScrolledWindow* panel_premisas;
     wxButton* boton_anadir;
     wxTextCtrl* campo_conclusion;
