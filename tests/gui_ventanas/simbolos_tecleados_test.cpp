@@ -4,6 +4,11 @@
 // the student's own symbols are made of their characters. The row of operators writes at the
 // caret of the field typed in last and leaves the keyboard there, its buttons named for a screen
 // reader and labelled with the symbols.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
 #include <atk/atk.h>
 #include <gtk/gtk.h>
 
@@ -22,13 +27,15 @@ struct juego {
     // "p<->q" typed, the caret taken one place left, and "~" typed: the field, and its caret.
     const char* tecleado;
     long cursor;
-    const char* ayuda_implicacion; // the implication button's tooltip
+    const char* ayuda_implicacion;    // the implication button's tooltip
+    const char* disyuncion_exclusiva; // what "^" gives
 };
 
 const juego juegos[] = {
-    {"libro", "\xEF\xBB\xBF∧\n↓\n∨\n↑\n⊕\n→\n↔\n¬\n0\n", "p↔¬q", 3, "Implicacion: se teclea ->"},
-    {"teclado", "&\n!|\n|\n!&\n^\n->\n=\n~\n0\n", "p<->~q", 5, "Implicacion: se teclea ->"},
-    {"programa", ".\n#\n|\n?\n@\n>\n%\n-\n0\n", "p<->-q", 5, "Implicacion: se teclea >"},
+    {"libro", "\xEF\xBB\xBF∧\n↓\n∨\n↑\n⊕\n→\n↔\n¬\n0\n", "p↔¬q", 3, "Implicacion: se teclea ->",
+     "⊕"},
+    {"teclado", "&\n!|\n|\n!&\n^\n->\n=\n~\n0\n", "p<->~q", 5, "Implicacion: se teclea ->", "^"},
+    {"programa", ".\n#\n|\n?\n@\n>\n%\n-\n0\n", "p<->-q", 5, "Implicacion: se teclea >", "@"},
 };
 
 void PrintTo(const juego& j, std::ostream* os) {
@@ -153,4 +160,68 @@ TEST_P(simbolos_tecleados, la_fila_de_operadores_escribe_en_el_ultimo_campo) {
         EXPECT_EQ(c.campo->GetInsertionPoint(), static_cast<long>(simbolo(7).length()));
         EXPECT_EQ(c.otro->GetValue(), "r");
     }
+}
+
+// The display's keyboard layout, for as long as it lives; the one before comes back after.
+class disposicion_de_teclado {
+public:
+    explicit disposicion_de_teclado(const char* disposicion) {
+        if (FILE* f = popen("setxkbmap -query | sed -n 's/^layout: *//p'", "r")) {
+            char linea[64] = "";
+            if (std::fgets(linea, sizeof linea, f))
+                anterior_ = std::string(linea).substr(0, std::strcspn(linea, "\n"));
+            pclose(f);
+        }
+        puesta_ = !anterior_.empty() &&
+                  std::system(("setxkbmap " + std::string(disposicion)).c_str()) == 0;
+        dejar_correr(200);
+    }
+    ~disposicion_de_teclado() {
+        if (puesta_ && std::system(("setxkbmap " + anterior_).c_str()) != 0)
+            ADD_FAILURE() << "the keyboard layout did not come back";
+        dejar_correr(200);
+    }
+    bool puesta() const { return puesta_; }
+
+private:
+    std::string anterior_;
+    bool puesta_ = false;
+};
+
+// On a Spanish keyboard "^" is a dead key: with the space bar after it the input method writes
+// it, with no key event of its own, and it becomes the exclusive disjunction all the same.
+TEST_P(simbolos_tecleados, el_circunflejo_de_la_tecla_muerta) {
+    if (std::system("xdotool version >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "xdotool is not installed";
+    mando_razonamientos razonamientos = mando_razonamientos::abrir(ventana);
+    al_frente(razonamientos);
+    hacer_clic(razonamientos->campo_conclusion);
+    const disposicion_de_teclado espanola("es");
+    ASSERT_TRUE(espanola.puesta());
+    ASSERT_EQ(std::system("xdotool key --delay 60 p dead_circumflex space q"), 0);
+    dejar_correr(200);
+    EXPECT_EQ(razonamientos->campo_conclusion->GetValue(),
+              "p" + wxString::FromUTF8(GetParam().disyuncion_exclusiva) + "q");
+    EXPECT_EQ(razonamientos->campo_conclusion->GetInsertionPoint(), 3);
+}
+
+// An input method that answers the keys later (IBus) writes its text into the field with no key
+// event at all, as GTK writes what it commits: at the caret, the caret then after it.
+TEST_P(simbolos_tecleados, lo_que_escribe_un_metodo_de_entrada) {
+    mando_deduccion deduccion = mando_deduccion::abrir(ventana);
+    wxTextCtrl* campo = deduccion->filas()[0].sentencia;
+    campo->SetFocus();
+    campo->ChangeValue("pq");
+    campo->SetInsertionPoint(1);
+    // "p<->q" and "~" before the "q", as the test above types them.
+    GtkEditable* entrada = GTK_EDITABLE(campo->GetHandle());
+    for (const char* escrito : {"<", "-", ">", "~"}) {
+        gint donde = gtk_editable_get_position(entrada);
+        gtk_editable_insert_text(entrada, escrito, -1, &donde);
+        gtk_editable_set_position(entrada, donde);
+        dejar_correr(50);
+    }
+    EXPECT_EQ(campo->GetValue(), wxString::FromUTF8(GetParam().tecleado));
+    EXPECT_EQ(campo->GetInsertionPoint(), GetParam().cursor);
+    EXPECT_EQ(deduccion->prueba().lineas[0].sentencia, GetParam().tecleado);
 }

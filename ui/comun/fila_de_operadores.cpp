@@ -84,9 +84,10 @@ void fila_de_operadores::poner_simbolos(const simbolos_usuario& simbolos) {
 
 void fila_de_operadores::anadir_campo(wxTextCtrl* campo) {
     campos_.push_back(campo);
-    // Bound to the row itself, so that a field that outlives it no longer calls it.
+    // Typed in the row's symbols: the row goes with its window, as its fields do. What the
+    // row itself does is bound to it, so that a field that outlives it no longer calls it.
+    convertir_al_teclear(campo, simbolos_);
     campo->Bind(wxEVT_SET_FOCUS, &fila_de_operadores::al_entrar_en_campo, this);
-    campo->Bind(wxEVT_CHAR, &fila_de_operadores::al_teclear, this);
     campo->Bind(wxEVT_DESTROY, &fila_de_operadores::al_destruir_campo, this);
 }
 
@@ -112,10 +113,6 @@ void fila_de_operadores::insertar(std::size_t ranura) {
 void fila_de_operadores::al_entrar_en_campo(wxFocusEvent& ev) {
     ultimo_ = static_cast<wxTextCtrl*>(ev.GetEventObject());
     ev.Skip();
-}
-
-void fila_de_operadores::al_teclear(wxKeyEvent& ev) {
-    convertir_tecla(static_cast<wxTextCtrl*>(ev.GetEventObject()), ev, simbolos_);
 }
 
 void fila_de_operadores::al_destruir_campo(wxWindowDestroyEvent& ev) {

@@ -41,7 +41,6 @@ public:
 private:
     void insertar(std::size_t ranura);
     void al_entrar_en_campo(wxFocusEvent& ev);
-    void al_teclear(wxKeyEvent& ev);
     void al_destruir_campo(wxWindowDestroyEvent& ev);
 
     simbolos_usuario simbolos_ = simbolos_del_programa();

@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/comun/simbolos_al_teclear.h"
 
+#ifdef __WXGTK__
+#include <gtk/gtk.h>
+#endif
+
 #include "engine/logica/escritura_con_teclado.h"
 #include "engine/logica/texto_utf8.h"
 #include "ui/comun/texto_gui.h"
@@ -22,27 +26,16 @@ long posicion_en(const std::string& texto, std::size_t caracteres) {
     return static_cast<long>(desde_texto_motor(texto.substr(0, p)).length());
 }
 
-} // namespace
-
-void convertir_tecla(wxTextCtrl* campo, wxKeyEvent& tecla, const simbolos_usuario& simbolos) {
-    tecla.Skip();
-    if (!escribe_un_caracter(tecla) || !campo->IsEditable())
-        return;
-    long desde = 0, hasta = 0;
-    campo->GetSelection(&desde, &hasta);
-    const wxString antes = campo->GetValue();
-    // The text as the key would leave it, the character in the place of the selection.
-    const wxString hasta_el_cursor = antes.Left(static_cast<std::size_t>(desde)) +
-                                     wxString(static_cast<wxChar>(tecla.GetUnicodeKey()));
-    const std::string tecleado =
-        a_texto_motor(hasta_el_cursor + antes.Mid(static_cast<std::size_t>(hasta)));
+// `tecleado` is the text a character just typed leaves (the field may not hold it yet, when the
+// key has not reached it), its caret at the end of `hasta_el_cursor`; `antes` is what the field
+// holds now. When the character completes a sequence the field is written over where it
+// differs, in one edit (one wxEVT_TEXT), and true is returned.
+bool convertir(wxTextCtrl* campo, const wxString& antes, const wxString& tecleado,
+               const wxString& hasta_el_cursor, const simbolos_usuario& simbolos) {
     const auto r = convertir_lo_tecleado(
-        tecleado, utf8::contar_caracteres(a_texto_motor(hasta_el_cursor)), simbolos);
+        a_texto_motor(tecleado), utf8::contar_caracteres(a_texto_motor(hasta_el_cursor)), simbolos);
     if (!r)
-        return;
-    tecla.Skip(false);
-    // Only what differs is written over, in one edit: the field keeps the rest as it was, and
-    // its listeners hear of one change.
+        return false;
     const wxString despues = desde_texto_motor(r->texto);
     std::size_t comun = 0;
     while (comun < antes.length() && comun < despues.length() && antes[comun] == despues[comun])
@@ -54,9 +47,61 @@ void convertir_tecla(wxTextCtrl* campo, wxKeyEvent& tecla, const simbolos_usuari
     campo->SetSelection(static_cast<long>(comun), static_cast<long>(antes.length() - final_comun));
     campo->WriteText(despues.Mid(comun, despues.length() - final_comun - comun));
     campo->SetInsertionPoint(posicion_en(r->texto, r->cursor));
+    return true;
 }
+
+// A key: the text as it would leave it, the character in the place of the selection. When it
+// completes a sequence the key is used up; otherwise it goes on to the field.
+void al_teclear(wxTextCtrl* campo, wxKeyEvent& tecla, const simbolos_usuario& simbolos) {
+    tecla.Skip();
+    if (!escribe_un_caracter(tecla) || !campo->IsEditable())
+        return;
+    long desde = 0, hasta = 0;
+    campo->GetSelection(&desde, &hasta);
+    const wxString antes = campo->GetValue();
+    const wxString hasta_el_cursor = antes.Left(static_cast<std::size_t>(desde)) +
+                                     wxString(static_cast<wxChar>(tecla.GetUnicodeKey()));
+    if (convertir(campo, antes, hasta_el_cursor + antes.Mid(static_cast<std::size_t>(hasta)),
+                  hasta_el_cursor, simbolos))
+        tecla.Skip(false);
+}
+
+#ifdef __WXGTK__
+struct campo_con_simbolos {
+    wxTextCtrl* campo;
+    const simbolos_usuario& simbolos;
+};
+
+// GTK has written `texto` into the field, the caret after it at `cursor`: one character is
+// looked at once the field is done with it, as long as nothing has changed meanwhile.
+void al_insertar(GtkEditable*, const gchar* texto, gint bytes, gint* cursor, gpointer datos) {
+    if (g_utf8_strlen(texto, bytes) != 1)
+        return;
+    const auto* d = static_cast<const campo_con_simbolos*>(datos);
+    wxTextCtrl* campo = d->campo;
+    const long despues = *cursor;
+    campo->CallAfter([campo, &simbolos = d->simbolos, ahora = campo->GetValue(), despues] {
+        long desde = 0, hasta = 0;
+        campo->GetSelection(&desde, &hasta);
+        if (campo->GetValue() == ahora && desde == hasta && desde == despues)
+            convertir(campo, ahora, ahora, ahora.Left(static_cast<std::size_t>(despues)), simbolos);
+    });
+}
+#endif
+
+} // namespace
 
 void convertir_al_teclear(wxTextCtrl* campo, const simbolos_usuario& simbolos) {
     campo->Bind(wxEVT_CHAR,
-                [campo, &simbolos](wxKeyEvent& tecla) { convertir_tecla(campo, tecla, simbolos); });
+                [campo, &simbolos](wxKeyEvent& tecla) { al_teclear(campo, tecla, simbolos); });
+#ifdef __WXGTK__
+    // What an input method writes with no key of its own (IBus answers the keys later, and
+    // commits its text outside them) is looked at as GTK writes it. A character the key above
+    // already looked at, or wrote, completes no sequence.
+    g_signal_connect_data(
+        campo->GetHandle(), "insert-text", G_CALLBACK(al_insertar),
+        new campo_con_simbolos{campo, simbolos},
+        [](gpointer datos, GClosure*) { delete static_cast<campo_con_simbolos*>(datos); },
+        G_CONNECT_AFTER);
+#endif
 }
