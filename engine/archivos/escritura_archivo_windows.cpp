@@ -109,7 +109,21 @@ int llenar_temporal(int fd, const std::wstring& nombre, const std::string& conte
     return codigo;
 }
 
+// The attributes the file is to have under its name: an existing file's own, and for a new one
+// those of a file written in place. The temporary is hidden only while it is being written.
+DWORD atributos_finales(const std::wstring& ruta) {
+    const DWORD propios = ::GetFileAttributesW(ruta.c_str());
+    if (propios == INVALID_FILE_ATTRIBUTES)
+        return FILE_ATTRIBUTE_ARCHIVE;
+    const DWORD conservables = FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN |
+                               FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE |
+                               FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+    const DWORD atributos = propios & conservables;
+    return atributos == 0 ? FILE_ATTRIBUTE_NORMAL : atributos;
+}
+
 int dar_nombre(const std::wstring& temporal, const std::wstring& ruta, bool reemplazar) {
+    ::SetFileAttributesW(temporal.c_str(), atributos_finales(ruta));
     DWORD opciones = MOVEFILE_WRITE_THROUGH;
     if (reemplazar)
         opciones |= MOVEFILE_REPLACE_EXISTING;

@@ -15,7 +15,18 @@ InstallDir "$LOCALAPPDATA\Programs\VeritabulA"
 InstallDirRegKey HKCU "Software\VeritabulA" "Carpeta"
 BrandingText "VeritabulA ${VERSION}"
 
+; What Windows shows in the installer's Properties.
+VIProductVersion "${VERSION}.0.0"
+VIAddVersionKey /LANG=0 "ProductName" "VeritabulA"
+VIAddVersionKey /LANG=0 "ProductVersion" "${VERSION}"
+VIAddVersionKey /LANG=0 "FileVersion" "${VERSION}"
+VIAddVersionKey /LANG=0 "FileDescription" "Instalador de VeritabulA, analizador de logica proposicional"
+VIAddVersionKey /LANG=0 "CompanyName" "VeritabulA"
+VIAddVersionKey /LANG=0 "LegalCopyright" "GPL-3.0-or-later"
+
 !include "MUI2.nsh"
+!include "FileFunc.nsh"
+!include "LogicLib.nsh"
 !define MUI_ICON "${ICONO}"
 !define MUI_UNICON "${ICONO}"
 !define MUI_FINISHPAGE_RUN
@@ -27,6 +38,33 @@ BrandingText "VeritabulA ${VERSION}"
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
 !insertmacro MUI_LANGUAGE "Spanish"
+
+; A running copy holds a named mutex (app/aplicacion.cpp) and its program file: replacing or
+; removing the files under it would leave a half-installed or half-removed program. The student
+; is asked to close it; silently, the run ends with nothing changed and exit code 2.
+!macro ESPERAR_A_QUE_SE_CIERRE
+  ${Do}
+    System::Call 'kernel32::OpenMutexW(i 0x00100000, i 0, w "VeritabulA.EnMarcha") p .r0'
+    ${If} $0 P= 0
+      ${Break}
+    ${EndIf}
+    System::Call 'kernel32::CloseHandle(p r0)'
+    ${If} ${Silent}
+      SetErrorLevel 2
+      Quit
+    ${EndIf}
+    MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "VeritabulA esta abierto. Cierre todas sus ventanas y pulse Reintentar." /SD IDCANCEL IDRETRY +2
+    Quit
+  ${Loop}
+!macroend
+
+Function .onInit
+  !insertmacro ESPERAR_A_QUE_SE_CIERRE
+FunctionEnd
+
+Function un.onInit
+  !insertmacro ESPERAR_A_QUE_SE_CIERRE
+FunctionEnd
 
 ; Started from the Start menu the program works in the user's documents, where it keeps
 ; "simbologia" and "anafile.html": the shortcut's working folder is the output path at its making.
@@ -54,6 +92,9 @@ Section
   WriteRegStr HKCU "${CLAVE_DESINSTALAR}" "InstallLocation" "$INSTDIR"
   WriteRegStr HKCU "${CLAVE_DESINSTALAR}" "UninstallString" '"$INSTDIR\desinstalar.exe"'
   WriteRegStr HKCU "${CLAVE_DESINSTALAR}" "QuietUninstallString" '"$INSTDIR\desinstalar.exe" /S'
+  ${GetSize} "$INSTDIR" "/S=0K" $0 $1 $2
+  IntFmt $0 "0x%08X" $0
+  WriteRegDWORD HKCU "${CLAVE_DESINSTALAR}" "EstimatedSize" "$0"
   WriteRegDWORD HKCU "${CLAVE_DESINSTALAR}" "NoModify" 1
   WriteRegDWORD HKCU "${CLAVE_DESINSTALAR}" "NoRepair" 1
 SectionEnd

@@ -3,6 +3,7 @@
 // sentence of the field (both questions) and from the arguments window; stepping, zoom and
 // fitting, the keys over the lines; the exports and the copy; the student's own tree, its
 // refusals and its verdict; the worker for long sets; the window's size.
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -372,6 +373,59 @@ TEST_F(arboles, el_arbol_del_alumno) {
     EXPECT_EQ(w->alumno(), nullptr);
     EXPECT_TRUE(w->texto_conclusion->IsShown());
     EXPECT_EQ(w->lienzo->dibujo().elementos.size(), w->arbol()->nodos.size());
+}
+
+// A refusal is of the line and the sides it was given: typing other sides, or choosing another
+// line, marks it as of the earlier move, on screen and for a screen reader, until the next
+// answer; the same line and sides again are what it answered.
+TEST_F(arboles, un_rechazo_es_del_desarrollo_que_rechazo) {
+    mando_arboles w = desde_razonamientos({"p>q", "q>r"}, "p>r");
+    ASSERT_NE(w.ventana, nullptr);
+    marcar(w->casilla_alumno, true);
+    const wxString rechazo = w.desarrollar(3, "p", "");
+    ASSERT_TRUE(rechazo.StartsWith("eso no es lo que da la regla de la linea 3")) << rechazo;
+    const auto marcado = [&] {
+        const bool visto = w->aviso_mensaje->IsShown();
+        EXPECT_EQ(descripcion_accesible(w->area_mensajes),
+                  visto ? wxString(aviso_resultado_anterior::texto_movimiento) : wxString());
+        return visto;
+    };
+    EXPECT_FALSE(marcado());
+
+    struct paso {
+        const char* que;
+        std::function<void()> hacer;
+        bool anterior;
+    };
+    const paso pasos[] = {
+        {"a side typed on", [&] { w->campo_izquierda->SetValue("p,"); }, true},
+        {"typed back", [&] { w->campo_izquierda->SetValue("p"); }, false},
+        {"the other side", [&] { w->campo_derecha->SetValue("r"); }, true},
+        {"emptied again", [&] { w->campo_derecha->SetValue(""); }, false},
+        {"another line", [&] { w->lienzo->seleccionar(0); }, true},
+        {"the line again", [&] { w->lienzo->seleccionar(2); }, false},
+    };
+    for (const paso& p : pasos) {
+        SCOPED_TRACE(p.que);
+        p.hacer();
+        EXPECT_EQ(marcado(), p.anterior);
+        EXPECT_EQ(w->area_mensajes->GetValue(), rechazo) << "the refusal stays";
+    }
+    w->campo_izquierda->SetValue("p, -r");
+    ASSERT_TRUE(marcado());
+    comprobar_en_1024_por_600(w);
+    EXPECT_GT(w->area_mensajes->GetSize().y, 20) << "the line takes no room from the message";
+    pulsar(w->boton_desarrollar);
+    EXPECT_EQ(w->area_mensajes->GetValue(), "Linea 3: condicional negado");
+    EXPECT_FALSE(marcado());
+    // An accepted move is not of the fields: typing the next one marks nothing.
+    w->campo_izquierda->SetValue("q");
+    EXPECT_FALSE(marcado());
+    // Nor is any other answer.
+    w.desarrollar(1, "p", "");
+    pulsar(w->boton_siguiente_paso);
+    w->campo_izquierda->SetValue("r");
+    EXPECT_FALSE(marcado());
 }
 
 TEST_F(arboles, conjuntos_largos_en_otro_hilo_y_el_limite) {

@@ -4,7 +4,11 @@
 // the keys, each line marked as it is written; the verdict of an argument that cannot be
 // proved; undo and redo; ".vdn" files saved, opened and refused; the LaTeX export and the text
 // copy; the allowed rules.
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,6 +17,7 @@
 
 #include "engine/deduccion/archivo_demostracion.h"
 #include "engine/deduccion/exportacion_demostracion.h"
+#include "tests/support/argumentos_al_azar.h"
 #include "tests/support/mando_deduccion.h"
 #include "tests/support/mando_razonamientos.h"
 #include "tests/support/prueba_principal.h"
@@ -24,6 +29,19 @@ namespace {
 // q from p>q and p, as a student writes it.
 const std::vector<linea_escrita> modus_ponens = {
     {"p>q", "Pr", ""}, {"p", "Pr", ""}, {"q", "MP", "1, 2"}};
+
+// WCAG's contrast between two colours, from 1 to 21.
+double contraste(const wxColour& a, const wxColour& b) {
+    const auto luz = [](const wxColour& c) {
+        const auto lineal = [](unsigned char v) {
+            const double x = v / 255.0;
+            return x <= 0.03928 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * lineal(c.Red()) + 0.7152 * lineal(c.Green()) + 0.0722 * lineal(c.Blue());
+    };
+    const double x = luz(a), y = luz(b);
+    return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
+}
 
 } // namespace
 
@@ -156,6 +174,56 @@ TEST_F(deduccion, una_linea_mal_dice_su_mensaje) {
     }
 }
 
+// The state line's colour says what its words say, whatever the proof went through before: green,
+// readable on the window's background, while the proof is complete, and the theme's own text
+// colour (that of any label beside it) otherwise. Run in a light and in a dark theme.
+TEST_F(deduccion, el_color_de_la_linea_de_estado_es_el_de_sus_palabras) {
+    mando_deduccion w = abrir_con("q", modus_ponens);
+    ASSERT_NE(w.ventana, nullptr);
+    const wxStaticText otra(w->texto_estado->GetParent(), wxID_ANY, "otra");
+    const wxColour texto = otra.GetForegroundColour();
+    const wxColour fondo = w->texto_estado->GetParent()->GetBackgroundColour();
+    if (const char* tema = std::getenv("GTK_THEME"); tema && wxString(tema).EndsWith(":dark")) {
+        ASSERT_LT(contraste(fondo, *wxBLACK), contraste(fondo, *wxWHITE)) << "not a dark theme";
+    }
+    struct paso {
+        const char* que;
+        std::function<void()> hacer;
+        bool completa;
+    };
+    const paso pasos[] = {
+        {"written whole", [] {}, true},
+        {"a wrong citation", [&] { w.escribir(2, {"q", "MP", "2, 2"}); }, false},
+        {"mended", [&] { w.escribir(2, {"q", "MP", "1, 2"}); }, true},
+        {"another goal", [&] { w->campo_conclusion->SetValue("p"); }, false},
+        {"undone", [&] { w->deshacer(); }, true},
+        {"its last line gone", [&] { w->quitar_linea(2); }, false},
+        {"redone", [&] { w->deshacer(); }, true},
+        {"a new line under it", [&] { w->nueva_linea_debajo(2); }, false},
+    };
+    for (const paso& p : pasos) {
+        SCOPED_TRACE(p.que);
+        p.hacer();
+        const wxString palabras = w->texto_estado->GetLabel();
+        const wxColour color = w->texto_estado->GetForegroundColour();
+        EXPECT_EQ(palabras == texto_demostracion_completa, p.completa) << palabras;
+        if (p.completa) {
+            EXPECT_GT(color.Green(), std::max(color.Red(), color.Blue())) << color.GetAsString();
+            EXPECT_GE(contraste(color, fondo), 4.5)
+                << color.GetAsString() << " on " << fondo.GetAsString();
+        } else {
+            EXPECT_EQ(color, texto) << palabras << " in " << color.GetAsString();
+        }
+        // And so GTK draws it: every pixel of the words green, or none.
+        const std::vector<wxColour> dibujados = colores_dibujados(w->texto_estado);
+        ASSERT_FALSE(dibujados.empty());
+        const auto verdes = std::count_if(dibujados.begin(), dibujados.end(), [](wxColour c) {
+            return c.Green() > std::max(c.Red(), c.Blue()) + 40;
+        });
+        EXPECT_EQ(static_cast<std::size_t>(verdes), p.completa ? dibujados.size() : 0u);
+    }
+}
+
 TEST_F(deduccion, un_argumento_no_valido_se_dice_al_momento) {
     mando_deduccion w = abrir_con("p", {{"p>q", "Pr", ""}, {"q", "Pr", ""}});
     ASSERT_NE(w.ventana, nullptr);
@@ -165,6 +233,25 @@ TEST_F(deduccion, un_argumento_no_valido_se_dice_al_momento) {
     // Another goal, another verdict, at once.
     w->campo_conclusion->SetValue("q");
     EXPECT_TRUE(w->area_validez->GetValue().StartsWith("El razonamiento es valido"));
+}
+
+// The verdict above the proof is always that of the premise lines and the goal as they stand:
+// random small arguments typed over one another a field at a time, each verdict held to a truth
+// table worked out apart.
+TEST_F(deduccion, la_validez_es_la_de_las_premisas_y_la_conclusion_de_ahora) {
+    mando_deduccion w = abrir_con("p", {{"p", "Pr", ""}, {"p", "Pr", ""}});
+    ASSERT_NE(w.ventana, nullptr);
+    teclear_argumentos_al_azar(
+        30,
+        [&](int campo, const std::string& texto) {
+            (campo < 0 ? w->campo_conclusion
+                       : w->filas()[static_cast<std::size_t>(campo)].sentencia)
+                ->SetValue(texto);
+        },
+        [&](bool valido) {
+            EXPECT_EQ(w->area_validez->GetValue().BeforeFirst('\n'),
+                      valido ? texto_valido : texto_no_valido);
+        });
 }
 
 TEST_F(deduccion, deshacer_y_rehacer) {

@@ -34,6 +34,20 @@ TEST_F(exportar_analisis, csv_analiza_si_hace_falta_y_no_pisa_un_archivo_existen
     EXPECT_EQ(estado(), eventos::no_exportado_existe);
 }
 
+TEST_F(exportar_analisis, un_nombre_con_su_extension_no_la_recibe_otra_vez) {
+    ventana->campo_sentencia->ChangeValue("a|b");
+    exportar(ventana->item_exportar_csv, "tabla.csv");
+    exportar(ventana->item_exportar_web, "Informe.HTML");
+    EXPECT_TRUE(wxFileExists(carpeta.archivo("tabla.csv")));
+    EXPECT_TRUE(wxFileExists(carpeta.archivo("Informe.HTML")));
+    // Another extension is not the type's: the type's is added to it.
+    exportar(ventana->item_exportar_web, "tabla.csv");
+    EXPECT_TRUE(wxFileExists(carpeta.archivo("tabla.csv.html")));
+    EXPECT_EQ(leer_archivo(carpeta.archivo("tabla.csv")).rfind("a,b,", 0), 0u);
+    for (const char* doble : {"tabla.csv.csv", "Informe.HTML.html", "tabla.csv.html.html"})
+        EXPECT_FALSE(wxFileExists(carpeta.archivo(doble))) << doble;
+}
+
 TEST_F(exportar_analisis, html_sobreescribe_y_lleva_la_sentencia_del_campo) {
     std::ofstream(carpeta.archivo("p.html").utf8_string()) << std::string(100000, 'x');
     ventana->campo_sentencia->ChangeValue("a>b");

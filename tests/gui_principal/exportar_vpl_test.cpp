@@ -57,13 +57,27 @@ TEST_F(exportar_vpl, un_nombre_nuevo_recibe_la_extension_y_un_registro) {
     EXPECT_EQ(estado(), "Archivo Exportado con exito!");
     EXPECT_EQ(ventana->campo_sentencia->GetValue(), "a|b") << "the field is not touched";
 
-    // "x" alone still names no file, so x.vpl is replaced without a question.
-    exportar("c.d", "x");
-    EXPECT_EQ(leer_archivo(carpeta.archivo("x.vpl")), "{c.d}");
-
-    // A new name typed with its extension gets it a second time.
+    // A new name typed with its extension (as Windows' selector gives it) gets it once.
     exportar(" a > b ", "y.vpl");
-    EXPECT_EQ(leer_archivo(carpeta.archivo("y.vpl.vpl")), "{ a > b }") << "blanks are kept";
+    EXPECT_EQ(leer_archivo(carpeta.archivo("y.vpl")), "{ a > b }") << "blanks are kept";
+    EXPECT_FALSE(wxFileExists(carpeta.archivo("y.vpl.vpl")));
+}
+
+// The file that will be written is the one asked about: "x" typed again names x.vpl, which is
+// there, so its sentences are not lost without a question.
+TEST_F(exportar_vpl, el_mismo_nombre_sin_extension_pregunta_por_el_archivo_que_se_escribira) {
+    exportar("a|b", "x");
+    exportar("c.d", "x", responder(respuesta_anadir));
+    EXPECT_EQ(leer_archivo(carpeta.archivo("x.vpl")), "{a|b}{c.d}");
+    exportar("e", "x", responder(respuesta_cancelar));
+    EXPECT_EQ(leer_archivo(carpeta.archivo("x.vpl")), "{a|b}{c.d}");
+    EXPECT_EQ(estado(), eventos::no_exportado_cancelado);
+
+    // An existing file picked as it is, even without the extension, is the one written.
+    std::ofstream(carpeta.archivo("notas").utf8_string()) << "{p}";
+    exportar("q", "notas", responder(respuesta_anadir));
+    EXPECT_EQ(leer_archivo(carpeta.archivo("notas")), "{p}{q}");
+    EXPECT_FALSE(wxFileExists(carpeta.archivo("notas.vpl")));
 }
 
 TEST_F(exportar_vpl, un_archivo_existente_se_sobreescribe_o_se_le_anade) {

@@ -18,6 +18,8 @@
 #include "tests/support/mando_razonamientos.h"
 #include "tests/support/prueba_principal.h"
 #include "tests/support/ventanas.h"
+#include "ui/arboles/ventana_arbol.h"
+#include "ui/deduccion/ventana_deduccion.h"
 #include "ui/comun/limite_de_campo.h"
 #include "ui/comun/texto_gui.h"
 
@@ -230,10 +232,18 @@ TEST_F(razonamientos, guardar_y_abrir_un_vrz) {
                                            "Premisa: p\n"
                                            "Conclusion: r\n");
     pulsar(w->boton_borrar);
-    wxTEST_DIALOG(elegir_menu(w, w->item_abrir), esperar_archivo(ruta + ".vrz"));
+    w->campo_conclusion->SetValue("s");
+    wxTEST_DIALOG(elegir_menu(w, w->item_abrir), esperar_archivo(ruta + ".vrz"),
+                  esperar_mensaje(nullptr, wxID_NO));
     ASSERT_EQ(w->num_premisas(), 3u);
     EXPECT_EQ(w->filas()[1].campo->GetValue(), "q>r");
     EXPECT_EQ(w->campo_conclusion->GetValue(), "r");
+    EXPECT_FALSE(w->GetTitle().StartsWith(trabajo_sin_guardar::marca)) << "as the file holds it";
+    // What the file replaced is not lost: Ctrl+Z brings it back.
+    elegir_menu(w, w->item_deshacer);
+    EXPECT_EQ(w->campo_conclusion->GetValue(), "s");
+    EXPECT_TRUE(w->GetTitle().StartsWith(trabajo_sin_guardar::marca));
+    elegir_menu(w, w->item_rehacer);
     w.hacer();
     EXPECT_EQ(w.lineas_del_resultado().front(), texto_valido);
 
@@ -378,18 +388,71 @@ TEST_F(razonamientos, analizar_una_sentencia_en_la_ventana_principal) {
     EXPECT_EQ(w->GetStatusBar()->GetStatusText(), "Escriba una sentencia en Premisa 2");
 }
 
-TEST_F(razonamientos, escape_cierra_la_ventana) {
-    wxWeakRef<ventana_razonamientos> w = mando_razonamientos::abrir(ventana).ventana;
-    ASSERT_TRUE(w);
-    mando_razonamientos{w.get()}.escribir({"p>q", "q"}, "p");
+// Escape never closes the window, which holds the student's argument, nor the tree and the proof
+// it opened; other keys go on to the field.
+TEST_F(razonamientos, escape_no_cierra_la_ventana_ni_las_que_abrio) {
+    mando_razonamientos w = mando_razonamientos::abrir(ventana);
+    ASSERT_NE(w.ventana, nullptr);
+    w.escribir({"p>q", "q"}, "p");
+    wxWeakRef<ventana_arbol> arbol = w.abrir_arbol();
+    wxWeakRef<ventana_deduccion> prueba = w.abrir_demostracion();
+    ASSERT_TRUE(arbol && prueba);
+    marcar(arbol->casilla_alumno, true);
+    wxWeakRef<ventana_razonamientos> razonamientos = w.ventana;
     // The key as GTK delivers it: to the focused control, before the control sees it.
     pulsar_tecla_en_la_ventana(w->campo_conclusion, 'A');
+    for (wxWindow* foco : {static_cast<wxWindow*>(w->filas()[1].campo),
+                           static_cast<wxWindow*>(w->campo_conclusion),
+                           static_cast<wxWindow*>(arbol->lienzo),
+                           static_cast<wxWindow*>(arbol->campo_izquierda),
+                           static_cast<wxWindow*>(prueba->filas().back().sentencia)})
+        pulsar_tecla_en_la_ventana(foco, WXK_ESCAPE);
     dejar_correr_eventos();
-    ASSERT_TRUE(w);
-    EXPECT_TRUE(w->IsShown()) << "other keys go on to the field";
-    pulsar_tecla_en_la_ventana(w->filas()[1].campo, WXK_ESCAPE);
-    dejar_correr_eventos();
-    EXPECT_FALSE(w) << "closed and destroyed";
+    ASSERT_TRUE(razonamientos && arbol && prueba);
+    EXPECT_TRUE(razonamientos->IsShown() && arbol->IsShown() && prueba->IsShown());
+    EXPECT_EQ(w->filas()[1].campo->GetValue(), "q");
+    EXPECT_NE(arbol->alumno(), nullptr);
+}
+
+// Every change to the fields can be undone and redone, by the keys in any field or by the
+// "Editar" menu: "Borrar" above all, whose fields come back as they were, with their rows.
+TEST_F(razonamientos, borrar_y_los_demas_cambios_se_deshacen) {
+    mando_razonamientos w = mando_razonamientos::abrir(ventana);
+    ASSERT_NE(w.ventana, nullptr);
+    w.escribir({"p>q", "q>r", "p"}, "r");
+    w.hacer();
+    const razonamiento escrito = w->argumento();
+    pulsar(w->boton_borrar);
+    ASSERT_EQ(w->num_premisas(), 2u);
+    pulsar_tecla_en_la_ventana(w->filas()[0].campo, 'Z', wxMOD_CONTROL);
+    ASSERT_EQ(w->num_premisas(), 3u);
+    EXPECT_EQ(w->argumento().premisas, escrito.premisas);
+    EXPECT_EQ(w->campo_conclusion->GetValue(), "r");
+    EXPECT_FALSE(w->resultado().has_value()) << "no verdict of other sentences stays on";
+    pulsar_tecla_en_la_ventana(w->campo_conclusion, 'Y', wxMOD_CONTROL);
+    EXPECT_EQ(w->argumento().conclusion, "");
+    elegir_menu(w, w->item_deshacer);
+    EXPECT_EQ(w->argumento().conclusion, "r");
+
+    // A row removed comes back; typing on in one field is one step.
+    pulsar(w->filas()[1].quitar);
+    ASSERT_EQ(w->num_premisas(), 2u);
+    w->campo_conclusion->SetValue("r|");
+    w->campo_conclusion->SetValue("r|s");
+    elegir_menu(w, w->item_deshacer);
+    EXPECT_EQ(w->campo_conclusion->GetValue(), "r");
+    EXPECT_EQ(w->num_premisas(), 2u);
+    elegir_menu(w, w->item_deshacer);
+    EXPECT_EQ(w->argumento().premisas, escrito.premisas);
+    elegir_menu(w, w->item_rehacer);
+    EXPECT_EQ(w->num_premisas(), 2u);
+    // Undone to the start, and past it.
+    for (int k = 0; k < 20; ++k)
+        elegir_menu(w, w->item_deshacer);
+    EXPECT_EQ(w->argumento().premisas, (std::vector<std::string>{"", ""}));
+    EXPECT_EQ(estado_de(w), "No hay nada que deshacer");
+    EXPECT_FALSE(w->GetTitle().StartsWith(trabajo_sin_guardar::marca))
+        << "back to the window as it opened";
 }
 
 // Tab goes through each part in reading order: the premise rows, the rest of the left column

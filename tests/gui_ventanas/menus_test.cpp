@@ -73,7 +73,7 @@ TEST_F(ventana_principal, cada_menu_y_opcion_tiene_su_letra) {
 }
 
 // The tool windows' "Archivo" menus item by item, separators as "", each label with its letter
-// and its keys; the last, "Cerrar", closes the window.
+// and its keys; the first, "Nuevo", empties it, and the last, "Cerrar", closes it.
 TEST_F(ventana_principal, el_menu_archivo_de_cada_herramienta) {
     struct caso {
         wxFrame* ventana;
@@ -81,12 +81,12 @@ TEST_F(ventana_principal, el_menu_archivo_de_cada_herramienta) {
     };
     const caso casos[] = {
         {mando_razonamientos::abrir(ventana),
-         {"&Abrir...\tCtrl+O", "&Guardar...\tCtrl+S", "&Premisas de un .vpl...", "",
+         {"&Nuevo\tCtrl+N", "&Abrir...\tCtrl+O", "&Guardar...\tCtrl+S", "&Premisas de un .vpl...", "",
           "Exportar &HTML...", "Exportar &CSV...", "", "Ce&rrar\tCtrl+W"}},
         {mando_arboles::abrir(ventana, "p>q"),
-         {"&Exportar...\tCtrl+E", "&Copiar como imagen", "", "Ce&rrar\tCtrl+W"}},
+         {"&Nuevo\tCtrl+N", "&Exportar...\tCtrl+E", "&Copiar como imagen", "", "Ce&rrar\tCtrl+W"}},
         {mando_deduccion::abrir(ventana),
-         {"&Abrir...\tCtrl+O", "&Guardar...\tCtrl+S", "", "&Exportar LaTeX...",
+         {"&Nuevo\tCtrl+N", "&Abrir...\tCtrl+O", "&Guardar...\tCtrl+S", "", "&Exportar LaTeX...",
           "&Copiar como texto", "", "Ce&rrar\tCtrl+W"}},
     };
     for (const caso& c : casos) {

@@ -2,16 +2,21 @@
 // Real keys and clicks sent through the X server, as a student's keyboard and mouse: what is
 // typed after a click on a button lands in the sentence, Enter analyses it, Enter or Escape in
 // the confirmation leaves the proposition file as it was, and Tab and Escape find their way
-// through the comparison dialogs. These tests share the display's pointer and keyboard, so they
+// through the comparison dialogs; an argument edited after " Hacer " shows the verdict of what
+// is typed; Escape closes no window that holds a student's work, and the keys that close one ask
+// about it first. These tests share the display's pointer and keyboard, so they
 // run one at a time.
 #include <fstream>
 
 #include <gtest/gtest.h>
 #include <wx/uiaction.h>
+#include <wx/weakref.h>
 
+#include "engine/deduccion/archivo_demostracion.h"
 #include "tests/support/mando_arboles.h"
 #include "tests/support/mando_comparacion.h"
 #include "tests/support/mando_deduccion.h"
+#include "tests/support/mando_razonamientos.h"
 #include "tests/support/prueba_comparacion.h"
 #include "tests/support/prueba_principal.h"
 #include "tests/support/teclas_reales.h"
@@ -204,4 +209,124 @@ TEST_F(teclado, una_demostracion_escrita_con_el_teclado) {
     EXPECT_EQ(d->filas()[5].citas->GetValue(), "");
     EXPECT_NE(d->texto_estado->GetLabel(), texto_demostracion_completa);
     d->Destroy();
+}
+
+// In the arguments window, after " Hacer ", the conclusion is typed over key by key: each key
+// that leaves an argument that reads shows its verdict at once, and the key that leaves it half
+// written keeps the last verdict under the line that says it is of the earlier sentences.
+TEST_F(teclado, un_razonamiento_tecleado_tras_hacer_da_el_veredicto_de_lo_escrito) {
+    const mando_razonamientos r = mando_razonamientos::abrir(ventana);
+    ASSERT_NE(r.ventana, nullptr);
+    esperar_a_la_vista(r);
+    r->Raise();
+    r.escribir({"p>q", "q"}, "q");
+    r.hacer();
+    hacer_clic(r->campo_conclusion);
+    ASSERT_TRUE(tiene_el_foco(r->campo_conclusion));
+    const struct {
+        int tecla;         // a key, or 0
+        const char* texto; // or characters typed
+        const char* campo; // what the field holds then
+        const char* veredicto;
+        bool anterior;
+    } pasos[] = {
+        {0, "", "q", texto_valido, false},     {WXK_BACK, "", "", texto_consistentes, false},
+        {0, "p", "p", texto_no_valido, false}, {0, ">", "p>", texto_no_valido, true},
+        {0, "q", "p>q", texto_valido, false},
+    };
+    for (const auto& p : pasos) {
+        SCOPED_TRACE(p.campo);
+        if (p.tecla)
+            pulsar_tecla(p.tecla);
+        else if (*p.texto)
+            teclear(p.texto);
+        ASSERT_EQ(r->campo_conclusion->GetValue(), p.campo);
+        ASSERT_FALSE(r.lineas_del_resultado().empty());
+        EXPECT_EQ(r.lineas_del_resultado().front(), p.veredicto);
+        EXPECT_EQ(r->aviso_anterior->IsShown(), p.anterior);
+        EXPECT_EQ(estado_de(r), p.anterior ? "" : "Hecho");
+    }
+    r->Destroy();
+}
+
+// Escape leaves the "Archivo" menu of the natural deduction window and goes no further: the
+// window stays open with the proof typed in it; nor does Escape in one of its rows close it.
+TEST_F(teclado, escape_sale_del_menu_sin_cerrar_la_demostracion) {
+    wxWeakRef<ventana_deduccion> d = mando_deduccion::abrir(ventana).ventana;
+    ASSERT_TRUE(d);
+    esperar_a_la_vista(d);
+    d->Raise();
+    hacer_clic(d->filas()[0].sentencia);
+    teclear("p>q");
+    int abiertos = 0;
+    d->Bind(wxEVT_MENU_OPEN, [&](wxMenuEvent& ev) {
+        ++abiertos;
+        ev.Skip();
+    });
+    pulsar_tecla('a', wxMOD_ALT);
+    ASSERT_GT(abiertos, 0) << "Alt+A opened the \"Archivo\" menu";
+    pulsar_tecla(WXK_ESCAPE);
+    dejar_correr_eventos();
+    ASSERT_TRUE(d) << "the Escape that left the menu closed the window";
+    pulsar_tecla(WXK_ESCAPE);
+    dejar_correr_eventos();
+    ASSERT_TRUE(d);
+    EXPECT_TRUE(d->IsShown());
+    EXPECT_EQ(d->filas()[0].sentencia->GetValue(), "p>q");
+    d->Destroy();
+}
+
+// In the arguments window, real keys: Escape in a premise keeps the window and what was typed;
+// Ctrl+N and Ctrl+W ask about it first, and each answer is kept to.
+TEST_F(teclado, escape_ctrl_n_y_ctrl_w_en_los_razonamientos) {
+    mando_razonamientos w = mando_razonamientos::abrir(ventana);
+    wxWeakRef<ventana_razonamientos> abierta = w.ventana;
+    ASSERT_TRUE(abierta);
+    esperar_a_la_vista(w);
+    w->Raise();
+    hacer_clic(w->filas()[0].campo);
+    teclear("p>q");
+    pulsar_tecla(WXK_ESCAPE);
+    dejar_correr_eventos();
+    ASSERT_TRUE(abierta) << "Escape in a premise closed the window";
+    EXPECT_EQ(w->filas()[0].campo->GetValue(), "p>q");
+    EXPECT_TRUE(w->GetTitle().StartsWith(trabajo_sin_guardar::marca));
+
+    wxTEST_DIALOG(pulsar_tecla('n', wxMOD_CONTROL), esperar_mensaje(nullptr, wxID_CANCEL));
+    EXPECT_EQ(w->filas()[0].campo->GetValue(), "p>q");
+    wxTEST_DIALOG(pulsar_tecla('n', wxMOD_CONTROL), esperar_mensaje(nullptr, wxID_NO));
+    EXPECT_EQ(w->filas()[0].campo->GetValue(), "");
+    teclear("q");
+    wxTEST_DIALOG(pulsar_tecla('w', wxMOD_CONTROL), esperar_mensaje(nullptr, wxID_CANCEL));
+    dejar_correr_eventos();
+    ASSERT_TRUE(abierta);
+    EXPECT_EQ(w->filas()[0].campo->GetValue(), "q");
+    wxTEST_DIALOG(pulsar_tecla('w', wxMOD_CONTROL), esperar_mensaje(nullptr, wxID_NO));
+    dejar_correr_eventos();
+    EXPECT_FALSE(abierta);
+}
+
+// Ctrl+Q in the main window asks about the proof left unsaved; "Guardar" writes it, and the
+// program ends.
+TEST_F(teclado, ctrl_q_guarda_la_demostracion_antes_de_salir) {
+    mando_deduccion d = mando_deduccion::abrir(ventana);
+    ASSERT_NE(d.ventana, nullptr);
+    d.escribir_todo("q", {{"p>q", "Pr", ""}, {"p", "Pr", ""}, {"q", "MP", "1,2"}});
+    ventana->Raise();
+    llevar_el_raton(ventana->vista_html);
+    const wxString ruta = carpeta.archivo("modus_ponens.vdn");
+    mensaje_visto visto;
+    wxWeakRef<eventos> principal = ventana;
+    wxTEST_DIALOG(pulsar_tecla('q', wxMOD_CONTROL), esperar_mensaje(&visto, wxID_YES),
+                  esperar_archivo(ruta));
+    EXPECT_EQ(visto.mensaje, trabajo_sin_guardar::pregunta("de la demostracion"));
+    // Closed, and destroyed once idle: the keys' own event loop may have got there.
+    EXPECT_TRUE(!principal || wxPendingDelete.Member(principal)) << "the program ends";
+    if (!principal)
+        ventana = nullptr;
+    const lectura_demostracion leida = leer_archivo_demostracion(ruta.utf8_string());
+    ASSERT_TRUE(leida.ok) << leida.mensaje;
+    EXPECT_EQ(leida.prueba.conclusion, "q");
+    ASSERT_EQ(leida.prueba.lineas.size(), 3u);
+    EXPECT_EQ(leida.prueba.lineas[2].citas, "1,2");
 }

@@ -13,6 +13,8 @@
 
 #include "tests/carpeta_temporal.h"
 
+#include <windows.h>
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -53,6 +55,32 @@ TEST_F(escritura_windows, reemplaza_crea_y_anade) {
     ASSERT_TRUE(anadir_al_final(ruta("s.vpl"), "{q}").ok());
     EXPECT_EQ(leer(ruta("s.vpl")), "{p}{q}");
     // No temporary stays behind.
+    EXPECT_EQ(archivos(), 3u);
+}
+
+// What the Explorer and "Importar binario" list: a file written whole must show like one written
+// in place, whatever the temporary it was written through was marked with.
+TEST_F(escritura_windows, los_archivos_escritos_no_quedan_ocultos) {
+    const auto atributos = [&](const std::string& nombre) {
+        return ::GetFileAttributesW(ruta_del_sistema(ruta(nombre)).c_str());
+    };
+    constexpr DWORD oculto = FILE_ATTRIBUTE_HIDDEN;
+    ASSERT_TRUE(escribir_entero(ruta("simbologia"), "&").ok());
+    ASSERT_TRUE(escribir_entero(ruta("simbologia"), "|").ok());
+    ASSERT_TRUE(crear_entero(ruta("tabla.csv"), "a;b").ok());
+    ASSERT_TRUE(anadir_al_final(ruta("s.vpl"), "{p}").ok());
+    for (const char* nombre : {"simbologia", "tabla.csv", "s.vpl"}) {
+        SCOPED_TRACE(nombre);
+        ASSERT_NE(atributos(nombre), INVALID_FILE_ATTRIBUTES);
+        EXPECT_EQ(atributos(nombre) & (oculto | FILE_ATTRIBUTE_SYSTEM), 0u);
+    }
+
+    // A file the user hid stays as the user left it.
+    ASSERT_TRUE(::SetFileAttributesW(ruta_del_sistema(ruta("simbologia")).c_str(), oculto));
+    ASSERT_TRUE(escribir_entero(ruta("simbologia"), "^").ok());
+    EXPECT_EQ(atributos("simbologia") & oculto, oculto);
+    EXPECT_EQ(leer(ruta("simbologia")), "^");
+    // No temporary, shown or hidden, stays behind.
     EXPECT_EQ(archivos(), 3u);
 }
 

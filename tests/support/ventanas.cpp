@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/support/ventanas.h"
 
+#include <cstdint>
+
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
 #include <wx/app.h>
@@ -162,6 +164,45 @@ GtkWidget* esperar_acerca_de() {
         g_list_free(ventanas);
     }
     return acerca;
+}
+
+std::vector<wxColour> colores_dibujados(wxWindow* control) {
+    // Laid out as the window would be on screen: a label that has just changed has no size yet.
+    esperar_a_la_vista(static_cast<wxTopLevelWindow*>(wxGetTopLevelParent(control)));
+    dejar_correr(50);
+    GtkWidget* widget = control->GetHandle();
+    const int ancho = gtk_widget_get_allocated_width(widget);
+    const int alto = gtk_widget_get_allocated_height(widget);
+    cairo_surface_t* superficie = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, ancho, alto);
+    cairo_t* cr = cairo_create(superficie);
+    gtk_widget_draw(widget, cr);
+    cairo_destroy(cr);
+    cairo_surface_flush(superficie);
+    std::vector<wxColour> colores;
+    const unsigned char* datos = cairo_image_surface_get_data(superficie);
+    const int paso = cairo_image_surface_get_stride(superficie);
+    for (int y = 0; y < alto; ++y)
+        for (int x = 0; x < ancho; ++x) {
+            // Native-endian ARGB, each colour premultiplied by its alpha.
+            const auto pixel = *reinterpret_cast<const std::uint32_t*>(datos + y * paso + x * 4);
+            const unsigned alfa = pixel >> 24;
+            if (alfa < 128)
+                continue;
+            const auto canal = [&](int desplazamiento) {
+                return static_cast<unsigned char>(((pixel >> desplazamiento) & 0xFF) * 255 / alfa);
+            };
+            colores.emplace_back(canal(16), canal(8), canal(0));
+        }
+    cairo_surface_destroy(superficie);
+    return colores;
+}
+
+wxString descripcion_accesible(wxWindow* control) {
+    GtkWidget* widget = control->GetConnectWidget();
+    if (widget == nullptr)
+        widget = control->GetHandle();
+    const char* d = atk_object_get_description(gtk_widget_get_accessible(widget));
+    return d == nullptr ? wxString() : wxString::FromUTF8(d);
 }
 
 wxString titulo_del_selector(wxFilePickerCtrl* selector) {

@@ -56,5 +56,12 @@ void comprobar_orden_de_tabulacion(wxWindow* ventana);
 // The about box, GTK's own dialog, once it is on screen; null when none came within two seconds.
 GtkWidget* esperar_acerca_de();
 
+// The colours of the pixels GTK draws for `control` now, as it would paint it, of the ones it
+// draws (not the background it lets through).
+std::vector<wxColour> colores_dibujados(wxWindow* control);
+
+// What a screen reader is told of `control` after its name (its accessible description).
+wxString descripcion_accesible(wxWindow* control);
+
 // The title of the dialog that a file picker opens (GTK's own file chooser button).
 wxString titulo_del_selector(wxFilePickerCtrl* selector);

@@ -80,6 +80,9 @@ trap 'rm -rf "$trabajo"' EXIT
 rm -rf "$prefijo"
 mkdir -p "$prefijo/include" "$prefijo/lib"
 nucleos=$(nproc 2>/dev/null || echo 2)
+# Measured with these options on two cores with an empty compiler cache.
+minutos_wx=5
+objetos_wx=600
 # Every compiler through the compiler cache. The sources are unpacked in a new folder each time:
 # paths count from the cache folder on, and the folder a compiler runs in not at all. The cache
 # reads what a source includes from the compiler's own dependency lists rather than running the
@@ -128,10 +131,20 @@ d=$(fuente expat expat-)
     cmake --build "$trabajo/expat-build" -j"$nucleos" && cmake --install "$trabajo/expat-build") \
     >"$trabajo/expat.log" 2>&1 || { tail -40 "$trabajo/expat.log" >&2; exit 1; }
 
-echo "Building wxWidgets $v_wx for Windows (the longest part: once per machine)" >&2
+echo "Building wxWidgets $v_wx for Windows, once per machine: about $minutos_wx minutes on 2 cores, less on more" >&2
 d=$(fuente wxwidgets3.2 wxwidgets3.2-)
 # shellcheck disable=SC2086 # the options are words on purpose
-configurar_e_instalar "$d" wxwidgets $opciones_wx
+configurar_e_instalar "$d" wxwidgets $opciones_wx &
+construccion=$!
+# Its log goes to a file: what is built so far is told every half minute instead.
+inicio_wx=$(date +%s)
+while kill -0 "$construccion" 2>/dev/null; do
+    sleep 30
+    kill -0 "$construccion" 2>/dev/null || break
+    hechos=$(find "$d" -name '*.o' 2>/dev/null | wc -l)
+    echo "  wxWidgets: $hechos of about $objetos_wx files compiled, $((($(date +%s) - inicio_wx) / 60)) min" >&2
+done
+wait "$construccion"
 
 touch "$prefijo/listo"
 echo "$prefijo"

@@ -94,8 +94,35 @@ for _ in $(seq 1 60); do
 done
 [ -n "$arrancado" ] || falla "the installed program showed no window within a minute"
 xwininfo -root -tree 2>/dev/null | grep '"VeritabulA' | sed 's/^ */window: /' | head -3
+
+# Removing it while it runs would leave its program file with no uninstaller: the uninstaller
+# (silent, as here) ends with code 2 and changes nothing; so does the installer. "_?=" runs it
+# where it is, so that its exit code is its own and not that of a copy it starts.
+codigo=0
+wine "$instalado/desinstalar.exe" /S "_?=$(winepath -w "$instalado")" || codigo=$?
+[ "$codigo" -eq 2 ] || falla "uninstalling with the program running ended with code $codigo, not 2"
+for f in veritabula.exe desinstalar.exe; do
+    [ -f "$instalado/$f" ] || falla "uninstalling with the program running removed $f"
+done
+wine reg query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\VeritabulA' /v UninstallString \
+    >/dev/null 2>&1 || falla "uninstalling with the program running removed its entry"
+if wine "$instalador" /S; then
+    falla "the installer ran over a running program"
+fi
 wineserver -k
 wineserver -w 2>/dev/null || true
+
+# What Properties and "Aplicaciones instaladas" show: the name and description, and the size.
+for exe in "$instalado/veritabula.exe" "$instalador"; do
+    python3 - "$exe" <<'FIN' || falla "$exe has no version resource with its description"
+import sys
+datos = open(sys.argv[1], "rb").read()
+ok = all(t.encode("utf-16-le") in datos for t in ("ProductName", "VeritabulA", "analizador de logica"))
+sys.exit(0 if ok else 1)
+FIN
+done
+wine reg query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\VeritabulA' /v EstimatedSize \
+    2>/dev/null | grep -q 'REG_DWORD' || falla "the uninstall entry does not state its size"
 
 wine "$instalado/desinstalar.exe" /S
 wineserver -w

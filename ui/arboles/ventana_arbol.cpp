@@ -85,11 +85,13 @@ std::string png_de(const wxBitmap& imagen) {
 } // namespace
 
 ventana_arbol::ventana_arbol(wxWindow* padre)
-    : wxFrame(padre, wxID_ANY, "VeritabulA::Arbol semantico", wxDefaultPosition, wxSize(900, 620)) {
+    : wxFrame(padre, wxID_ANY, "VeritabulA::Arbol semantico", wxDefaultPosition, wxSize(900, 620)),
+      trabajo_sin_guardar(this, "del arbol que esta haciendo") {
     crear_menus();
     crear_controles();
     enlazar_eventos();
     redibujar();
+    dar_por_guardado();
 }
 
 void ventana_arbol::crear_menus() {
@@ -97,7 +99,8 @@ void ventana_arbol::crear_menus() {
         this,
         {{&item_exportar, "&Exportar...\tCtrl+E", &ventana_arbol::al_exportar},
          {&item_copiar, "&Copiar como imagen", &ventana_arbol::al_copiar}},
-        &item_cerrar));
+        &item_nuevo, &item_cerrar));
+    item_nuevo->Enable(false);
     CreateStatusBar();
 }
 
@@ -236,13 +239,20 @@ void ventana_arbol::crear_panel_alumno(wxWindow* fondo) {
                                    wxSize(-1, 46), wxTE_MULTILINE | wxTE_READONLY | wxTE_WORDWRAP);
     area_mensajes->SetName("Mensajes");
     nombrar(area_mensajes, "Mensajes");
+    aviso_mensaje =
+        new aviso_resultado_anterior(panel_alumno, aviso_resultado_anterior::texto_movimiento);
+    aviso_mensaje->vistas = {area_mensajes};
+    en_alumno->Add(aviso_mensaje, 0, wxEXPAND | wxBOTTOM, 4);
     en_alumno->Add(area_mensajes, 0, wxEXPAND);
     panel_alumno->SetSizer(en_alumno);
     panel_alumno->Hide();
 }
 
 void ventana_arbol::enlazar_eventos() {
-    lienzo->al_cambiar_seleccion = [this](int nodo) { mostrar_linea(nodo); };
+    lienzo->al_cambiar_seleccion = [this](int nodo) {
+        mostrar_linea(nodo);
+        comprobar_respuesta();
+    };
     eleccion_pregunta->Bind(wxEVT_CHOICE, &ventana_arbol::al_elegir_pregunta, this);
     boton_alejar->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { lienzo->alejar(); });
     boton_acercar->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { lienzo->acercar(); });
@@ -263,6 +273,11 @@ void ventana_arbol::enlazar_eventos() {
     boton_desarrollar->Bind(wxEVT_BUTTON, &ventana_arbol::al_desarrollar, this);
     campo_izquierda->Bind(wxEVT_TEXT_ENTER, &ventana_arbol::al_desarrollar, this);
     campo_derecha->Bind(wxEVT_TEXT_ENTER, &ventana_arbol::al_desarrollar, this);
+    for (wxTextCtrl* campo : {campo_izquierda, campo_derecha})
+        campo->Bind(wxEVT_TEXT, [this](wxCommandEvent& ev) {
+            ev.Skip();
+            comprobar_respuesta();
+        });
     boton_cerrar_rama->Bind(wxEVT_BUTTON, &ventana_arbol::al_cerrar_rama, this);
     boton_rama_abierta->Bind(wxEVT_BUTTON, &ventana_arbol::al_marcar_abierta, this);
     boton_terminar->Bind(wxEVT_BUTTON, &ventana_arbol::al_terminar, this);
@@ -297,7 +312,7 @@ void ventana_arbol::construir(clase_arbol clase, std::vector<raiz_arbol> raices)
     arbol_.reset();
     pasos_ = -1;
     if (alumno_)
-        alumno_.emplace(clase_, raices_, simbolos_, ceros_y_unos_);
+        empezar_el_del_alumno();
     opciones_arbol o;
     o.max_lineas = max_lineas;
     o.ceros_y_unos = ceros_y_unos_;
@@ -403,9 +418,16 @@ void ventana_arbol::mostrar_linea(int nodo) {
     texto_linea->ChangeValue(texto);
 }
 
+// The other question makes the student's tree anew too: what was done of it is asked about
+// first, and kept with the question it answers.
 void ventana_arbol::al_elegir_pregunta(wxCommandEvent&) {
-    if (sentencia_)
-        mostrar_sentencia(*sentencia_);
+    if (!sentencia_)
+        return;
+    if (!puede_perderse()) {
+        eleccion_pregunta->SetSelection(1 - eleccion_pregunta->GetSelection());
+        return;
+    }
+    mostrar_sentencia(*sentencia_);
 }
 
 void ventana_arbol::al_cancelar(wxCommandEvent&) {
@@ -416,13 +438,15 @@ void ventana_arbol::al_cancelar(wxCommandEvent&) {
 
 void ventana_arbol::hacer_yo_el_arbol(bool si) {
     casilla_alumno->SetValue(si);
+    item_nuevo->Enable(si);
     if (si)
-        alumno_.emplace(clase_, raices_, simbolos_, ceros_y_unos_);
+        empezar_el_del_alumno();
     else
         alumno_.reset();
-    area_mensajes->ChangeValue(si ? "Elija una linea del arbol y escriba lo que da su regla, o "
-                                    "cierre o marque abierta una rama."
-                                  : "");
+    dar_por_guardado();
+    decir(si ? "Elija una linea del arbol y escriba lo que da su regla, o cierre o marque abierta "
+               "una rama."
+             : "");
     panel_alumno->Show(si);
     texto_conclusion->Show(!si);
     for (wxWindow* w :
@@ -434,15 +458,59 @@ void ventana_arbol::hacer_yo_el_arbol(bool si) {
 }
 
 void ventana_arbol::al_cambiar_modo(wxCommandEvent&) {
+    if (!casilla_alumno->IsChecked() && !puede_perderse()) {
+        casilla_alumno->SetValue(true);
+        return;
+    }
     hacer_yo_el_arbol(casilla_alumno->IsChecked());
+}
+
+void ventana_arbol::empezar_el_del_alumno() {
+    alumno_.emplace(clase_, raices_, simbolos_, ceros_y_unos_);
+    jugadas_ = 0;
+    dar_por_guardado();
+}
+
+std::string ventana_arbol::trabajo_actual() const {
+    return alumno_ ? std::to_string(jugadas_) : std::string();
+}
+
+bool ventana_arbol::guardar_trabajo() {
+    return exportar_lo_mostrado();
+}
+
+void ventana_arbol::vaciar_trabajo() {
+    if (!alumno_)
+        return;
+    hacer_yo_el_arbol(true);
+    lienzo->SetFocus();
 }
 
 // Every answer goes to the message area, accepted or refused: a refusal leaves the fields as
 // they were, for the student to mend.
 void ventana_arbol::decir(const respuesta_alumno& r) {
-    area_mensajes->ChangeValue(desde_texto_motor(r.mensaje));
-    if (r.aceptada)
-        redibujar();
+    decir(desde_texto_motor(r.mensaje));
+    if (!r.aceptada)
+        return;
+    ++jugadas_;
+    revisar_titulo();
+    redibujar();
+}
+
+// Every message of the student's tree: a new one answers what is there now.
+void ventana_arbol::decir(const wxString& mensaje) {
+    area_mensajes->ChangeValue(mensaje);
+    rehusado_.reset();
+    aviso_mensaje->marcar(false);
+}
+
+// A refusal stays, marked as of the earlier move, while the line selected or the sides typed are
+// not the ones it refused.
+void ventana_arbol::comprobar_respuesta() {
+    if (rehusado_)
+        aviso_mensaje->marcar(*rehusado_ != std::make_tuple(lienzo->seleccionado(),
+                                                            campo_izquierda->GetValue(),
+                                                            campo_derecha->GetValue()));
 }
 
 void ventana_arbol::al_desarrollar(wxCommandEvent&) {
@@ -455,9 +523,8 @@ void ventana_arbol::al_desarrollar(wxCommandEvent&) {
             lados.push_back(std::move(lado));
     }
     if (lados.empty()) {
-        area_mensajes->ChangeValue(
-            wxString::Format("Escriba en \"Resultado\" lo que da la regla de la linea %d",
-                             lienzo->seleccionado() + 1));
+        decir(wxString::Format("Escriba en \"Resultado\" lo que da la regla de la linea %d",
+                               lienzo->seleccionado() + 1));
         return;
     }
     const respuesta_alumno r = alumno_->desarrollar_texto(lienzo->seleccionado() + 1, lados);
@@ -466,6 +533,9 @@ void ventana_arbol::al_desarrollar(wxCommandEvent&) {
         campo_derecha->ChangeValue(wxEmptyString);
     }
     decir(r);
+    if (!r.aceptada)
+        rehusado_.emplace(lienzo->seleccionado(), campo_izquierda->GetValue(),
+                          campo_derecha->GetValue());
 }
 
 void ventana_arbol::al_cerrar_rama(wxCommandEvent&) {
@@ -481,16 +551,16 @@ void ventana_arbol::al_marcar_abierta(wxCommandEvent&) {
 
 void ventana_arbol::al_terminar(wxCommandEvent&) {
     if (alumno_)
-        area_mensajes->ChangeValue(desde_texto_motor(alumno_->terminar().mensaje));
+        decir(desde_texto_motor(alumno_->terminar().mensaje));
 }
 
 void ventana_arbol::al_mostrar_siguiente(wxCommandEvent&) {
     if (!alumno_)
         return;
     const movimiento_arbol m = alumno_->siguiente_paso();
-    area_mensajes->ChangeValue(m.clase == clase_movimiento::ninguno || m.texto.empty()
-                                   ? wxString("No queda nada por hacer: pulse \"Terminar\"")
-                                   : desde_texto_motor(m.texto));
+    decir(m.clase == clase_movimiento::ninguno || m.texto.empty()
+              ? wxString("No queda nada por hacer: pulse \"Terminar\"")
+              : desde_texto_motor(m.texto));
 }
 
 resultado_escritura ventana_arbol::exportar(const std::string& ruta, formato f) {
@@ -516,30 +586,37 @@ resultado_escritura ventana_arbol::exportar(const std::string& ruta, formato f) 
 }
 
 void ventana_arbol::al_exportar(wxCommandEvent&) {
+    exportar_lo_mostrado();
+}
+
+// True when the file was written.
+bool ventana_arbol::exportar_lo_mostrado() {
     if (lienzo->dibujo().elementos.empty()) {
         SetStatusText("No hay arbol que exportar");
-        return;
+        return false;
     }
     // The name's extension says the format; without a known one, the filter chosen does.
     const archivo_elegido archivo =
         pedir_archivo_para_guardar(this, "Exportar el arbol", "arbol.png", filtro_exportar);
     if (archivo.ruta.empty())
-        return;
+        return false;
     const auto elegido =
         std::find(std::begin(extensiones), std::end(extensiones), archivo.extension);
     const auto f = static_cast<formato>(elegido - std::begin(extensiones));
     if (f == formato::latex && alumno_) {
         SetStatusText("El arbol del alumno se exporta como PNG, SVG o PDF, no como LaTeX");
-        return;
+        return false;
     }
     const std::string destino = a_ruta(archivo.ruta);
     const resultado_escritura r = exportar(destino, f);
     if (!r.ok()) {
         SetStatusText(texto_fallo_escritura(destino, r));
         avisar_fallo_escritura(destino, r);
-        return;
+        return false;
     }
+    dar_por_guardado();
     SetStatusText("Arbol exportado: " + archivo.ruta);
+    return true;
 }
 
 void ventana_arbol::al_copiar(wxCommandEvent&) {
@@ -557,11 +634,9 @@ void ventana_arbol::al_copiar(wxCommandEvent&) {
 }
 
 void ventana_arbol::al_pulsar_tecla(wxKeyEvent& ev) {
+    // Escape is left to the menus and dialogs: it never closes the window, which may hold the
+    // student's tree.
     const int tecla = ev.GetKeyCode();
-    if (tecla == WXK_ESCAPE && !ev.HasAnyModifiers()) {
-        Close();
-        return;
-    }
     if (ev.GetModifiers() == wxMOD_CONTROL || ev.GetModifiers() == (wxMOD_CONTROL | wxMOD_SHIFT)) {
         switch (tecla) {
         case '+':

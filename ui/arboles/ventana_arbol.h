@@ -15,12 +15,19 @@
 //
 // "Hacer yo el arbol" hands the tree to the student: the roots only, and the student's own moves
 // (engine/arboles/alumno_arbol.h), each refused with its reason in the message area, never in
-// a box; the answer shows only when asked ("Mostrar el siguiente paso").
+// a box; the answer shows only when asked ("Mostrar el siguiente paso"). A refusal is of the line
+// and the text it was given: once either changes, a line over it says so until the next answer.
+// a box; the answer shows only when asked ("Mostrar el siguiente paso"). That tree is the
+// student's work (ui/comun/trabajo_sin_guardar.h), with no file of its own: it is kept by
+// exporting it ("Guardar" in the question runs "Exportar..."), and it is unsaved while it holds
+// moves made since it was started or exported last. Leaving it, choosing the other question and
+// closing the window ask first; "Nuevo" starts it again from the roots.
 //
 // The tree is built by the engine (construir_arbol). Sets of long sentences are built in the
 // background (ui/comun/trabajo_de_fondo.h), with "Cancelar", as in the arguments window.
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <wx/button.h>
@@ -38,9 +45,11 @@
 #include "engine/archivos/escritura_archivo.h"
 #include "ui/arboles/lienzo_arbol.h"
 #include "ui/comun/fila_de_operadores.h"
+#include "ui/comun/resultado_anterior.h"
 #include "ui/comun/trabajo_de_fondo.h"
+#include "ui/comun/trabajo_sin_guardar.h"
 
-class ventana_arbol : public wxFrame {
+class ventana_arbol : public wxFrame, public trabajo_sin_guardar {
 public:
     explicit ventana_arbol(wxWindow* padre);
 
@@ -102,7 +111,9 @@ public:
     wxButton* boton_terminar;
     wxButton* boton_siguiente_paso;
     wxTextCtrl* area_mensajes;
+    aviso_resultado_anterior* aviso_mensaje; // over a refusal once the move asked for changed
 
+    wxMenuItem* item_nuevo; // enabled while the student makes the tree
     wxMenuItem* item_exportar;
     wxMenuItem* item_copiar;
     wxMenuItem* item_cerrar;
@@ -122,6 +133,14 @@ private:
     void redibujar();
     void mostrar_linea(int nodo);
     void decir(const respuesta_alumno& r);
+    void decir(const wxString& mensaje);
+    void comprobar_respuesta();
+    void empezar_el_del_alumno();
+    bool exportar_lo_mostrado();
+
+    std::string trabajo_actual() const override;
+    bool guardar_trabajo() override;
+    void vaciar_trabajo() override;
 
     void al_elegir_pregunta(wxCommandEvent&);
     void al_cancelar(wxCommandEvent&);
@@ -142,6 +161,9 @@ private:
     std::vector<raiz_arbol> raices_;
     std::optional<arbol_semantico> arbol_;
     std::optional<arbol_del_alumno> alumno_;
+    // The move a refusal shown answers: the line selected and the two sides typed.
+    std::optional<std::tuple<int, wxString, wxString>> rehusado_;
+    int jugadas_ = 0; // the moves the student's tree was given
     int pasos_ = -1;
     trabajo_de_fondo calculo_; // last, so the first to go: its worker stops before the rest
 };

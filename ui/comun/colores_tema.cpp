@@ -23,3 +23,8 @@ wxColour color_de_texto(const wxWindow* ventana) {
     return ventana != nullptr ? ventana->GetDefaultAttributes().colFg
                               : wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOWTEXT);
 }
+
+void poner_color_de_texto(wxWindow* ventana) {
+    // No colour of the window's own: the theme's, whichever it is and even when it changes.
+    ventana->SetForegroundColour(wxNullColour);
+}

@@ -10,8 +10,11 @@
 bool fondo_oscuro(const wxWindow* ventana);
 wxColour color_correcto(const wxWindow* ventana);
 wxColour color_incorrecto(const wxWindow* ventana);
-// The theme's own colour for text on `ventana`.
+// The theme's own colour for text on `ventana`. Not after `ventana` was given a colour: the toolkit
+// then tells that one.
 wxColour color_de_texto(const wxWindow* ventana);
+// Gives `ventana` back the theme's own text colour, after one of the colours above.
+void poner_color_de_texto(wxWindow* ventana);
 
 // The Okabe-Ito colours, which readers with any common colour blindness tell apart: what the
 // tables and the trees mark is painted in these.

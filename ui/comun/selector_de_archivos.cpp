@@ -8,6 +8,7 @@
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/msgdlg.h>
+#include <wx/stdpaths.h>
 
 #include "ui/comun/aviso_escritura.h"
 #include "ui/comun/texto_gui.h"
@@ -39,9 +40,26 @@ archivo_elegido nombre_para_guardar(const wxString& ruta, const wxString& tipos,
     return {ruta + e, e, !e.empty()};
 }
 
+namespace {
+
+// Windows' selectors open where the program was started, which from the Start menu is the
+// documents folder but from a double click is any folder; Windows programs save in the
+// documents folder until the user goes elsewhere. Elsewhere they open in the working folder.
+wxString carpeta_inicial(long estilo) {
+#ifdef __WXMSW__
+    if ((estilo & wxFD_SAVE) != 0)
+        return wxStandardPaths::Get().GetDocumentsDir();
+#else
+    (void)estilo;
+#endif
+    return wxString();
+}
+
+} // namespace
+
 wxString pedir_archivo(wxWindow* padre, const wxString& titulo, const wxString& nombre,
                        const wxString& tipos, long estilo, int* elegido) {
-    wxFileDialog selector(padre, titulo, wxEmptyString, nombre, tipos, estilo);
+    wxFileDialog selector(padre, titulo, carpeta_inicial(estilo), nombre, tipos, estilo);
     // GTK's save selector gives a name without an extension the first type's ("Veritabula_"
     // reads "Veritabula_.vpl"), which the main window's exports add once more: the name offered
     // is put back as it was given.

@@ -46,7 +46,8 @@ void poner_etiqueta_si_cambia(wxStaticText* t, const wxString& valor) {
 
 ventana_deduccion::ventana_deduccion(wxWindow* padre)
     : wxFrame(padre, wxID_ANY, "VeritabulA::Deduccion natural", wxDefaultPosition,
-              wxSize(900, 560)) {
+              wxSize(900, 560)),
+      trabajo_sin_guardar(this, "de la demostracion") {
     crear_menus();
     crear_controles();
     enlazar_eventos();
@@ -63,7 +64,7 @@ void ventana_deduccion::crear_menus() {
                               {},
                               {&item_exportar_latex, "&Exportar LaTeX...", &v::al_exportar_latex},
                               {&item_copiar_texto, "&Copiar como texto", &v::al_copiar_texto}},
-                             &item_cerrar);
+                             &item_nuevo, &item_cerrar);
 
     // Bound in enlazar_eventos, with the keys that do the same.
     wxMenu* menu_editar =
@@ -173,6 +174,7 @@ void ventana_deduccion::poner_demostracion(const demostracion& d) {
     posicion_ = 0;
     ultimo_campo_ = -1;
     cargar(nueva);
+    dar_por_guardado();
 }
 
 // The whole proof shown again, checked from its first line.
@@ -186,6 +188,7 @@ void ventana_deduccion::cargar(const demostracion& d) {
     mostrar_reglas();
     mostrar_desde(0);
     mostrar_validez();
+    revisar_titulo();
 }
 
 void ventana_deduccion::anadir_fila() {
@@ -305,8 +308,12 @@ void ventana_deduccion::mostrar_desde(std::size_t k) {
     }
     poniendo_ = false;
     texto_estado->SetLabel(desde_texto_motor(revision_.estado));
-    texto_estado->SetForegroundColour(revision_.completa ? color_correcto(texto_estado)
-                                                         : color_de_texto(texto_estado));
+    // Green only while the words say the proof is complete. The green is chosen for the panel's
+    // background, which the label shows through.
+    if (revision_.completa)
+        texto_estado->SetForegroundColour(color_correcto(texto_estado->GetParent()));
+    else
+        poner_color_de_texto(texto_estado);
     panel_lineas->FitInside();
     panel_lineas->Layout();
     Layout();
@@ -385,6 +392,7 @@ void ventana_deduccion::cambiar(const demostracion& nueva, std::size_t desde, in
         mostrar_reglas();
     mostrar_desde(sin_cambios);
     mostrar_validez();
+    revisar_titulo();
 }
 
 void ventana_deduccion::deshacer() {
@@ -531,11 +539,9 @@ void ventana_deduccion::al_editar_conclusion(wxCommandEvent&) {
 }
 
 void ventana_deduccion::al_pulsar_tecla(wxKeyEvent& ev) {
+    // Escape is left to the menus and dialogs: it never closes the window, which holds the
+    // student's proof.
     const int tecla = ev.GetKeyCode();
-    if (tecla == WXK_ESCAPE && !ev.HasAnyModifiers()) {
-        Close();
-        return;
-    }
     // The control the key was pressed in.
     wxObject* foco = ev.GetEventObject() ? ev.GetEventObject() : wxWindow::FindFocus();
     // GTK's combo box keeps its list button in the Tab order, between the rule and the
@@ -591,23 +597,39 @@ void ventana_deduccion::al_elegir_regla_permitida(wxCommandEvent& ev) {
         }
 }
 
+// A file read takes the place of the proof: its unsaved changes are asked about first.
 void ventana_deduccion::al_abrir(wxCommandEvent&) {
     wxString ruta;
     const auto leida = abrir_documento(this, "Abrir una demostracion", filtro_vdn,
                                        "Demostracion no abierta", leer_archivo_demostracion, ruta);
-    if (!leida)
+    if (!leida || !puede_perderse())
         return;
     poner_demostracion(leida->prueba);
     SetStatusText("Demostracion abierta: " + ruta);
 }
 
 void ventana_deduccion::al_guardar(wxCommandEvent&) {
-    const std::string ruta = guardar_documento(
-        this, "Guardar la demostracion", "demostracion.vdn", filtro_vdn, "Demostracion no guardada",
-        con_extension_demostracion,
-        [&](const std::string& destino) { return guardar_demostracion(prueba_, destino); });
-    if (!ruta.empty())
-        SetStatusText("Demostracion guardada: " + desde_ruta(ruta));
+    guardar_trabajo();
+}
+
+std::string ventana_deduccion::trabajo_actual() const {
+    return texto_archivo_demostracion(prueba_);
+}
+
+bool ventana_deduccion::guardar_trabajo() {
+    return guardado_en(
+        guardar_documento(
+            this, "Guardar la demostracion", "demostracion.vdn", filtro_vdn,
+            "Demostracion no guardada", con_extension_demostracion,
+            [&](const std::string& destino) { return guardar_demostracion(prueba_, destino); }),
+        "Demostracion guardada: ");
+}
+
+// The proof starts again as the window opens: the goal first.
+void ventana_deduccion::vaciar_trabajo() {
+    poner_demostracion(demostracion{});
+    SetStatusText(wxEmptyString);
+    campo_conclusion->SetFocus();
 }
 
 void ventana_deduccion::al_exportar_latex(wxCommandEvent&) {

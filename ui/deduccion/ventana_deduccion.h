@@ -13,6 +13,9 @@
 //
 // The proof itself (`demostracion`) is the window's state; the rows only show it. Each edit
 // changes the proof and checks it again from the first changed line on.
+//
+// The proof is the student's work (ui/comun/trabajo_sin_guardar.h): unsaved while it differs
+// from the ".vdn" it would write and the proof saved, opened or given to the window last.
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -28,14 +31,16 @@
 
 #include "engine/deduccion/demostracion.h"
 #include "ui/comun/fila_de_operadores.h"
+#include "ui/comun/trabajo_sin_guardar.h"
 
-class ventana_deduccion : public wxFrame {
+class ventana_deduccion : public wxFrame, public trabajo_sin_guardar {
 public:
     explicit ventana_deduccion(wxWindow* padre);
 
     void poner_simbolos(const simbolos_usuario& simbolos);
 
-    // The proof shown, as the rows hold it; and a new one in its place (undo starts again).
+    // The proof shown, as the rows hold it; and a new one in its place (undo starts again, and
+    // it is the saved work).
     const demostracion& prueba() const { return prueba_; }
     void poner_demostracion(const demostracion& d);
     const revision_demostracion& revision() const { return revision_; }
@@ -70,6 +75,7 @@ public:
     wxTextCtrl* area_validez;
     wxScrolledWindow* panel_lineas;
     wxStaticText* texto_estado;
+    wxMenuItem* item_nuevo;
     wxMenuItem* item_abrir;
     wxMenuItem* item_guardar;
     wxMenuItem* item_exportar_latex;
@@ -104,6 +110,10 @@ private:
     std::size_t fila_de(wxObject* o) const;
     std::size_t fila_con_foco() const; // filas_.size() when the keyboard is in no row
     void enfocar(std::size_t k);
+
+    std::string trabajo_actual() const override;
+    bool guardar_trabajo() override;
+    void vaciar_trabajo() override;
 
     void al_editar(wxCommandEvent& ev);
     void al_enter(wxCommandEvent& ev);

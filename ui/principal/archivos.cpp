@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <wx/filedlg.h>
+#include <wx/filefn.h>
 #include <wx/msgdlg.h>
 
 #include "engine/archivos/archivo_completo.h"
@@ -15,13 +16,24 @@
 
 // GTK's open-file selector refuses names that do not exist yet, so the exports ask with a save
 // selector, which offers both an existing file and a new name; reading asks with an open one.
+namespace {
+
+const char* comodin_de(eventos::tipo_archivo tipo) {
+    return tipo == eventos::tipo_archivo::binario ? "*.vpl"
+           : tipo == eventos::tipo_archivo::web   ? "*.html"
+                                                  : "*.csv";
+}
+
+} // namespace
+
 wxString eventos::pedir_nombre_archivo(tipo_archivo tipo, bool para_leer) {
-    const char* comodin = tipo == tipo_archivo::binario ? "*.vpl"
-                          : tipo == tipo_archivo::web   ? "*.html"
-                                                        : "*.csv";
     // The name as chosen: the export handlers add the extension themselves.
-    return pedir_archivo(nullptr, "Selecciona un nombre de archivo", "Veritabula_", comodin,
-                         para_leer ? wxFD_OPEN | wxFD_FILE_MUST_EXIST : wxFD_SAVE);
+    return pedir_archivo(nullptr, "Selecciona un nombre de archivo", "Veritabula_",
+                         comodin_de(tipo), para_leer ? wxFD_OPEN | wxFD_FILE_MUST_EXIST : wxFD_SAVE);
+}
+
+std::string eventos::ruta_de_exportacion(const wxString& nombre, tipo_archivo tipo) {
+    return a_ruta(nombre_para_guardar(nombre, comodin_de(tipo), 0).ruta);
 }
 
 bool eventos::campo_vacio_avisado() {
@@ -37,7 +49,6 @@ void eventos::exportar_binario(wxCommandEvent&) {
     const wxString nombre = pedir_nombre_archivo(tipo_archivo::binario, false);
     if (nombre.empty())
         return;
-    const std::string ruta = a_ruta(nombre);
     const std::string texto = a_texto_motor(campo_sentencia->GetValue());
     if (!cabe_en_vpl(texto)) {
         wxMessageBox(desde_texto_motor(aviso_llaves_vpl), "Message", wxOK | wxCENTRE);
@@ -45,8 +56,14 @@ void eventos::exportar_binario(wxCommandEvent&) {
         return;
     }
 
-    if (!existe_archivo(ruta)) {
-        informar_exportacion(ruta + ".vpl", escribir_vpl(texto, ruta + ".vpl"));
+    // An existing file picked in the selector is the one written, whatever its name; otherwise
+    // the name gets its extension, and the question comes whenever that file is there already.
+    const std::string elegida = a_ruta(nombre);
+    const std::string ruta =
+        existe_archivo(elegida) ? elegida : ruta_de_exportacion(nombre, tipo_archivo::binario);
+    // A folder of that name is not asked about: writing it fails, and says why.
+    if (!existe_archivo(ruta) || wxDirExists(desde_ruta(ruta))) {
+        informar_exportacion(ruta, escribir_vpl(texto, ruta));
         return;
     }
     eventos_confirmar_bin confirmar(this);

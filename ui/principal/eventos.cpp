@@ -4,6 +4,7 @@
 #include "ui/comun/accesible.h"
 #include "ui/comun/simbolos_al_teclear.h"
 #include "ui/comun/texto_gui.h"
+#include "ui/comun/trabajo_sin_guardar.h"
 
 #include <wx/icon.h>
 
@@ -12,6 +13,9 @@
 
 eventos::eventos() : wxprincipal(nullptr) {
     SetIcon(wxIcon(icono_xpm));
+    // Leaving ends the program and takes every window with it: the student's unsaved work in them
+    // is asked about first, and "Cancelar" in any keeps the program running.
+    preguntar_al_cerrar(this);
     Show(true);
     barra_estado->SetStatusText(texto_version, 0);
     mostrar_pagina_inicial();

@@ -66,6 +66,9 @@ public:
     // Proposition files. Status texts of exports that wrote nothing say why.
     enum class tipo_archivo { binario, web, csv };
     wxString pedir_nombre_archivo(tipo_archivo tipo, bool para_leer);
+    // The file an export writes for the name chosen: with the type's extension added only when
+    // the name does not end in it already (Windows' selector adds it itself).
+    static std::string ruta_de_exportacion(const wxString& nombre, tipo_archivo tipo);
     static constexpr const char* no_escrito =
         "Archivo no exportado: no se pudo escribir el archivo";
     static constexpr const char* no_exportado_cancelado = "Archivo no exportado: accion cancelada";

@@ -39,7 +39,7 @@ void eventos::exportar_web(wxCommandEvent&) {
     const wxString nombre = pedir_nombre_archivo(tipo_archivo::web, false);
     if (nombre.empty() || !analisis_al_dia())
         return;
-    const std::string ruta = a_ruta(nombre + ".html");
+    const std::string ruta = ruta_de_exportacion(nombre, tipo_archivo::web);
     // The HTML export says nothing when it succeeds.
     informar_exportacion(ruta, exportar_html(ruta, sentencia_actual), false);
 }
@@ -52,7 +52,7 @@ void eventos::exportar_csv(wxCommandEvent&) {
     const wxString nombre = pedir_nombre_archivo(tipo_archivo::csv, false);
     if (nombre.empty() || !analisis_al_dia())
         return;
-    const std::string ruta = a_ruta(nombre + ".csv");
+    const std::string ruta = ruta_de_exportacion(nombre, tipo_archivo::csv);
     // The table never goes into a file that has the name already, even one that appears while
     // it is being written: the engine refuses it in the step that gives the name.
     const resultado_escritura r = escribir_csv(ruta, sentencia_actual);

@@ -36,18 +36,38 @@ wxString unir_lineas(const std::vector<std::string>& lineas) {
     return texto;
 }
 
+// The same argument as typed, but for blank premise rows, which the argument has not.
+bool mismo_argumento(const razonamiento& a, const razonamiento& b) {
+    const auto escritas = [](const razonamiento& r) {
+        std::vector<std::string> p;
+        for (const std::string& s : r.premisas)
+            if (!fila_en_blanco(s))
+                p.push_back(s);
+        return p;
+    };
+    return a.conclusion == b.conclusion && escritas(a) == escritas(b);
+}
+
+// What the status bar says of a result.
+wxString estado_de(const razonamiento_resuelto& r) {
+    return !r.correcto() ? "Errores!" : r.veredicto.decidido() ? "Hecho" : "Sin decidir";
+}
+
 } // namespace
 
 ventana_razonamientos::ventana_razonamientos(wxWindow* padre)
-    : wxFrame(padre, wxID_ANY, "VeritabulA::Razonamientos", wxDefaultPosition, wxSize(980, 580)) {
+    : wxFrame(padre, wxID_ANY, "VeritabulA::Razonamientos", wxDefaultPosition, wxSize(980, 580)),
+      trabajo_sin_guardar(this, "del razonamiento") {
     crear_menus();
     crear_controles();
     enlazar_eventos();
+    empezar_historia();
+    dar_por_guardado();
 }
 
 void ventana_razonamientos::crear_menus() {
     using v = ventana_razonamientos;
-    SetMenuBar(
+    wxMenuBar* barra_menu =
         barra_con_archivo<v>(this,
                              {{&item_abrir, "&Abrir...\tCtrl+O", &v::al_abrir},
                               {&item_guardar, "&Guardar...\tCtrl+S", &v::al_guardar},
@@ -55,7 +75,13 @@ void ventana_razonamientos::crear_menus() {
                               {},
                               {&item_exportar_html, "Exportar &HTML...", &v::al_exportar_html},
                               {&item_exportar_csv, "Exportar &CSV...", &v::al_exportar_csv}},
-                             &item_cerrar));
+                             &item_nuevo, &item_cerrar);
+    // Bound in enlazar_eventos, with the keys that do the same.
+    barra_menu->Append(anadir_opciones(this, new wxMenu(),
+                                       {{&item_deshacer, "&Deshacer\tCtrl+Z"},
+                                        {&item_rehacer, "&Rehacer\tCtrl+Y"}}),
+                       "&Editar");
+    SetMenuBar(barra_menu);
     CreateStatusBar();
 }
 
@@ -65,6 +91,7 @@ void ventana_razonamientos::crear_controles() {
     auto* columnas = new wxBoxSizer(wxHORIZONTAL);
     columnas->Add(crear_argumento(fondo), 2, wxEXPAND);
     columnas->Add(crear_tablas(fondo), 3, wxEXPAND | wxALL, 5);
+    aviso_anterior->vistas = {area_resultado, vista, texto_abreviada};
     llenar_con(this, fondo, columnas);
     anadir_premisa();
     anadir_premisa();
@@ -122,6 +149,8 @@ wxSizer* ventana_razonamientos::crear_argumento(wxWindow* fondo) {
                                     wxSize(-1, 80), wxTE_MULTILINE | wxTE_READONLY | wxTE_WORDWRAP);
     area_resultado->SetName("Resultado");
     nombrar(area_resultado, "Resultado");
+    aviso_anterior = new aviso_resultado_anterior(fondo, aviso_resultado_anterior::texto_sentencias);
+    izquierda->Add(aviso_anterior, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 5);
     izquierda->Add(area_resultado, 1, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 5);
     return izquierda;
 }
@@ -174,6 +203,10 @@ void ventana_razonamientos::enlazar_eventos() {
     casilla_solo_que_deciden->Bind(wxEVT_CHECKBOX, &ventana_razonamientos::al_filtrar, this);
     casilla_subexpresiones->Bind(wxEVT_CHECKBOX, &ventana_razonamientos::al_pedir_subexpresiones,
                                  this);
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { deshacer(); }, item_deshacer->GetId());
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { rehacer(); }, item_rehacer->GetId());
     Bind(wxEVT_CHAR_HOOK, &ventana_razonamientos::al_pulsar_tecla, this);
 }
 
@@ -191,6 +224,7 @@ wxTextCtrl* ventana_razonamientos::crear_campo(wxWindow* padre, const wxString& 
     campo->SetMaxLength(max_caracteres_sentencia);
     campo->SetName(nombre);
     campo->Bind(wxEVT_TEXT_ENTER, &ventana_razonamientos::al_hacer, this);
+    campo->Bind(wxEVT_TEXT, &ventana_razonamientos::al_editar, this);
     campo->Bind(wxEVT_TEXT_PASTE, &ventana_razonamientos::al_pegar, this);
     campo->Bind(wxEVT_SET_FOCUS, &ventana_razonamientos::al_entrar_en_campo, this);
     operadores->anadir_campo(campo);
@@ -221,6 +255,8 @@ void ventana_razonamientos::quitar_premisa(std::size_t fila) {
     filas_.erase(filas_.begin() + static_cast<std::ptrdiff_t>(fila));
     if (ultimo_campo_ == f.campo)
         ultimo_campo_ = nullptr;
+    if (escrito_ == f.campo)
+        escrito_ = nullptr;
     f.etiqueta->Destroy();
     f.campo->Destroy();
     f.quitar->Destroy();
@@ -261,9 +297,13 @@ int ventana_razonamientos::poner_argumento(const razonamiento& r) {
         if (!poner_lo_que_cabe(campo, desde_texto_motor(texto), max_caracteres_sentencia))
             ++cortadas;
     };
+    poniendo_ = true;
     for (std::size_t k = 0; k < n; ++k)
         poner(filas_[k].campo, k < r.premisas.size() ? r.premisas[k] : std::string());
     poner(campo_conclusion, r.conclusion);
+    poniendo_ = false;
+    escrito_ = nullptr;
+    revisar_titulo();
     panel_premisas->Scroll(0, 0);
     vaciar_resultado();
     return cortadas;
@@ -280,6 +320,7 @@ void ventana_razonamientos::hacer() {
     detener();
     vaciar_resultado();
     const razonamiento r = argumento();
+    argumento_resuelto_ = r;
     const revision_razonamiento revision = revisar_razonamiento(r, simbolos_);
     if (!revision.correcta() || revision.variables().size() <= max_variables_sin_hilo) {
         mostrar(resolver_razonamiento(r, simbolos_, opciones()));
@@ -318,6 +359,29 @@ void ventana_razonamientos::vaciar_resultado() {
     texto_abreviada->ChangeValue(wxEmptyString);
     vista->vaciar();
     boton_siguiente->Enable(false);
+    aviso_anterior->marcar(false);
+}
+
+// After an edit of the argument, what is shown is of the argument in the fields again: worked out
+// anew when that is instant, or marked as of the earlier sentences. An argument that does not
+// read yet is not worked out while it is typed: its messages would come at every key. A result
+// still on the worker is compared when it comes.
+void ventana_razonamientos::sentencias_cambiadas() {
+    if (poniendo_ || !resultado_)
+        return;
+    const razonamiento r = argumento();
+    if (argumento_resuelto_ && mismo_argumento(r, *argumento_resuelto_)) {
+        aviso_anterior->marcar(false);
+        SetStatusText(estado_de(*resultado_));
+        return;
+    }
+    const revision_razonamiento revision = revisar_razonamiento(r, simbolos_);
+    if (revision.correcta() && revision.variables().size() <= max_variables_sin_hilo) {
+        hacer();
+        return;
+    }
+    aviso_anterior->marcar(true);
+    SetStatusText(wxEmptyString);
 }
 
 void ventana_razonamientos::mostrar(razonamiento_resuelto r) {
@@ -348,18 +412,95 @@ void ventana_razonamientos::mostrar(razonamiento_resuelto r) {
         }
         texto_abreviada->ChangeValue(unir_lineas(pasos));
     }
-    SetStatusText(!r.correcto() ? "Errores!" : r.veredicto.decidido() ? "Hecho" : "Sin decidir");
+    SetStatusText(estado_de(r));
     resultado_ = std::move(r);
+    // The fields changed while the worker worked it out.
+    if (argumento_resuelto_ && !mismo_argumento(argumento(), *argumento_resuelto_)) {
+        aviso_anterior->marcar(true);
+        SetStatusText(wxEmptyString);
+    }
     Layout();
+}
+
+void ventana_razonamientos::empezar_historia() {
+    historia_.assign(1, argumento());
+    posicion_ = 0;
+    escrito_ = nullptr;
+}
+
+void ventana_razonamientos::anotar(wxTextCtrl* escrito) {
+    if (escrito && escrito == escrito_) {
+        historia_[posicion_] = argumento();
+    } else {
+        historia_.resize(posicion_ + 1);
+        historia_.push_back(argumento());
+        ++posicion_;
+    }
+    escrito_ = escrito;
+    revisar_titulo();
+}
+
+void ventana_razonamientos::volver_a(const razonamiento& r) {
+    detener();
+    poner_argumento(r);
+    SetStatusText(wxEmptyString);
+}
+
+void ventana_razonamientos::deshacer() {
+    if (posicion_ == 0) {
+        SetStatusText("No hay nada que deshacer");
+        return;
+    }
+    volver_a(historia_[--posicion_]);
+}
+
+void ventana_razonamientos::rehacer() {
+    if (posicion_ + 1 >= historia_.size()) {
+        SetStatusText("No hay nada que rehacer");
+        return;
+    }
+    volver_a(historia_[++posicion_]);
+}
+
+// The work is the file the argument would be: blank rows are not in it.
+std::string ventana_razonamientos::trabajo_actual() const {
+    return texto_archivo_razonamiento(argumento());
+}
+
+bool ventana_razonamientos::guardar_trabajo() {
+    return guardado_en(
+        guardar_documento(
+            this, "Guardar el razonamiento", "razonamiento.vrz", filtro_vrz,
+            "Razonamiento no guardado", con_extension_razonamiento,
+            [&](const std::string& destino) { return guardar_razonamiento(argumento(), destino); }),
+        "Razonamiento guardado: ");
+}
+
+void ventana_razonamientos::vaciar_trabajo() {
+    detener();
+    poner_argumento({});
+    empezar_historia();
+    SetStatusText(wxEmptyString);
+    filas_.front().campo->SetFocus();
 }
 
 void ventana_razonamientos::al_hacer(wxCommandEvent&) {
     hacer();
 }
 
+// Typing is a step of the undo history, and takes the result along with it.
+void ventana_razonamientos::al_editar(wxCommandEvent& ev) {
+    ev.Skip();
+    if (poniendo_)
+        return;
+    anotar(dynamic_cast<wxTextCtrl*>(ev.GetEventObject()));
+    sentencias_cambiadas();
+}
+
 void ventana_razonamientos::al_borrar(wxCommandEvent&) {
     detener();
     poner_argumento({});
+    anotar();
     SetStatusText(wxEmptyString);
     if (!filas_.empty())
         filas_.front().campo->SetFocus();
@@ -373,6 +514,8 @@ void ventana_razonamientos::al_cancelar(wxCommandEvent&) {
 
 void ventana_razonamientos::al_anadir(wxCommandEvent&) {
     anadir_premisa();
+    sentencias_cambiadas();
+    anotar();
     filas_.back().campo->SetFocus();
 }
 
@@ -380,6 +523,8 @@ void ventana_razonamientos::al_quitar(wxCommandEvent& ev) {
     for (std::size_t k = 0; k < filas_.size(); ++k)
         if (ev.GetEventObject() == filas_[k].quitar) {
             quitar_premisa(k);
+            sentencias_cambiadas();
+            anotar();
             // The button pressed is gone: the keyboard stays in the rows.
             filas_[std::min(k, filas_.size() - 1)].campo->SetFocus();
             return;
@@ -412,26 +557,26 @@ void ventana_razonamientos::al_pegar(wxClipboardTextEvent& ev) {
         aviso_campo_insuficiente(total, static_cast<std::size_t>(max_caracteres_sentencia)));
 }
 
+// A file read takes the place of the argument: its unsaved changes are asked about first.
 void ventana_razonamientos::al_abrir(wxCommandEvent&) {
     wxString ruta;
     const auto leido = abrir_documento(this, "Abrir un razonamiento", filtro_vrz,
                                        "Razonamiento no abierto", leer_archivo_razonamiento, ruta);
-    if (!leido)
+    if (!leido || !puede_perderse())
         return;
     detener();
-    if (poner_argumento(leido->argumento) > 0)
+    // A step of the history like any other: the fields it replaced come back with Ctrl+Z.
+    const int cortadas = poner_argumento(leido->argumento);
+    anotar();
+    dar_por_guardado();
+    if (cortadas > 0)
         SetStatusText(aviso_cortadas);
     else
         SetStatusText("Razonamiento abierto: " + ruta);
 }
 
 void ventana_razonamientos::al_guardar(wxCommandEvent&) {
-    const std::string ruta = guardar_documento(
-        this, "Guardar el razonamiento", "razonamiento.vrz", filtro_vrz, "Razonamiento no guardado",
-        con_extension_razonamiento,
-        [&](const std::string& destino) { return guardar_razonamiento(argumento(), destino); });
-    if (!ruta.empty())
-        SetStatusText("Razonamiento guardado: " + desde_ruta(ruta));
+    guardar_trabajo();
 }
 
 void ventana_razonamientos::al_leer_vpl(wxCommandEvent&) {
@@ -451,7 +596,9 @@ void ventana_razonamientos::al_leer_vpl(wxCommandEvent&) {
     razonamiento r;
     r.premisas = leidas.premisas;
     r.conclusion = a_texto_motor(campo_conclusion->GetValue());
-    if (poner_argumento(r) > 0)
+    const int cortadas = poner_argumento(r);
+    anotar();
+    if (cortadas > 0)
         SetStatusText(aviso_cortadas);
     else
         SetStatusText(leidas.aviso.empty()
@@ -483,9 +630,13 @@ void ventana_razonamientos::al_exportar_csv(wxCommandEvent&) {
                        });
 }
 
+// Escape is left to the menus and dialogs: it never closes the window, which holds the
+// student's work. The undo keys work in every field, as the menu's items do.
 void ventana_razonamientos::al_pulsar_tecla(wxKeyEvent& ev) {
-    if (ev.GetKeyCode() == WXK_ESCAPE && !ev.HasAnyModifiers())
-        Close();
+    if (ev.GetModifiers() == wxMOD_CONTROL && ev.GetKeyCode() == 'Z')
+        deshacer();
+    else if (ev.GetModifiers() == wxMOD_CONTROL && ev.GetKeyCode() == 'Y')
+        rehacer();
     else
         ev.Skip();
 }
@@ -513,10 +664,7 @@ void ventana_razonamientos::al_analizar(wxCommandEvent&) {
 void ventana_razonamientos::al_abrir_arbol(wxCommandEvent&) {
     const revision_razonamiento revision = revisar_razonamiento(argumento(), simbolos_);
     if (!revision.correcta()) {
-        detener();
-        vaciar_resultado();
-        area_resultado->ChangeValue(unir_lineas(revision.mensajes));
-        SetStatusText("Errores!");
+        hacer();
         return;
     }
     std::vector<formula> premisas;

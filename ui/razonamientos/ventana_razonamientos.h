@@ -8,6 +8,14 @@
 //
 // Everything is worked out by the engine (resolver_razonamiento). Arguments over many variables
 // are worked out in the background (ui/comun/trabajo_de_fondo.h), with "Cancelar".
+//
+// Once a result is shown, every edit of the argument works it out again at once when that is
+// instant (the argument reads and is small enough for the window's thread); otherwise the result
+// stays under a line that says it is of the earlier sentences, until " Hacer ".
+// The argument is the student's work (ui/comun/trabajo_sin_guardar.h): unsaved while it differs
+// from the ".vrz" it would write and the one saved or opened last. Every change to the fields
+// can be undone (Ctrl+Z, "Deshacer") and redone (Ctrl+Y): typing, "Borrar", rows added and
+// removed, premises read from a ".vpl", an argument opened in their place.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -26,10 +34,12 @@
 
 #include "engine/razonamientos/resolucion_razonamiento.h"
 #include "ui/comun/fila_de_operadores.h"
+#include "ui/comun/resultado_anterior.h"
 #include "ui/comun/trabajo_de_fondo.h"
+#include "ui/comun/trabajo_sin_guardar.h"
 #include "ui/comun/vista_tabla.h"
 
-class ventana_razonamientos : public wxFrame {
+class ventana_razonamientos : public wxFrame, public trabajo_sin_guardar {
 public:
     explicit ventana_razonamientos(wxWindow* padre);
 
@@ -45,6 +55,10 @@ public:
     void anadir_premisa();
     void quitar_premisa(std::size_t fila);
     std::size_t num_premisas() const { return filas_.size(); }
+
+    // The fields as they were before the last change, and again after it.
+    void deshacer();
+    void rehacer();
 
     // What " Hacer " does: at once, or on the worker past this many variables.
     void hacer();
@@ -74,18 +88,22 @@ public:
     wxButton* boton_arbol;
     wxButton* boton_demostrar;
     wxTextCtrl* area_resultado;
+    aviso_resultado_anterior* aviso_anterior; // over the result while it is of earlier sentences
     wxNotebook* libro;
     wxCheckBox* casilla_solo_que_deciden;
     wxCheckBox* casilla_subexpresiones;
     wxButton* boton_siguiente;
     vista_tabla* vista;
     wxTextCtrl* texto_abreviada;
+    wxMenuItem* item_nuevo;
     wxMenuItem* item_abrir;
     wxMenuItem* item_guardar;
     wxMenuItem* item_premisas_vpl;
     wxMenuItem* item_exportar_html;
     wxMenuItem* item_exportar_csv;
     wxMenuItem* item_cerrar;
+    wxMenuItem* item_deshacer;
+    wxMenuItem* item_rehacer;
 
 private:
     // The constructor's parts: the menu bar and the status bar; the controls and their layout;
@@ -101,10 +119,21 @@ private:
     void recibir(razonamiento_resuelto r);
     void mostrar(razonamiento_resuelto r);
     void vaciar_resultado();
+    void sentencias_cambiadas();
     void detener();
     opciones_resolucion opciones() const;
+    // A step of the undo history: the fields as they are now. Typing on in the same field
+    // changes the last step instead of adding one.
+    void anotar(wxTextCtrl* escrito = nullptr);
+    void volver_a(const razonamiento& r);
+    void empezar_historia();
+
+    std::string trabajo_actual() const override;
+    bool guardar_trabajo() override;
+    void vaciar_trabajo() override;
 
     void al_hacer(wxCommandEvent&);
+    void al_editar(wxCommandEvent& ev);
     void al_borrar(wxCommandEvent&);
     void al_cancelar(wxCommandEvent&);
     void al_anadir(wxCommandEvent&);
@@ -130,6 +159,11 @@ private:
     wxFlexGridSizer* rejilla_premisas_ = nullptr;
     wxTextCtrl* ultimo_campo_ = nullptr; // the sentence field the keyboard was in last
     std::optional<razonamiento_resuelto> resultado_;
+    std::optional<razonamiento> argumento_resuelto_; // what the result shown, or worked out, is of
+    bool poniendo_ = false; // the fields are being filled by the window: their edits are ours
     std::shared_ptr<const tabla_razonamiento> tabla_; // shared with the view's model
-    trabajo_de_fondo calculo_; // last, so the first to go: its worker stops before the rest
+    std::vector<razonamiento> historia_;              // every state, the one shown at posicion_
+    std::size_t posicion_ = 0;
+    wxTextCtrl* escrito_ = nullptr; // the field of the last typing, or null
+    trabajo_de_fondo calculo_;      // last, so the first to go: its worker stops before the rest
 };
