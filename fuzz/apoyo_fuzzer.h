@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/archivos/archivo_de_lineas.h"
 #include "engine/archivos/codificacion_archivo.h"
 
 // Stops the run, naming the promise, when `condicion` does not hold: libFuzzer keeps the input.
@@ -21,8 +22,8 @@ inline void exigir(bool condicion, const char* que) {
 // `contenido`, what the file holds; `escribir` is the format's text of such a content. A refused
 // file has a message and nothing read; an accepted one has no message, and what it holds comes
 // back once written and read again, its texts `normalizado` to valid UTF-8 as every file of the
-// program is written, and unchanged by a second trip. What was read, or nothing when the file
-// was refused.
+// program is written, and unchanged by a second trip; the symbols a file says come back too. What
+// was read, or nothing when the file was refused.
 template <class Lectura, class Contenido>
 std::optional<Contenido>
 leido_ida_y_vuelta(const std::string& bytes, Lectura (*leer)(const std::string&),
@@ -47,5 +48,10 @@ leido_ida_y_vuelta(const std::string& bytes, Lectura (*leer)(const std::string&)
     exigir(iguales(otra.*contenido, normalizado(l.*contenido)), "ida y vuelta cambia");
     const Lectura tercera = ida_y_vuelta(otra.*contenido);
     exigir(tercera.ok && iguales(tercera.*contenido, otra.*contenido), "segunda vuelta cambia");
+    if (l.simbolos) {
+        const Lectura con_simbolos = leer(bytes_para_archivo(
+            con_linea_de_simbolos(escribir(l.*contenido, nullptr), *l.simbolos)));
+        exigir(con_simbolos.ok && con_simbolos.simbolos == l.simbolos, "los simbolos no vuelven");
+    }
     return l.*contenido;
 }

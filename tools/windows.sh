@@ -28,5 +28,6 @@ programa=$dir/veritabula-sin-simbolos.exe
 x86_64-w64-mingw32-strip -o "$programa" "$dir/veritabula.exe"
 instalador=$dir/VeritabulA-$version-instalador.exe
 makensis -V2 -DVERSION="$version" -DPROGRAMA="$programa" -DLICENCIA="$raiz/LICENSE" \
-    -DICONO="$dir/app/veritabula.ico" -DSALIDA="$instalador" packaging/windows/veritabula.nsi
+    -DICONO="$dir/app/veritabula.ico" -DSALIDA="$instalador" -DFUENTES="$dir" \
+    -DLICENCIA_FUENTES=/usr/share/doc/fonts-dejavu-core/copyright packaging/windows/veritabula.nsi
 echo "The installer: $instalador"

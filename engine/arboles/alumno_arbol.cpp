@@ -81,6 +81,13 @@ std::string arbol_del_alumno::justificacion(int linea) const {
     return justificacion_de(nodos_.at(static_cast<std::size_t>(linea - 1)));
 }
 
+void arbol_del_alumno::poner_simbolos(const simbolos_usuario& simbolos, bool ceros_y_unos) {
+    simbolos_ = simbolos;
+    ceros_y_unos_ = ceros_y_unos;
+    for (nodo_arbol& n : nodos_)
+        n.texto = escribir_formula(n.sentencia, simbolos_);
+}
+
 std::string arbol_del_alumno::texto_de_valuacion(int hoja) const {
     std::vector<formula> camino;
     for (int k = hoja - 1; k >= 0; k = nodos_[static_cast<std::size_t>(k)].padre)

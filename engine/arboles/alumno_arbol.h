@@ -65,6 +65,8 @@ public:
     movimiento_arbol siguiente_paso() const;
     // Makes a move given by siguiente_paso (or built by the window).
     respuesta_alumno aplicar(const movimiento_arbol& m);
+    // The same tree, every move kept, its lines and values written from now on in these.
+    void poner_simbolos(const simbolos_usuario& simbolos, bool ceros_y_unos);
 
     // The tree as it stands: lines in order, each with its parent; a closed branch's leaf holds
     // the pair the student chose. justificacion / rule names as in arbol_semantico.

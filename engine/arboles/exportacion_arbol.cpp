@@ -6,6 +6,7 @@
 
 #include "engine/logica/escapado.h"
 #include "engine/logica/escritura_formula.h"
+#include "engine/logica/letra_de_sentencias.h"
 
 namespace {
 
@@ -69,8 +70,9 @@ std::string dibujo_a_svg(const dibujo_arbol& d) {
     std::string t = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                     "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
                     numero(d.ancho) + "\" height=\"" + numero(d.alto) + "\" viewBox=\"0 0 " +
-                    numero(d.ancho) + " " + numero(d.alto) +
-                    "\" font-family=\"monospace\" font-size=\"13\">\n"
+                    numero(d.ancho) + " " + numero(d.alto) + "\" font-family=\"" +
+                    familia_css_de_sentencias +
+                    "\" font-size=\"13\">\n"
                     "<rect width=\"100%\" height=\"100%\" fill=\"white\"/>\n";
     for (const trazo_dibujo& l : d.trazos)
         t += "<line x1=\"" + numero(l.x1) + "\" y1=\"" + numero(l.y1) + "\" x2=\"" + numero(l.x2) +

@@ -6,9 +6,31 @@
 #include <system_error>
 
 #include "engine/archivos/archivo_completo.h"
+#include "engine/archivos/archivo_simbologia.h"
 #include "engine/archivos/codificacion_archivo.h"
 
 namespace {
+
+const std::string prefijo_simbolos = "Simbolos:";
+
+// The eight symbols of a symbols line, after its prefix: "" or what is wrong with them.
+std::string leer_simbolos(const std::string& linea, simbolos_usuario& simbolos) {
+    const std::string resto = despues_de(linea, prefijo_simbolos);
+    std::size_t p = 0;
+    for (std::size_t k = 0; k < simbolos.size(); ++k) {
+        if (k > 0 && p < resto.size() && resto[p] == ' ')
+            ++p;
+        if (!leer_corchetes(resto, p, simbolos[k]))
+            return "los simbolos del archivo no se entienden: se esperaban ocho, cada uno entre "
+                   "corchetes";
+    }
+    if (p != resto.size())
+        return "los simbolos del archivo no se entienden: hay algo despues del octavo";
+    const std::string problema = problema_de_simbologia(simbolos);
+    if (!problema.empty())
+        return "los simbolos del archivo no sirven: " + problema;
+    return "";
+}
 
 std::string demasiado_grande(const formato_de_lineas& f) {
     return std::string("El archivo es demasiado grande para ser ") + f.uno + " (mas de " +
@@ -56,9 +78,51 @@ std::string despues_de(const std::string& linea, const std::string& prefijo) {
     return linea.substr(p);
 }
 
+std::string entre_corchetes(const std::string& t) {
+    std::string r = "[";
+    for (char c : t) {
+        if (c == '\\' || c == ']')
+            r += '\\';
+        r += c;
+    }
+    return r + "]";
+}
+
+bool leer_corchetes(const std::string& t, std::size_t& p, std::string& texto) {
+    if (p >= t.size() || t[p] != '[')
+        return false;
+    texto.clear();
+    for (++p; p < t.size(); ++p) {
+        if (t[p] == ']') {
+            ++p;
+            return true;
+        }
+        if (t[p] == '\\') {
+            if (p + 1 >= t.size() || (t[p + 1] != '\\' && t[p + 1] != ']'))
+                return false;
+            ++p;
+        }
+        texto += t[p];
+    }
+    return false;
+}
+
+std::string con_linea_de_simbolos(const std::string& texto, const simbolos_usuario& simbolos) {
+    if (!problema_de_simbologia(simbolos).empty())
+        return texto;
+    std::string linea = prefijo_simbolos;
+    for (const std::string& s : simbolos)
+        linea += " " + entre_corchetes(s);
+    const std::size_t fin = texto.find('\n');
+    if (fin == std::string::npos)
+        return texto + "\n" + linea + "\n";
+    return texto.substr(0, fin + 1) + linea + "\n" + texto.substr(fin + 1);
+}
+
 std::string
 leer_lineas(const formato_de_lineas& f, const std::string& bytes,
-            const std::function<std::string(const std::string& linea, std::size_t numero)>& cada) {
+            const std::function<std::string(const std::string& linea, std::size_t numero)>& cada,
+            std::optional<simbolos_usuario>* simbolos) {
     if (bytes.size() > f.max_bytes)
         return demasiado_grande(f);
     const std::string texto = texto_de_archivo(bytes);
@@ -82,6 +146,17 @@ leer_lineas(const formato_de_lineas& f, const std::string& bytes,
         const std::string donde = "Linea " + std::to_string(numero) + ": ";
         if (linea.find('\r') != std::string::npos)
             return donde + f.retorno_de_carro;
+        if (simbolos && empieza_con(linea, prefijo_simbolos)) {
+            if (numero != 2)
+                return donde + "los simbolos del archivo van en la linea 2, justo despues de la "
+                               "primera";
+            simbolos_usuario leidos;
+            const std::string error = leer_simbolos(linea, leidos);
+            if (!error.empty())
+                return donde + error;
+            *simbolos = leidos;
+            continue;
+        }
         const std::string error = cada(linea, numero);
         if (!error.empty())
             return donde + error;
@@ -105,12 +180,14 @@ std::string leer_bytes_de_lineas(const formato_de_lineas& f, const std::string& 
 }
 
 guardado_archivo guardar_lineas(const formato_de_lineas& f, const std::string& ruta,
-                                const std::string& texto, const std::string& problema) {
+                                const std::string& texto, const std::string& problema,
+                                const simbolos_usuario* simbolos) {
     guardado_archivo g;
     g.mensaje = problema;
     if (!g.mensaje.empty())
         return g;
-    g.escritura = escribir_entero(ruta, bytes_para_archivo(texto));
+    g.escritura = escribir_entero(
+        ruta, bytes_para_archivo(simbolos ? con_linea_de_simbolos(texto, *simbolos) : texto));
     if (!g.escritura.ok())
         g.mensaje = std::string("No se pudo guardar ") + f.el + ": " + motivo_de(g.escritura);
     return g;

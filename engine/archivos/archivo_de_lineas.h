@@ -13,11 +13,20 @@
 // A format gives its lines' meaning; the frame gives the rest, with the same messages for every
 // format: a file too large, of a later version, of another kind or empty, a line that breaks a
 // rule ("Linea 3: ..."), a file that cannot be read or written.
+//
+// The sentences of a file are written in the operator symbols of the user who wrote it, and the
+// second line says which, each symbol between brackets, in slot order:
+//   Simbolos: [&] [!|] [|] [!&] [^] [->] [=] [~]
+// A file without that line (written before files said it, or by hand) is in whatever symbols
+// the reader uses now. Symbols that could not be told apart (one missing, two alike) are not
+// written: such a file is read as one without the line.
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/archivos/escritura_archivo.h"
+#include "engine/logica/simbolos_usuario.h"
 
 // What a format tells the frame about itself, for its messages.
 struct formato_de_lineas {
@@ -39,13 +48,26 @@ bool empieza_con(const std::string& linea, const std::string& prefijo);
 // What follows a line's prefix, without the one blank after it (which may be left out).
 std::string despues_de(const std::string& linea, const std::string& prefijo);
 
+// Text between brackets, with "\]" for "]" and "\\" for "\" inside: "[a\]b]" for "a]b".
+std::string entre_corchetes(const std::string& texto);
+// The text between brackets that starts at p (on the "["), moving p past the "]"; false when
+// there is no such text.
+bool leer_corchetes(const std::string& linea, std::size_t& p, std::string& texto);
+
+// The file's text with the symbols line put after its first line; the text as it was when the
+// symbols could not be told apart (problema_de_simbologia).
+std::string con_linea_de_simbolos(const std::string& texto, const simbolos_usuario& simbolos);
+
 // Reads the lines of a whole file's bytes: after the first line, checked against the format's
 // own, every line that is not empty goes to `cada` with its number (from 1) and without its line
 // end. `cada` answers "" or what is wrong with the line. Returns "" when the whole file was read,
-// or the message that refuses it.
+// or the message that refuses it. With `simbolos`, the format records its symbols: a symbols
+// line as the second line goes there (nothing stays there for a file without one), and one
+// anywhere else, or one that does not say eight symbols that can be told apart, refuses the file.
 std::string
 leer_lineas(const formato_de_lineas& f, const std::string& bytes,
-            const std::function<std::string(const std::string& linea, std::size_t numero)>& cada);
+            const std::function<std::string(const std::string& linea, std::size_t numero)>& cada,
+            std::optional<simbolos_usuario>* simbolos = nullptr);
 
 // The bytes of the file at `ruta`, into `bytes`. Returns "" or the message that refuses the file:
 // it cannot be read, is a folder, or is larger than the format takes.
@@ -81,18 +103,20 @@ struct guardado_archivo {
     resultado_escritura escritura; // the write's own result, when one was tried
     bool ok() const { return mensaje.empty(); }
 };
-// Replaces `ruta` with the file's text (engine text, before its encoding). With a `problema`
-// (the text could not be made: a sentence with a line break) nothing is written and that is the
-// message.
+// Replaces `ruta` with the file's text (engine text, before its encoding), with the symbols line
+// when `simbolos` are given. With a `problema` (the text could not be made: a sentence with a
+// line break) nothing is written and that is the message.
 guardado_archivo guardar_lineas(const formato_de_lineas& f, const std::string& ruta,
-                                const std::string& texto, const std::string& problema);
+                                const std::string& texto, const std::string& problema,
+                                const simbolos_usuario* simbolos = nullptr);
 // The same for a content and the format's `texto` of it, which says in its second argument why
 // the content cannot be kept in the file.
 template <class Contenido>
 guardado_archivo guardar_lineas(const formato_de_lineas& f, const std::string& ruta,
                                 const Contenido& contenido,
-                                std::string (*texto)(const Contenido&, std::string* problema)) {
+                                std::string (*texto)(const Contenido&, std::string* problema),
+                                const simbolos_usuario* simbolos = nullptr) {
     std::string problema;
     const std::string escrito = texto(contenido, &problema);
-    return guardar_lineas(f, ruta, escrito, problema);
+    return guardar_lineas(f, ruta, escrito, problema, simbolos);
 }

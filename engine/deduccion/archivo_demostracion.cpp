@@ -21,37 +21,6 @@ const formato_de_lineas formato = {
     max_bytes_archivo_demostracion,
 };
 
-std::string entre_corchetes(const std::string& t) {
-    std::string r = "[";
-    for (char c : t) {
-        if (c == '\\' || c == ']')
-            r += '\\';
-        r += c;
-    }
-    return r + "]";
-}
-
-// The text between brackets that starts at p (on the "["), moving p past the "]"; false when
-// there is no such text.
-bool leer_corchetes(const std::string& t, std::size_t& p, std::string& texto) {
-    if (p >= t.size() || t[p] != '[')
-        return false;
-    texto.clear();
-    for (++p; p < t.size(); ++p) {
-        if (t[p] == ']') {
-            ++p;
-            return true;
-        }
-        if (t[p] == '\\') {
-            if (p + 1 >= t.size() || (t[p + 1] != '\\' && t[p + 1] != ']'))
-                return false;
-            ++p;
-        }
-        texto += t[p];
-    }
-    return false;
-}
-
 // One "Linea: " line's depth, rule, citations and sentence; "" or what is wrong with it.
 std::string leer_linea(const std::string& resto, linea_demostracion& l) {
     std::size_t p = 0;
@@ -115,15 +84,17 @@ std::string texto_archivo_demostracion(const demostracion& d, std::string* probl
     return t;
 }
 
-guardado_demostracion guardar_demostracion(const demostracion& d, const std::string& ruta) {
-    return guardar_lineas(formato, ruta, d, texto_archivo_demostracion);
+guardado_demostracion guardar_demostracion(const demostracion& d, const std::string& ruta,
+                                           const simbolos_usuario* simbolos) {
+    return guardar_lineas(formato, ruta, d, texto_archivo_demostracion, simbolos);
 }
 
 lectura_demostracion leer_demostracion(const std::string& bytes) {
     lectura_demostracion r;
     std::size_t linea_conclusion = 0, linea_reglas = 0;
-    const std::string problema =
-        leer_lineas(formato, bytes, [&](const std::string& linea, std::size_t numero) {
+    const std::string problema = leer_lineas(
+        formato, bytes,
+        [&](const std::string& linea, std::size_t numero) {
             if (empieza_con(linea, prefijo_linea)) {
                 linea_demostracion l;
                 const std::string error = leer_linea(despues_de(linea, prefijo_linea), l);
@@ -153,7 +124,8 @@ lectura_demostracion leer_demostracion(const std::string& bytes) {
                 return "\"" + desconocida + "\" no es ninguna regla";
             r.prueba.reglas = *reglas;
             return std::string();
-        });
+        },
+        &r.simbolos);
     return lectura_terminada(std::move(r), problema);
 }
 

@@ -4,6 +4,7 @@
 // even write by hand.
 //
 //   VeritabulA deduccion 1
+//   Simbolos: [.] [#] [|] [?] [@] [>] [%] [-]
 //   Conclusion: p>r
 //   Reglas: R IC EC ID ED IO MP IB EB IN EN EFQ RAA DN Def
 //   Linea: 0 [Pr] [] p>q
@@ -13,7 +14,9 @@
 //   Linea: 1 [MP] [2, 4] r
 //   Linea: 0 [IO] [3-5] p>r
 //
-// The first line names the format and its version. Then, in any order among the proof's lines:
+// The first line names the format and its version; the second, the symbols its sentences are
+// written in (engine/archivos/archivo_de_lineas.h), a line that files written before it came
+// and those written by hand may lack. Then, in any order among the proof's lines:
 // the goal after "Conclusion: " (at most once; a proof without one has no such line), and the
 // allowed rules after "Reglas: " (at most once: their abbreviations separated by blanks; without
 // the line, the default set). Then each line of the proof, in order, after "Linea: ": its depth,
@@ -30,6 +33,7 @@
 // Reading never half-succeeds: a file that breaks any rule gives a Spanish message that says
 // where, and no proof.
 #include <cstddef>
+#include <optional>
 #include <string>
 
 #include "engine/archivos/archivo_de_lineas.h"
@@ -50,13 +54,16 @@ std::string con_extension_demostracion(const std::string& ruta);
 std::string texto_archivo_demostracion(const demostracion& d, std::string* problema = nullptr);
 
 using guardado_demostracion = guardado_archivo;
-// Replaces `ruta` with the proof. Nothing is written when the proof cannot be kept in the file.
-guardado_demostracion guardar_demostracion(const demostracion& d, const std::string& ruta);
+// Replaces `ruta` with the proof, its sentences said to be in `simbolos` when given. Nothing is
+// written when the proof cannot be kept in the file.
+guardado_demostracion guardar_demostracion(const demostracion& d, const std::string& ruta,
+                                           const simbolos_usuario* simbolos = nullptr);
 
 struct lectura_demostracion {
     bool ok = false;
-    demostracion prueba; // empty unless ok
-    std::string mensaje; // why the file is refused; "" when ok
+    demostracion prueba;                      // empty unless ok
+    std::string mensaje;                      // why the file is refused; "" when ok
+    std::optional<simbolos_usuario> simbolos; // what its sentences are written in, if it says
 };
 // The proof in the bytes of a whole file.
 lectura_demostracion leer_demostracion(const std::string& bytes);

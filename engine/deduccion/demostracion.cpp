@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/logica/cambio_de_simbolos.h"
 #include "engine/logica/escritura_formula.h"
 #include "engine/logica/lectura_formula.h"
 
@@ -837,4 +838,13 @@ std::string primer_contraejemplo(const razonamiento_resuelto& r) {
             valores += std::string(1, t.columna(c).variable) + "=" + t.caracter(fila, c);
         }
     return valores;
+}
+
+demostracion en_simbolos(const demostracion& d, const simbolos_usuario& antes,
+                         const simbolos_usuario& ahora) {
+    demostracion cambiada = d;
+    cambiada.conclusion = cambiar_simbolos(d.conclusion, antes, ahora);
+    for (linea_demostracion& l : cambiada.lineas)
+        l.sentencia = cambiar_simbolos(l.sentencia, antes, ahora);
+    return cambiada;
 }

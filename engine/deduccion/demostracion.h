@@ -66,6 +66,11 @@ struct demostracion {
     reglas_permitidas reglas = reglas_permitidas::por_defecto();
 };
 
+// The proof with its goal and every line's sentence written in `ahora` instead of `antes`
+// (cambiar_simbolos); rules and citations stay.
+demostracion en_simbolos(const demostracion& d, const simbolos_usuario& antes,
+                         const simbolos_usuario& ahora);
+
 // One cited item: a line (desde == hasta, rango false) or a subproof "desde-hasta".
 struct cita_demostracion {
     int desde = 0;

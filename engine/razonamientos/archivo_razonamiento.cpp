@@ -52,15 +52,17 @@ std::string texto_archivo_razonamiento(const razonamiento& r, std::string* probl
     return t;
 }
 
-guardado_razonamiento guardar_razonamiento(const razonamiento& r, const std::string& ruta) {
-    return guardar_lineas(formato, ruta, r, texto_archivo_razonamiento);
+guardado_razonamiento guardar_razonamiento(const razonamiento& r, const std::string& ruta,
+                                           const simbolos_usuario* simbolos) {
+    return guardar_lineas(formato, ruta, r, texto_archivo_razonamiento, simbolos);
 }
 
 lectura_razonamiento leer_razonamiento(const std::string& bytes) {
     lectura_razonamiento r;
     std::size_t linea_de_conclusion = 0;
-    const std::string problema =
-        leer_lineas(formato, bytes, [&](const std::string& linea, std::size_t numero) {
+    const std::string problema = leer_lineas(
+        formato, bytes,
+        [&](const std::string& linea, std::size_t numero) {
             if (empieza_con(linea, prefijo_premisa)) {
                 std::string premisa = despues_de(linea, prefijo_premisa);
                 if (!fila_en_blanco(premisa))
@@ -78,7 +80,8 @@ lectura_razonamiento leer_razonamiento(const std::string& bytes) {
             linea_de_conclusion = numero;
             r.argumento.conclusion = std::move(conclusion);
             return std::string();
-        });
+        },
+        &r.simbolos);
     return lectura_terminada(std::move(r), problema);
 }
 

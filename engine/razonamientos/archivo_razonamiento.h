@@ -4,11 +4,14 @@
 // and even write one by hand.
 //
 //   VeritabulA razonamiento 1
+//   Simbolos: [.] [#] [|] [?] [@] [>] [%] [-]
 //   Premisa: p>q
 //   Premisa: p
 //   Conclusion: q
 //
-// The first line names the format and its version. Then one line per sentence, in order: each
+// The first line names the format and its version; the second, the symbols its sentences are
+// written in (engine/archivos/archivo_de_lineas.h), a line that files written before it came
+// and those written by hand may lack. Then one line per sentence, in order: each
 // premise after "Premisa: ", the conclusion, at most one and anywhere among them, after
 // "Conclusion: "; the text runs to the end of the line, blanks included (the one blank after the
 // colon may be left out). Lines end in "\n" ("\r\n" is read too). Empty lines are skipped, and
@@ -21,6 +24,7 @@
 // Reading never half-succeeds: a file that breaks any rule gives a Spanish message that says
 // where, and no argument.
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,13 +44,16 @@ std::string con_extension_razonamiento(const std::string& ruta);
 std::string texto_archivo_razonamiento(const razonamiento& r, std::string* problema = nullptr);
 
 using guardado_razonamiento = guardado_archivo;
-// Replaces `ruta` with the argument. Nothing is written when a sentence holds a line break.
-guardado_razonamiento guardar_razonamiento(const razonamiento& r, const std::string& ruta);
+// Replaces `ruta` with the argument, its sentences said to be in `simbolos` when given. Nothing
+// is written when a sentence holds a line break.
+guardado_razonamiento guardar_razonamiento(const razonamiento& r, const std::string& ruta,
+                                           const simbolos_usuario* simbolos = nullptr);
 
 struct lectura_razonamiento {
     bool ok = false;
-    razonamiento argumento; // empty unless ok
-    std::string mensaje;    // why the file is refused; "" when ok
+    razonamiento argumento;                   // empty unless ok
+    std::string mensaje;                      // why the file is refused; "" when ok
+    std::optional<simbolos_usuario> simbolos; // what its sentences are written in, if it says
 };
 // The argument in the bytes of a whole file.
 lectura_razonamiento leer_razonamiento(const std::string& bytes);

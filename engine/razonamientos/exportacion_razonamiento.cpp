@@ -6,6 +6,7 @@
 #include "engine/archivos/codificacion_archivo.h"
 #include "engine/informes/copia_tabla.h"
 #include "engine/logica/escapado.h"
+#include "engine/logica/letra_de_sentencias.h"
 
 const char* const tinte_que_decide = "#F9D9A0";
 const char* const texto_de_marca = "si";
@@ -231,7 +232,10 @@ std::string razonamiento_como_latex(const tabla_razonamiento& t, const seleccion
 }
 
 std::string texto_html_razonamiento(const tabla_razonamiento& t, const veredicto_razonamiento& v) {
-    std::string b = "<html><head><title>Razonamiento</title></head><body><pre>";
+    // The sentences and the table in the face the windows show them in.
+    std::string b = std::string("<html><head><title>Razonamiento</title><style>pre, table { "
+                                "font-family: ") +
+                    familia_css_de_sentencias + "; }</style></head><body><pre>";
     for (const sentencia_razonamiento& s : t.sentencias()) {
         anadir_escapado_html(b, s.nombre() + ": " + s.texto);
         b += '\n';

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/razonamientos/razonamiento.h"
 
+#include "engine/logica/cambio_de_simbolos.h"
 #include "engine/logica/lectura_formula.h"
 
 const char* const mensaje_razonamiento_vacio =
@@ -66,4 +67,13 @@ revision_razonamiento revisar_razonamiento(const razonamiento& a,
 
 char letra_de_valor(bool valor, bool ceros_y_unos) {
     return ceros_y_unos ? (valor ? '1' : '0') : (valor ? 'V' : 'F');
+}
+
+razonamiento en_simbolos(const razonamiento& r, const simbolos_usuario& antes,
+                         const simbolos_usuario& ahora) {
+    razonamiento cambiado;
+    for (const std::string& p : r.premisas)
+        cambiado.premisas.push_back(cambiar_simbolos(p, antes, ahora));
+    cambiado.conclusion = cambiar_simbolos(r.conclusion, antes, ahora);
+    return cambiado;
 }

@@ -27,6 +27,10 @@ struct razonamiento {
     std::string conclusion;            // as typed; blank when the argument has none
 };
 
+// The argument with every sentence written in `ahora` instead of `antes` (cambiar_simbolos).
+razonamiento en_simbolos(const razonamiento& r, const simbolos_usuario& antes,
+                         const simbolos_usuario& ahora);
+
 enum class lugar_sentencia { premisa, conclusion };
 
 // A sentence of the argument that passed its check.

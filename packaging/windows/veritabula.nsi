@@ -1,7 +1,10 @@
 ; SPDX-License-Identifier: GPL-3.0-or-later
 ; The Windows installer: the program, its licence, a Start menu entry and an uninstaller, for the
 ; current user only, so that a student installs it without an administrator. tools/windows.sh
-; gives the definitions: VERSION, PROGRAMA, LICENCIA, ICONO, SALIDA.
+; gives the definitions: VERSION, PROGRAMA, LICENCIA, ICONO, SALIDA, and FUENTES (the build
+; folder, where the sentences' font files were copied from Debian's fonts-dejavu-core) with
+; LICENCIA_FUENTES (their licence). The program loads the font files from its own folder, for
+; itself alone: nothing is installed into Windows' fonts.
 ; A 64-bit installer for a 64-bit program (Debian builds NSIS with its amd64 stubs).
 Target amd64-unicode
 SetCompressor /SOLID lzma
@@ -78,6 +81,9 @@ Section
   SetOutPath "$INSTDIR"
   File "/oname=veritabula.exe" "${PROGRAMA}"
   File "/oname=LICENCIA.txt" "${LICENCIA}"
+  File "${FUENTES}/DejaVuSerif.ttf"
+  File "${FUENTES}/DejaVuSerif-Bold.ttf"
+  File "/oname=LICENCIA-DejaVu.txt" "${LICENCIA_FUENTES}"
   WriteUninstaller "$INSTDIR\desinstalar.exe"
 
   SetOutPath "$DOCUMENTS"
@@ -104,6 +110,9 @@ Section "Uninstall"
   SetShellVarContext current
   Delete "$INSTDIR\veritabula.exe"
   Delete "$INSTDIR\LICENCIA.txt"
+  Delete "$INSTDIR\DejaVuSerif.ttf"
+  Delete "$INSTDIR\DejaVuSerif-Bold.ttf"
+  Delete "$INSTDIR\LICENCIA-DejaVu.txt"
   Delete "$INSTDIR\desinstalar.exe"
   RMDir "$INSTDIR"
   Delete "$SMPROGRAMS\VeritabulA.lnk"

@@ -202,6 +202,8 @@ TEST(ArbolSemantico, LatexYSvg) {
     EXPECT_NE(svg.find("<svg"), std::string::npos);
     EXPECT_NE(svg.find("1. p&gt;q  (premisa 1)"), std::string::npos);
     EXPECT_NE(svg.find("O p=F, q=F"), std::string::npos);
+    EXPECT_NE(svg.find(" font-family=\"'DejaVu Serif', serif\" font-size=\"13\">"),
+              std::string::npos);
     EXPECT_EQ(svg.substr(svg.size() - 7), "</svg>\n");
 }
 

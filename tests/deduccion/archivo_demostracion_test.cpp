@@ -155,6 +155,44 @@ TEST(archivo_demostracion, guardar_no_escribe_lo_que_el_archivo_no_puede_guardar
     rmdir(carpeta.c_str());
 }
 
+// A proof saved in one set of symbols and opened in another is the same proof: it still checks
+// line by line, and a file written before files said their symbols reads as it always did.
+TEST(archivo_demostracion, guardada_con_unos_simbolos_se_abre_con_otros) {
+    const std::string carpeta = carpeta_temporal();
+    const std::string ruta = carpeta + "/simbolos.vdn";
+    const demostracion interna = prueba("Conclusion: -q|r\nLinea: 0 [Pr] [] p>r\n"
+                                        "Linea: 0 [Pr] [] p\nLinea: 0 [MP] [1, 2] r\n"
+                                        "Linea: 0 [ID] [3] -q|r\n");
+    ASSERT_TRUE(revisar_demostracion(interna, simbolos_del_programa()).completa);
+    const simbolos_usuario* juegos[] = {&simbolos_del_programa(), &simbolos_de_libro(),
+                                        &simbolos_de_teclado()};
+    for (const simbolos_usuario* de : juegos) {
+        const demostracion escrita = en_simbolos(interna, simbolos_del_programa(), *de);
+        ASSERT_TRUE(guardar_demostracion(escrita, ruta, de).ok());
+        const lectura_demostracion l = leer_archivo_demostracion(ruta);
+        ASSERT_TRUE(l.ok) << l.mensaje;
+        ASSERT_EQ(l.simbolos, *de);
+        EXPECT_TRUE(iguales(l.prueba, escrita));
+        for (const simbolos_usuario* a : juegos) {
+            const demostracion abierta = en_simbolos(l.prueba, *l.simbolos, *a);
+            EXPECT_EQ(abierta.conclusion, a_simbolos_usuario("-q|r", *a));
+            EXPECT_EQ(abierta.lineas[0].sentencia, a_simbolos_usuario("p>r", *a));
+            EXPECT_EQ(abierta.lineas[2].citas, "1, 2");
+            EXPECT_TRUE(revisar_demostracion(abierta, *a).completa);
+        }
+    }
+    const lectura_demostracion antigua =
+        leer_demostracion(std::string(cabecera_archivo_demostracion) + "\nLinea: 0 [Pr] [] p\n");
+    ASSERT_TRUE(antigua.ok);
+    EXPECT_FALSE(antigua.simbolos.has_value());
+    const lectura_demostracion danada =
+        leer_demostracion(std::string(cabecera_archivo_demostracion) + "\nSimbolos: [&]\n");
+    EXPECT_EQ(danada.mensaje, "Linea 2: los simbolos del archivo no se entienden: se esperaban "
+                              "ocho, cada uno entre corchetes");
+    std::remove(ruta.c_str());
+    rmdir(carpeta.c_str());
+}
+
 const char* const tollens = "Conclusion: -p\n"
                             "Linea: 0 [Pr] [] p>q\n"
                             "Linea: 0 [Pr] [] -q\n"

@@ -53,7 +53,8 @@ VENTANAS = {
         ("text", "Disjuncion Negativa", "Disjuncion Negativa"),
         ("text", "Disjuncion Exclusiva", "Disjuncion Exclusiva"),
         ("text", "Implicacion", "Implicacion"),
-        ("text", "Bidondicional", "Bidondicional"),
+        # The label shows "Bidondicional"; it and its field are read as "Bicondicional".
+        ("text", "Bicondicional", "Bicondicional"),
         ("text", "Negacion", "Negacion"),
         ("check box", "Usar ceros y unos", "Usar ceros y unos"),
         ("push button", "Listo!", None),

@@ -294,6 +294,11 @@ TEST_F(arboles, exportar_y_copiar_como_imagen) {
     const std::string pdf = leer_archivo(carpeta.archivo("arbol.pdf"));
     EXPECT_NE(pdf.find("/Type /Page"), std::string::npos);
     EXPECT_NE(pdf.find("/FontFile"), std::string::npos);
+    // The pictures are drawn in the sentences' face, the SVG names it for its reader.
+    EXPECT_NE(pdf.find("+DejaVuSerif"), std::string::npos) << "the embedded font";
+    EXPECT_NE(
+        leer_archivo(carpeta.archivo("arbol.svg")).find("font-family=\"'DejaVu Serif', serif\""),
+        std::string::npos);
     // Without an extension the filter's format is taken, and its extension added.
     wxTEST_DIALOG(pulsar(w->boton_exportar), esperar_archivo(carpeta.archivo("sin_extension")));
     EXPECT_EQ(leer_archivo(carpeta.archivo("sin_extension.png")).substr(1, 3), "PNG");

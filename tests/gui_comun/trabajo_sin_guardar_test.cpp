@@ -117,9 +117,7 @@ const herramienta herramientas[] = {
      },
      "arbol.png", wxString::FromUTF8("¿Guardar los cambios del arbol que esta haciendo?"),
      [](const std::string& bytes) { EXPECT_EQ(bytes.substr(1, 3), "PNG"); },
-     [](wxFrame* v) {
-         return arbol_de(v)->alumno() && arbol_de(v)->alumno()->nodos().size() == 3;
-     },
+     [](wxFrame* v) { return arbol_de(v)->alumno() && arbol_de(v)->alumno()->nodos().size() == 3; },
      [](wxFrame* v) {
          return arbol_de(v)->alumno() && arbol_de(v)->alumno()->nodos().size() == 1;
      }},
@@ -141,7 +139,7 @@ wxString sin_mnemonico(wxString etiqueta) {
 
 wxString titulo_sin_marca(wxFrame* v) {
     return v->GetTitle().StartsWith(trabajo_sin_guardar::marca) ? v->GetTitle().Mid(1)
-                                                                 : v->GetTitle();
+                                                                : v->GetTitle();
 }
 
 } // namespace

@@ -193,8 +193,16 @@ TEST_F(deduccion, el_color_de_la_linea_de_estado_es_el_de_sus_palabras) {
     };
     const paso pasos[] = {
         {"written whole", [] {}, true},
-        {"a wrong citation", [&] { w.escribir(2, {"q", "MP", "2, 2"}); }, false},
-        {"mended", [&] { w.escribir(2, {"q", "MP", "1, 2"}); }, true},
+        {"a wrong citation",
+         [&] {
+             w.escribir(2, {"q", "MP", "2, 2"});
+         },
+         false},
+        {"mended",
+         [&] {
+             w.escribir(2, {"q", "MP", "1, 2"});
+         },
+         true},
         {"another goal", [&] { w->campo_conclusion->SetValue("p"); }, false},
         {"undone", [&] { w->deshacer(); }, true},
         {"its last line gone", [&] { w->quitar_linea(2); }, false},
@@ -298,7 +306,8 @@ TEST_F(deduccion, guardar_abrir_y_un_archivo_malo) {
     const wxString ruta = carpeta.archivo("modus");
     wxTEST_DIALOG(elegir_menu(w, w->item_guardar), esperar_archivo(ruta));
     const std::string bytes = leer_archivo(ruta + ".vdn");
-    EXPECT_EQ(bytes, "VeritabulA deduccion 1\nConclusion: q\n"
+    EXPECT_EQ(bytes, "VeritabulA deduccion 1\nSimbolos: [.] [#] [|] [?] [@] [>] [%] [-]\n"
+                     "Conclusion: q\n"
                      "Reglas: Pr Sup R IC EC ID ED IO MP IB EB IN EN EFQ RAA DN Def\n"
                      "Linea: 0 [Pr] [] p>q\nLinea: 0 [Pr] [] p\nLinea: 0 [MP] [1, 2] q\n");
 

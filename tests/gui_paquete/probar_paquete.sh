@@ -3,7 +3,8 @@
 # Builds the Debian package from a build tree with cpack, unpacks it and checks what a student's
 # machine gets from it: the stripped program, the menu entry (valid, and starting the program in
 # the home folder), the icons, the AppStream description, the manual pages, the copyright and
-# changelog, and dependencies on runtime libraries only; and that lintian finds nothing to say.
+# changelog, and dependencies on runtime libraries and the sentences' font only; and that lintian
+# finds nothing to say.
 # Usage: probar_paquete.sh <cpack> <build folder> <source folder> <version of project()>
 set -eu
 cpack=$1
@@ -192,7 +193,8 @@ fi
 
 dpkg-deb -I "$deb" >"$tmp/control"
 depende=$(sed -n 's/^ Depends: //p' "$tmp/control")
-for biblioteca in libc6 libstdc++6 libwxbase3.2 libwxgtk3.2; do
+# The libraries, and the font package the sentences are shown in.
+for biblioteca in libc6 libstdc++6 libwxbase3.2 libwxgtk3.2 fonts-dejavu-core; do
     case ", $depende" in
         *", $biblioteca"*) ;;
         *) falla "Depends does not name $biblioteca: $depende" ;;

@@ -82,8 +82,8 @@ TEST_F(sentencias_editadas, un_argumento_pequeno_se_rehace_a_cada_cambio) {
     };
     for (const paso& p : pasos) {
         SCOPED_TRACE(p.texto);
-        wxTextCtrl* campo = p.campo < 0 ? w->campo_conclusion
-                                        : w->filas()[static_cast<std::size_t>(p.campo)].campo;
+        wxTextCtrl* campo =
+            p.campo < 0 ? w->campo_conclusion : w->filas()[static_cast<std::size_t>(p.campo)].campo;
         campo->SetFocus();
         campo->SetValue(p.texto);
         ASSERT_FALSE(w.lineas_del_resultado().empty());

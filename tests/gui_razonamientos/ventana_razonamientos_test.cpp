@@ -19,9 +19,9 @@
 #include "tests/support/prueba_principal.h"
 #include "tests/support/ventanas.h"
 #include "ui/arboles/ventana_arbol.h"
-#include "ui/deduccion/ventana_deduccion.h"
 #include "ui/comun/limite_de_campo.h"
 #include "ui/comun/texto_gui.h"
+#include "ui/deduccion/ventana_deduccion.h"
 
 class razonamientos : public ventana_principal {};
 
@@ -227,6 +227,7 @@ TEST_F(razonamientos, guardar_y_abrir_un_vrz) {
     const wxString ruta = carpeta.archivo("silogismo");
     wxTEST_DIALOG(elegir_menu(w, w->item_guardar), esperar_archivo(ruta));
     EXPECT_EQ(leer_archivo(ruta + ".vrz"), "VeritabulA razonamiento 1\n"
+                                           "Simbolos: [.] [#] [|] [?] [@] [>] [%] [-]\n"
                                            "Premisa: p>q\n"
                                            "Premisa: q>r\n"
                                            "Premisa: p\n"
@@ -401,11 +402,10 @@ TEST_F(razonamientos, escape_no_cierra_la_ventana_ni_las_que_abrio) {
     wxWeakRef<ventana_razonamientos> razonamientos = w.ventana;
     // The key as GTK delivers it: to the focused control, before the control sees it.
     pulsar_tecla_en_la_ventana(w->campo_conclusion, 'A');
-    for (wxWindow* foco : {static_cast<wxWindow*>(w->filas()[1].campo),
-                           static_cast<wxWindow*>(w->campo_conclusion),
-                           static_cast<wxWindow*>(arbol->lienzo),
-                           static_cast<wxWindow*>(arbol->campo_izquierda),
-                           static_cast<wxWindow*>(prueba->filas().back().sentencia)})
+    for (wxWindow* foco :
+         {static_cast<wxWindow*>(w->filas()[1].campo), static_cast<wxWindow*>(w->campo_conclusion),
+          static_cast<wxWindow*>(arbol->lienzo), static_cast<wxWindow*>(arbol->campo_izquierda),
+          static_cast<wxWindow*>(prueba->filas().back().sentencia)})
         pulsar_tecla_en_la_ventana(foco, WXK_ESCAPE);
     dejar_correr_eventos();
     ASSERT_TRUE(razonamientos && arbol && prueba);

@@ -81,8 +81,8 @@ TEST_F(ventana_principal, el_menu_archivo_de_cada_herramienta) {
     };
     const caso casos[] = {
         {mando_razonamientos::abrir(ventana),
-         {"&Nuevo\tCtrl+N", "&Abrir...\tCtrl+O", "&Guardar...\tCtrl+S", "&Premisas de un .vpl...", "",
-          "Exportar &HTML...", "Exportar &CSV...", "", "Ce&rrar\tCtrl+W"}},
+         {"&Nuevo\tCtrl+N", "&Abrir...\tCtrl+O", "&Guardar...\tCtrl+S", "&Premisas de un .vpl...",
+          "", "Exportar &HTML...", "Exportar &CSV...", "", "Ce&rrar\tCtrl+W"}},
         {mando_arboles::abrir(ventana, "p>q"),
          {"&Nuevo\tCtrl+N", "&Exportar...\tCtrl+E", "&Copiar como imagen", "", "Ce&rrar\tCtrl+W"}},
         {mando_deduccion::abrir(ventana),

@@ -18,6 +18,7 @@
 #include "tests/support/prueba_comparacion.h"
 #include "tests/support/prueba_principal.h"
 #include "tests/support/teclas_reales.h"
+#include "ui/comun/sigue_simbolos.h"
 
 namespace {
 
@@ -224,4 +225,20 @@ TEST_P(simbolos_tecleados, lo_que_escribe_un_metodo_de_entrada) {
     EXPECT_EQ(campo->GetValue(), wxString::FromUTF8(GetParam().tecleado));
     EXPECT_EQ(campo->GetInsertionPoint(), GetParam().cursor);
     EXPECT_EQ(deduccion->prueba().lineas[0].sentencia, GetParam().tecleado);
+}
+
+// An open window that follows a change of symbols labels its row with the new ones, and its
+// fields turn what is typed into them.
+TEST_F(con_ventana_principal, la_fila_y_el_teclado_siguen_un_cambio_de_simbolos) {
+    abrir("&\n!|\n|\n!&\n^\n->\n=\n~\n0\n");
+    esperar_a_la_vista(ventana);
+    mando_razonamientos razonamientos = mando_razonamientos::abrir(ventana);
+    ASSERT_NE(razonamientos.ventana, nullptr);
+    avisar_cambio_de_simbolos(simbolos_de_libro(), false);
+    EXPECT_EQ(razonamientos->operadores->botones()[5]->GetLabelText(), wxString::FromUTF8("→"));
+    esperar_a_la_vista(razonamientos);
+    razonamientos->Raise();
+    hacer_clic(razonamientos->campo_conclusion);
+    teclear("p->q");
+    EXPECT_EQ(razonamientos->campo_conclusion->GetValue(), wxString::FromUTF8("p→q"));
 }

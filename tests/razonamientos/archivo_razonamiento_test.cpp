@@ -2,6 +2,7 @@
 // The argument file: what it holds, round trips in both encodings, bad files refused with a
 // message, failed writes that leave the old file, and premises from a ".vpl".
 #include "engine/archivos/codificacion_archivo.h"
+#include "engine/logica/simbolos_usuario.h"
 #include "engine/razonamientos/archivo_razonamiento.h"
 
 #include <gtest/gtest.h>
@@ -150,6 +151,83 @@ TEST_F(archivo_razonamiento, lo_que_no_se_puede_guardar_deja_el_archivo_como_est
     EXPECT_FALSE(sin_carpeta.ok());
     EXPECT_EQ(sin_carpeta.escritura.fallo, fallo_escritura::ruta_invalida);
     EXPECT_EQ(sin_carpeta.mensaje, "No se pudo guardar el razonamiento: la carpeta no existe");
+}
+
+// A file says the symbols it was written in, right after its first line; opened under other
+// symbols its sentences come out in those, meaning what they meant. Files without the line
+// (every file written before it) are read as before, in whatever symbols are in use.
+TEST_F(archivo_razonamiento, guarda_sus_simbolos_y_se_abre_con_otros) {
+    const std::vector<const simbolos_usuario*> juegos = {
+        &simbolos_del_programa(), &simbolos_de_libro(), &simbolos_de_teclado()};
+    const razonamiento interno{{"(p>q).(q>r)", "-r", ""}, "-p"};
+    for (const simbolos_usuario* de : juegos) {
+        const razonamiento escrito = en_simbolos(interno, simbolos_del_programa(), *de);
+        const std::string archivo = ruta("juego.vrz");
+        ASSERT_TRUE(guardar_razonamiento(escrito, archivo, de).ok());
+        const lectura_razonamiento l = leer_archivo_razonamiento(archivo);
+        ASSERT_TRUE(l.ok) << l.mensaje;
+        ASSERT_TRUE(l.simbolos.has_value());
+        EXPECT_EQ(*l.simbolos, *de);
+        EXPECT_EQ(l.argumento.premisas,
+                  (std::vector<std::string>{escrito.premisas[0], escrito.premisas[1]}));
+        for (const simbolos_usuario* a : juegos) {
+            const razonamiento abierto = en_simbolos(l.argumento, *l.simbolos, *a);
+            EXPECT_EQ(abierto.premisas,
+                      (std::vector<std::string>{a_simbolos_usuario("(p>q).(q>r)", *a),
+                                                a_simbolos_usuario("-r", *a)}));
+            EXPECT_EQ(abierto.conclusion, a_simbolos_usuario("-p", *a));
+        }
+    }
+    // A symbol holding "]" or "\\" goes escaped, and comes back whole.
+    simbolos_usuario con_corchete = simbolos_del_programa();
+    con_corchete[0] = "]";
+    con_corchete[2] = "\\/";
+    ASSERT_TRUE(guardar_razonamiento({{"p]q"}, ""}, ruta("corchete.vrz"), &con_corchete).ok());
+    EXPECT_EQ(leer_bytes(ruta("corchete.vrz")),
+              con_fin_de_linea(cabecera + "Simbolos: [\\]] [#] [\\\\/] [?] [@] [>] [%] [-]\n" +
+                               "Premisa: p]q\n"));
+    EXPECT_EQ(leer_archivo_razonamiento(ruta("corchete.vrz")).simbolos, con_corchete);
+
+    // Symbols that cannot be told apart (none chosen yet) are not written: such a file reads as
+    // one written before.
+    const simbolos_usuario vacios{};
+    ASSERT_TRUE(guardar_razonamiento({{"p"}, ""}, ruta("vacios.vrz"), &vacios).ok());
+    EXPECT_EQ(leer_bytes(ruta("vacios.vrz")), con_fin_de_linea(cabecera + "Premisa: p\n"));
+    const lectura_razonamiento antiguo = leer_razonamiento(cabecera + "Premisa: p>q\n");
+    ASSERT_TRUE(antiguo.ok);
+    EXPECT_FALSE(antiguo.simbolos.has_value());
+    EXPECT_EQ(antiguo.argumento.premisas, std::vector<std::string>{"p>q"});
+}
+
+TEST(archivo_razonamiento_simbolos, una_linea_de_simbolos_danada_rechaza_el_archivo) {
+    const std::string no_se_entienden = "Linea 2: los simbolos del archivo no se entienden: se "
+                                        "esperaban ocho, cada uno entre corchetes";
+    struct caso {
+        std::string simbolos;
+        std::string mensaje;
+    };
+    const caso casos[] = {
+        {"Simbolos: [&] [|]", no_se_entienden},
+        {"Simbolos:", no_se_entienden},
+        {"Simbolos: [&] [!|] [|] [!&] [^] [->] [=] [~", no_se_entienden},
+        {"Simbolos: [&] [!|] [|] [!&] [^] [->] [=] [\\~]", no_se_entienden},
+        {"Simbolos: [&] [!|] [|] [!&] [^] [->] [=] [~] [x]",
+         "Linea 2: los simbolos del archivo no se entienden: hay algo despues del octavo"},
+        {"Simbolos: [&] [!|] [|] [!&] [^] [->] [&] [~]",
+         "Linea 2: los simbolos del archivo no sirven: Conjuncion y Bicondicional tienen el "
+         "mismo simbolo (\"&\")"},
+        {"Simbolos: [&] [!|] [|] [!&] [^] [->] [=] []",
+         "Linea 2: los simbolos del archivo no sirven: falta el simbolo de Negacion"},
+        {"Premisa: p\nSimbolos: [&] [!|] [|] [!&] [^] [->] [=] [~]",
+         "Linea 3: los simbolos del archivo van en la linea 2, justo despues de la primera"},
+    };
+    for (const caso& c : casos) {
+        SCOPED_TRACE(c.simbolos);
+        const lectura_razonamiento l = leer_razonamiento(cabecera + c.simbolos + "\nPremisa: p\n");
+        EXPECT_FALSE(l.ok);
+        EXPECT_EQ(l.mensaje, c.mensaje);
+        EXPECT_FALSE(l.simbolos.has_value());
+    }
 }
 
 TEST(premisas_de_vpl, cada_registro_una_premisa) {

@@ -107,6 +107,10 @@ TEST(exportacion_razonamiento, la_pagina_escapa_lo_del_usuario) {
               std::string::npos)
         << pagina;
     EXPECT_NE(pagina.find("<th>Premisa 1: p&lt;&amp;&gt;q</th>"), std::string::npos);
+    // Shown in the face the windows show sentences in, where the reader has it.
+    EXPECT_NE(pagina.find("<head><title>Razonamiento</title><style>pre, table { font-family: "
+                          "'DejaVu Serif', serif; }</style></head>"),
+              std::string::npos);
     EXPECT_EQ(pagina.find("p<&>q"), std::string::npos);
 }
 

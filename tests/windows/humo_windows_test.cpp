@@ -1,11 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program as a student first meets it on Windows, through the real window: the first start
 // asks for symbols, a sentence is analysed, the report and the files land with Windows' line
-// ending, a ".vpl" is written and read back, the analysis exported, the window closed.
+// ending, a ".vpl" is written and read back, the analysis exported, the window closed. And the
+// sentences' font, which Windows lacks, loaded from beside the program.
 #include <wx/app.h>
+#include <wx/filename.h>
+#include <wx/stdpaths.h>
 
+#include "engine/logica/letra_de_sentencias.h"
+#include "engine/logica/simbolos_usuario.h"
 #include "tests/support/dialogos.h"
+#include "tests/support/glifos.h"
 #include "tests/support/gui.h"
+#include "ui/comun/fuente_de_sentencias.h"
 #include "ui/principal/confirmar_bin.h"
 #include "ui/principal/eventos.h"
 #include "ui/simbolos/eventos_selector.h"
@@ -42,6 +49,7 @@ TEST(programa_en_windows, primer_arranque_analisis_archivos_y_cierre) {
     eventos* ventana = new eventos();
     ASSERT_TRUE(selector.usado) << "the first start asks for the symbols";
     EXPECT_EQ(ventana->boton_conjuncion->GetLabelText(), "Conjuncion (&)");
+    EXPECT_EQ(ventana->campo_sentencia->GetFont().GetFaceName().utf8_string(), cara_de_sentencias);
     const std::string simbologia = leer_archivo("simbologia");
     EXPECT_TRUE(con_fin_de_windows(simbologia));
     EXPECT_EQ(simbologia.substr(0, 6), "&\r\n#\r\n");
@@ -79,4 +87,31 @@ TEST(programa_en_windows, primer_arranque_analisis_archivos_y_cierre) {
     elegir_menu(ventana, ventana->item_salir);
     dejar_correr_eventos();
     EXPECT_TRUE(wxTopLevelWindows.empty()) << "\"Salir\" closes the window";
+}
+
+// The face's two files are beside the test program, as the installer puts them beside the
+// program; with them, each textbook symbol has a glyph of its own, not the box of a missing one,
+// and looks different from the ASCII character it could pass for.
+TEST(programa_en_windows, las_sentencias_en_la_letra_que_lleva_el_programa) {
+    const wxString carpeta = wxFileName(wxStandardPaths::Get().GetExecutablePath()).GetPath();
+    EXPECT_EQ(cargar_fuentes_de(carpeta), 2);
+    EXPECT_EQ(cargar_fuentes_de(wxFileName(carpeta, "no_hay").GetFullPath()), 0);
+
+    auto* marco = new wxFrame(nullptr, wxID_ANY, "letra");
+    const wxFont letra = fuente_de_sentencias(marco);
+    EXPECT_EQ(letra.GetFaceName().utf8_string(), cara_de_sentencias);
+    const wxImage caja = texto_dibujado(caracter_sin_glifo, letra);
+    const std::string parecidos[8] = {"^", "", "v", "", "", "", "", "-"};
+    for (std::size_t k = 0; k < simbolos_de_libro().size(); ++k) {
+        SCOPED_TRACE(simbolos_de_libro()[k]);
+        const wxImage dibujo = texto_dibujado(wxString::FromUTF8(simbolos_de_libro()[k]), letra);
+        EXPECT_GT(pixeles_con_tinta(dibujo), 0);
+        EXPECT_FALSE(mismos_pixeles(dibujo, caja)) << "drawn as a missing glyph";
+        if (!parecidos[k].empty()) {
+            EXPECT_GT(tinta_distinta(dibujo, texto_dibujado(parecidos[k], letra)), 0.55)
+                << "looks like " << parecidos[k];
+        }
+    }
+    marco->Destroy();
+    dejar_correr_eventos();
 }

@@ -6,7 +6,7 @@
 set -eu
 if [ "$(id -u)" -eq 0 ]; then sudo=""; else sudo="sudo"; fi
 
-paquetes="g++-mingw-w64-x86-64-posix ccache nsis wine wine64 dpkg-dev cmake ninja-build make imagemagick xvfb xauth x11-utils libgtest-dev"
+paquetes="g++-mingw-w64-x86-64-posix ccache nsis wine wine64 dpkg-dev cmake ninja-build make imagemagick xvfb xauth x11-utils libgtest-dev fonts-dejavu-core"
 faltan=""
 for p in $paquetes; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || faltan="$faltan $p"

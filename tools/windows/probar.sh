@@ -65,7 +65,7 @@ instalador=$1
 wine "$instalador" /S
 wineserver -w
 instalado="$local_app/Programs/VeritabulA"
-for f in veritabula.exe LICENCIA.txt desinstalar.exe; do
+for f in veritabula.exe LICENCIA.txt desinstalar.exe DejaVuSerif.ttf DejaVuSerif-Bold.ttf LICENCIA-DejaVu.txt; do
     [ -f "$instalado/$f" ] || falla "the installer did not put $f in $instalado"
 done
 [ -f "$inicio_menu/VeritabulA.lnk" ] || falla "no Start menu entry"

@@ -11,6 +11,7 @@
 
 #include "ui/comun/accesible.h"
 #include "ui/comun/colores_tema.h"
+#include "ui/comun/fuente_de_sentencias.h"
 #include "ui/comun/teclas.h"
 #include "ui/comun/texto_gui.h"
 #include "ui/comun/tinta_cairo.h"
@@ -37,6 +38,8 @@ lienzo_arbol::lienzo_arbol(wxWindow* padre)
     : wxScrolledWindow(padre, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                        wxHSCROLL | wxVSCROLL | wxWANTS_CHARS | wxBORDER_THEME) {
     SetBackgroundStyle(wxBG_STYLE_PAINT);
+    // The tree's lines are sentences, and its pictures are painted in the canvas's font.
+    poner_fuente_de_sentencias(this);
     SetScrollRate(10, 10);
     Bind(wxEVT_PAINT, &lienzo_arbol::al_pintar, this);
     Bind(wxEVT_KEY_DOWN, &lienzo_arbol::al_pulsar_tecla, this);

@@ -22,6 +22,8 @@
 #include "ui/comun/accesible.h"
 #include "ui/comun/aviso_escritura.h"
 #include "ui/comun/fondo.h"
+#include "ui/comun/fuente_de_sentencias.h"
+#include "ui/comun/limite_de_campo.h"
 #include "ui/comun/menus.h"
 #include "ui/comun/selector_de_archivos.h"
 #include "ui/comun/tamano.h"
@@ -164,6 +166,7 @@ void ventana_arbol::crear_controles() {
     texto_linea = new wxTextCtrl(fondo, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
                                  wxTE_READONLY);
     texto_linea->SetName("Linea seleccionada");
+    poner_fuente_de_sentencias(texto_linea);
     nombrar(texto_linea, "Linea seleccionada");
     columna->Add(texto_linea, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 5);
     texto_conclusion =
@@ -193,6 +196,7 @@ void ventana_arbol::crear_panel_alumno(wxWindow* fondo) {
         auto* campo = new wxTextCtrl(panel_alumno, wxID_ANY, wxEmptyString, wxDefaultPosition,
                                      wxSize(160, -1), wxTE_PROCESS_ENTER);
         campo->SetName(nombre);
+        poner_fuente_de_sentencias(campo);
         etiquetar(campo, etiqueta, nombre);
         campo->SetToolTip(ayuda);
         filaA->Add(campo, 1, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
@@ -286,9 +290,30 @@ void ventana_arbol::enlazar_eventos() {
 }
 
 void ventana_arbol::poner_simbolos(const simbolos_usuario& simbolos, bool ceros_y_unos) {
+    const bool otros = simbolos != simbolos_ || ceros_y_unos != ceros_y_unos_;
+    for (wxTextCtrl* campo : {campo_izquierda, campo_derecha})
+        reescribir_campo(campo, simbolos_, simbolos, max_caracteres_sentencia);
     simbolos_ = simbolos;
     ceros_y_unos_ = ceros_y_unos;
     operadores->poner_simbolos(simbolos);
+    if (otros && !raices_.empty())
+        dibujar_en_otros_simbolos();
+}
+
+void ventana_arbol::dibujar_en_otros_simbolos() {
+    // The program's tree is built again from the same roots; the student's is not built again,
+    // since its moves are the student's work.
+    std::optional<arbol_del_alumno> alumno = std::move(alumno_);
+    alumno_.reset();
+    const int pasos = pasos_;
+    construir(clase_, raices_);
+    alumno_ = std::move(alumno);
+    if (alumno_)
+        alumno_->poner_simbolos(simbolos_, ceros_y_unos_);
+    if (arbol_ && pasos >= 0)
+        ir_al_paso(pasos);
+    else
+        redibujar();
 }
 
 void ventana_arbol::mostrar_sentencia(const formula& sentencia) {

@@ -46,15 +46,21 @@
 #include "ui/arboles/lienzo_arbol.h"
 #include "ui/comun/fila_de_operadores.h"
 #include "ui/comun/resultado_anterior.h"
+#include "ui/comun/sigue_simbolos.h"
 #include "ui/comun/trabajo_de_fondo.h"
 #include "ui/comun/trabajo_sin_guardar.h"
 
-class ventana_arbol : public wxFrame, public trabajo_sin_guardar {
+class ventana_arbol : public wxFrame, public trabajo_sin_guardar, public sigue_simbolos {
 public:
     explicit ventana_arbol(wxWindow* padre);
 
-    // The symbols the lines are written in, and whether values are "1"/"0".
+    // The symbols the lines are written in, and whether values are "1"/"0". A tree shown is
+    // drawn again in them, at the step it was at; the student's tree keeps every move, and what
+    // the student was typing is written again.
     void poner_simbolos(const simbolos_usuario& simbolos, bool ceros_y_unos);
+    void seguir_simbolos(const simbolos_usuario& simbolos, bool ceros_y_unos) override {
+        poner_simbolos(simbolos, ceros_y_unos);
+    }
     // The tree of one sentence; the question is the one chosen above the canvas ("¿Es
     // tautologia?" by default), and choosing the other builds the other tree.
     void mostrar_sentencia(const formula& sentencia);
@@ -127,6 +133,8 @@ private:
     void enlazar_eventos();
 
     void construir(clase_arbol clase, std::vector<raiz_arbol> raices);
+    // The tree shown, in the symbols just given.
+    void dibujar_en_otros_simbolos();
     void recibir(arbol_semantico a);
     void detener();
     static wxString aviso_limite();

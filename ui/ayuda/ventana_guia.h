@@ -12,8 +12,9 @@
 #include <wx/html/htmlwin.h>
 
 #include "ui/ayuda/contenido_guia.h"
+#include "ui/comun/sigue_simbolos.h"
 
-class ventana_guia : public wxFrame {
+class ventana_guia : public wxFrame, public sigue_simbolos {
 public:
     // `cargar_ejemplo` receives an example's sentence (8-bit text in the user's symbols) when
     // the student clicks it.
@@ -22,6 +23,7 @@ public:
 
     // Shows the guide written with these symbols (after "Modificar simbologia").
     void mostrar(const simbolos_usuario& simbolos);
+    void seguir_simbolos(const simbolos_usuario& simbolos, bool) override { mostrar(simbolos); }
 
     guia::contenido contenido; // what the page shows now
 

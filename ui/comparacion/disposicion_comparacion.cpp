@@ -8,6 +8,7 @@
 
 #include "ui/comun/accesible.h"
 #include "ui/comun/conexiones.h"
+#include "ui/comun/fuente_de_sentencias.h"
 #include "ui/comun/limite_de_campo.h"
 #include "ui/comun/tamano.h"
 
@@ -28,6 +29,7 @@ wxBoxSizer* fila_de_sentencia(wxDialog* dialogo, wxChoice*& lista, wxTextCtrl*& 
     // Enter in a field runs the test, as " Hacer " does in the main window.
     campo = new wxTextCtrl(dialogo, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
                            wxTE_PROCESS_ENTER);
+    poner_fuente_de_sentencias(campo);
     campo->SetMinSize(wxSize(campo->GetCharWidth() * caracteres_de_campo, -1));
     campo->SetMaxLength(max_caracteres_sentencia);
     fila->Add(campo, 1, wxALL, 5);
@@ -79,6 +81,7 @@ void disposicion_comparacion::crear_controles(int banderas_fila1, int banderas_f
     area_resultado = new wxRichTextCtrl(
         dialogo, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
         wxRE_READONLY | wxVSCROLL | wxHSCROLL | wxSUNKEN_BORDER | wxNO_BORDER | wxWANTS_CHARS);
+    poner_fuente_de_sentencias(area_resultado);
     area_resultado->SetMinSize(wxSize(-1, area_resultado->GetCharHeight() * lineas_de_resultado));
     fila_area->Add(area_resultado, 1, wxEXPAND | wxALL, 5);
     vertical->Add(fila_area, 1, wxEXPAND, 5);

@@ -11,18 +11,19 @@
 
 #include "engine/logica/escritura_con_teclado.h"
 #include "ui/comun/accesible.h"
+#include "ui/comun/fuente_de_sentencias.h"
 #include "ui/comun/simbolos_al_teclear.h"
 #include "ui/comun/texto_gui.h"
 
 namespace {
 
 // A button for one sign: GTK's themes give a button with text the padding of a word, which
-// would make the row wider than the window's column on a small screen.
+// would make the row wider than the window's column, and taller than a small screen spares.
 void boton_estrecho([[maybe_unused]] wxButton* b) {
 #ifdef __WXGTK__
     static GtkCssProvider* const estilo = [] {
         GtkCssProvider* p = gtk_css_provider_new();
-        gtk_css_provider_load_from_data(p, "button { padding-left: 4px; padding-right: 4px; }", -1,
+        gtk_css_provider_load_from_data(p, "button { padding: 0 4px; min-height: 20px; }", -1,
                                         nullptr);
         return p;
     }();
@@ -55,6 +56,8 @@ fila_de_operadores::fila_de_operadores(wxWindow* padre) : wxPanel(padre, wxID_AN
         gtk_widget_set_can_focus(b->GetHandle(), FALSE);
 #endif
         boton_estrecho(b);
+        // Drawn as the fields draw the symbols, so that "∨" is no letter v.
+        poner_fuente_de_sentencias(b);
         b->Bind(wxEVT_BUTTON, [this, ranura](wxCommandEvent&) { insertar(ranura); });
         fila->Add(b, 0, wxRIGHT, 2);
         botones_[ranura] = b;

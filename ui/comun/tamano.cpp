@@ -89,12 +89,13 @@ void mantener_el_contenido(wxTopLevelWindow* ventana) {
     crecer_hasta_el_contenido(ventana);
     caber_en_la_pantalla(ventana);
     // The minimum is handed to the window manager as an outer size; once the frame is known,
-    // the same client minimum gives the right one.
+    // the same client minimum gives the right one. The content may have grown since it was
+    // built: GTK sizes a field in a font of its own (the sentences') only once it is realized.
     ventana->Bind(wxEVT_SHOW, [ventana](wxShowEvent& evento) {
         evento.Skip();
         if (!evento.IsShown() || !ventana->GetSizer())
             return;
-        fijar_minimo(ventana);
+        crecer_hasta_el_contenido(ventana);
         caber_en_la_pantalla(ventana);
     });
     // A window manager frames a window after it is shown, and the title bar it adds can push the

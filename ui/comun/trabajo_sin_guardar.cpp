@@ -19,12 +19,16 @@ trabajo_sin_guardar::trabajo_sin_guardar(wxFrame* ventana, const wxString& de_qu
     preguntar_al_cerrar(ventana_);
 }
 
+// A window emptied (every field cleared, "Borrar") has nothing to lose, whatever was saved last.
 bool trabajo_sin_guardar::sin_guardar() const {
-    return trabajo_actual() != guardado_;
+    const std::string actual = trabajo_actual();
+    return actual != guardado_ && !(vacio_ && actual == *vacio_);
 }
 
 void trabajo_sin_guardar::dar_por_guardado() {
     guardado_ = trabajo_actual();
+    if (!vacio_)
+        vacio_ = guardado_;
     revisar_titulo();
 }
 

@@ -5,18 +5,20 @@
 // and says what its work is (`trabajo_actual`: the work as it would be written, compared with what
 // was written or opened last) and how it is saved (`guardar_trabajo`).
 //
-// While the work differs from the one saved, opened or started last, the title begins with "*".
+// While the work differs from the one saved, opened or started last, and the window is not empty,
+// the title begins with "*".
 // Closing the window in any way that can be refused (its close box, "Cerrar", Ctrl+W, the main
 // window leaving) first asks "Guardar", "No guardar" or "Cancelar" of it and of every window it
 // opened that holds work of its own, as they would all go with it; so does "Nuevo", which then
 // empties the window (`vaciar_trabajo`), and so does the window before a file it has read takes
 // the place of its work. Escape never closes such a window: it leaves menus and
 // dialogs only.
+#include <optional>
 #include <string>
 
 #include <wx/frame.h>
-#include <wx/toplevel.h>
 #include <wx/string.h>
+#include <wx/toplevel.h>
 
 class trabajo_sin_guardar {
 public:
@@ -62,6 +64,7 @@ private:
     wxString titulo_; // without the mark
     wxString de_que_;
     std::string guardado_;
+    std::optional<std::string> vacio_; // the work of the window as it opened, empty
 };
 
 // Asks every window with unsaved work that goes when `ventana` does (itself and the windows under

@@ -14,6 +14,7 @@
 
 #include "ui/comun/accesible.h"
 #include "ui/comun/colores_tema.h"
+#include "ui/comun/fuente_de_sentencias.h"
 #include "ui/comun/teclas.h"
 #include "ui/comun/texto_gui.h"
 #include "ui/comun/tinta_cairo.h"
@@ -125,6 +126,10 @@ vista_tabla::vista_tabla(wxWindow* padre, wxWindowID id)
     : wxWindow(padre, id, wxDefaultPosition, wxDefaultSize,
                wxWANTS_CHARS | wxVSCROLL | wxHSCROLL | wxFULL_REPAINT_ON_RESIZE | wxBORDER_NONE) {
     SetBackgroundStyle(wxBG_STYLE_PAINT);
+    letra_franja_ = GetFont();
+    GetTextExtent("0", &ancho_digito_, nullptr, nullptr, nullptr, &letra_franja_);
+    GetTextExtent("fila", &ancho_fila_, nullptr, nullptr, nullptr, &letra_franja_);
+    poner_fuente_de_sentencias(this);
     Bind(wxEVT_PAINT, &vista_tabla::al_pintar, this);
     Bind(wxEVT_SIZE, &vista_tabla::al_cambiar_tamano, this);
     for (const auto& t :
@@ -358,18 +363,17 @@ void vista_tabla::medir() {
     alto_fila_ = alto_texto + 2 * relleno_;
 
     // Digits are equally wide in the toolkit's fonts, so numbers align right without
-    // measuring each.
-    ancho_digito_ = medida("0").x;
+    // measuring each (ancho_digito_).
     const int digitos = static_cast<int>(std::to_string(std::max(total_, 1)).size());
     ancho_signo_ = 0;
     if (!signo_.empty()) {
         int ancho = 0, alto = 0;
-        const wxFont negrita = GetFont().Bold();
+        const wxFont negrita = letra_franja_.Bold();
         GetTextExtent(signo_, &ancho, &alto, nullptr, nullptr, &negrita);
         ancho_signo_ = ancho + relleno_;
     }
     ancho_numeros_ =
-        std::max(ancho_signo_ + digitos * ancho_digito_, medida("fila").x) + 2 * relleno_ + 1;
+        std::max(ancho_signo_ + digitos * ancho_digito_, ancho_fila_) + 2 * relleno_ + 1;
 }
 
 int vista_tabla::filas_enteras() const {
@@ -764,12 +768,13 @@ void vista_tabla::dibujar(wxDC& dc, const wxRect& area) const {
     dc.DrawRectangle(0, 0, ancho_numeros_ - 1, fin);
     dc.SetBrush(wxBrush(borde_numeros));
     dc.DrawRectangle(ancho_numeros_ - 1, 0, 1, fin);
+    dc.SetFont(letra_franja_);
     dc.SetTextForeground(texto_numeros);
     dc.DrawText("fila", relleno_, espacio_ + relleno_);
     // Right-aligned, those of selected rows in black; each row's own number, whatever rows are
     // hidden.
     const int derecha = ancho_numeros_ - 1 - relleno_;
-    tinta_cairo digitos(dc, GetFont(), "0123456789");
+    tinta_cairo digitos(dc, letra_franja_, "0123456789");
     for (int pasada = 0; pasada < 2; ++pasada) {
         const bool seleccionadas = pasada == 1;
         dc.SetTextForeground(seleccionadas ? negro : texto_numeros);
@@ -797,7 +802,7 @@ void vista_tabla::dibujar(wxDC& dc, const wxRect& area) const {
     // the tint cannot (a screen in grey, a printout, an eye that does not see it).
     if (marcadas_.empty())
         return;
-    dc.SetFont(GetFont().Bold());
+    dc.SetFont(letra_franja_.Bold());
     dc.SetTextForeground(negro);
     for (int f = desde_fila; f <= hasta_fila; ++f)
         if (solo_marcadas_ || marcada(f))

@@ -190,6 +190,10 @@ private:
     int ancho_total_ = 0;   // all the columns with their gaps
     std::vector<int> izquierda_, ancho_, x_cabecera_;
     int ancho_verdadero_ = 0, ancho_falso_ = 0, ancho_digito_ = 0;
+    // The cells hold sentences and are drawn in the window's font, the sentences' one; the strip
+    // of row numbers holds numbers and a word, in the interface's font it had before.
+    wxFont letra_franja_;
+    int ancho_fila_ = 0;                           // of "fila" in it
     int rueda_ = 0;                                // wheel rotation not yet turned into rows
     std::unordered_map<wxString, wxSize> medidas_; // texts measured in letra_medidas_
     wxString letra_medidas_;

@@ -15,6 +15,7 @@
 #include "ui/comun/accesible.h"
 #include "ui/comun/colores_tema.h"
 #include "ui/comun/fondo.h"
+#include "ui/comun/fuente_de_sentencias.h"
 #include "ui/comun/limite_de_campo.h"
 #include "ui/comun/menus.h"
 #include "ui/comun/selector_de_archivos.h"
@@ -106,6 +107,7 @@ void ventana_deduccion::crear_controles() {
     campo_conclusion->SetMaxLength(max_caracteres_sentencia);
     campo_conclusion->SetName("Conclusion");
     operadores->anadir_campo(campo_conclusion);
+    poner_fuente_de_sentencias(campo_conclusion);
     etiquetar(campo_conclusion, etiqueta_conclusion, "Conclusion");
     fila_conclusion->Add(campo_conclusion, 1, wxALIGN_CENTER_VERTICAL);
     columna->Add(fila_conclusion, 0, wxEXPAND | wxALL, 5);
@@ -159,6 +161,11 @@ void ventana_deduccion::enlazar_eventos() {
 }
 
 void ventana_deduccion::poner_simbolos(const simbolos_usuario& simbolos) {
+    if (simbolos != simbolos_) {
+        for (demostracion& d : historia_)
+            d = en_simbolos(d, simbolos_, simbolos);
+        prueba_ = en_simbolos(prueba_, simbolos_, simbolos);
+    }
     simbolos_ = simbolos;
     operadores->poner_simbolos(simbolos);
     argumento_visto_.reset();
@@ -202,6 +209,7 @@ void ventana_deduccion::anadir_fila() {
                                  wxSize(240, -1), wxTE_PROCESS_ENTER);
     f.sentencia->SetMaxLength(max_caracteres_sentencia);
     operadores->anadir_campo(f.sentencia);
+    poner_fuente_de_sentencias(f.sentencia);
     f.regla = new wxComboBox(panel_lineas, wxID_ANY, wxEmptyString, wxDefaultPosition,
                              wxSize(100, -1), 0, nullptr, wxTE_PROCESS_ENTER);
     poner_lista_de_reglas(f.regla);
@@ -604,8 +612,10 @@ void ventana_deduccion::al_abrir(wxCommandEvent&) {
                                        "Demostracion no abierta", leer_archivo_demostracion, ruta);
     if (!leida || !puede_perderse())
         return;
-    poner_demostracion(leida->prueba);
-    SetStatusText("Demostracion abierta: " + ruta);
+    const bool otros = leida->simbolos && *leida->simbolos != simbolos_;
+    poner_demostracion(otros ? en_simbolos(leida->prueba, *leida->simbolos, simbolos_)
+                             : leida->prueba);
+    SetStatusText("Demostracion abierta: " + ruta + (otros ? aviso_otros_simbolos : ""));
 }
 
 void ventana_deduccion::al_guardar(wxCommandEvent&) {
@@ -618,10 +628,11 @@ std::string ventana_deduccion::trabajo_actual() const {
 
 bool ventana_deduccion::guardar_trabajo() {
     return guardado_en(
-        guardar_documento(
-            this, "Guardar la demostracion", "demostracion.vdn", filtro_vdn,
-            "Demostracion no guardada", con_extension_demostracion,
-            [&](const std::string& destino) { return guardar_demostracion(prueba_, destino); }),
+        guardar_documento(this, "Guardar la demostracion", "demostracion.vdn", filtro_vdn,
+                          "Demostracion no guardada", con_extension_demostracion,
+                          [&](const std::string& destino) {
+                              return guardar_demostracion(prueba_, destino, &simbolos_);
+                          }),
         "Demostracion guardada: ");
 }
 

@@ -31,13 +31,19 @@
 
 #include "engine/deduccion/demostracion.h"
 #include "ui/comun/fila_de_operadores.h"
+#include "ui/comun/sigue_simbolos.h"
 #include "ui/comun/trabajo_sin_guardar.h"
 
-class ventana_deduccion : public wxFrame, public trabajo_sin_guardar {
+class ventana_deduccion : public wxFrame, public trabajo_sin_guardar, public sigue_simbolos {
 public:
     explicit ventana_deduccion(wxWindow* padre);
 
+    // The symbols the proof is written in: its goal and its lines, and every step of the undo
+    // history, are written again in them, and the proof checked again.
     void poner_simbolos(const simbolos_usuario& simbolos);
+    void seguir_simbolos(const simbolos_usuario& simbolos, bool) override {
+        poner_simbolos(simbolos);
+    }
 
     // The proof shown, as the rows hold it; and a new one in its place (undo starts again, and
     // it is the saved work).

@@ -7,10 +7,12 @@
 #include <wx/dataobj.h>
 
 #include "engine/formas/mapa_karnaugh.h"
+#include "engine/logica/cambio_de_simbolos.h"
 #include "engine/logica/resultado_analisis.h"
 #include "engine/logica/texto_utf8.h"
 #include "ui/comun/accesible.h"
 #include "ui/comun/fondo.h"
+#include "ui/comun/fuente_de_sentencias.h"
 #include "ui/comun/tamano.h"
 #include "ui/comun/texto_gui.h"
 
@@ -48,7 +50,7 @@ void ventana_formas::crear_controles() {
 
     etiqueta_sentencia = new wxStaticText(fondo, wxID_ANY, wxEmptyString, wxDefaultPosition,
                                           wxDefaultSize, wxST_ELLIPSIZE_END);
-    etiqueta_sentencia->SetFont(etiqueta_sentencia->GetFont().Bold());
+    etiqueta_sentencia->SetFont(fuente_de_sentencias(etiqueta_sentencia).Bold());
     principal->Add(etiqueta_sentencia, 0, wxEXPAND | wxALL, 8);
 
     area_mensajes = new wxTextCtrl(fondo, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
@@ -116,6 +118,7 @@ wxScrolledWindow* ventana_formas::crear_pagina_formas() {
         columna->Add(cabecera, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 6);
         b.texto = new wxTextCtrl(pagina, wxID_ANY, wxEmptyString, wxDefaultPosition, wxSize(-1, 50),
                                  wxTE_MULTILINE | wxTE_READONLY);
+        poner_fuente_de_sentencias(b.texto);
         columna->Add(b.texto, 1, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 6);
         b.comprobacion = new etiqueta_ajustable(pagina);
         columna->Add(b.comprobacion, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP | wxBOTTOM, 6);
@@ -154,6 +157,9 @@ void ventana_formas::enlazar_eventos() {
 
 void ventana_formas::mostrar_sentencia(const std::string& texto, const simbolos_usuario& simbolos,
                                        const std::string& opcion) {
+    sentencia_ = texto;
+    simbolos_ = simbolos;
+    opcion_ = opcion;
     const resultado_analisis r = analizar_texto(texto, simbolos, opcion == "1");
     etiqueta_sentencia->SetLabelText("Sentencia: " + desde_texto_motor(r.registro.texto));
     switch (r.final) {
@@ -178,6 +184,15 @@ void ventana_formas::mostrar_sentencia(const std::string& texto, const simbolos_
         break;
     }
     mostrar_funcion(*funcion_de_sentencia(r.registro), simbolos, opcion);
+}
+
+void ventana_formas::poner_simbolos(const simbolos_usuario& simbolos, bool ceros_y_unos) {
+    const std::string opcion = ceros_y_unos ? "1" : "0";
+    const bool otros = simbolos != simbolos_ || (opcion_ == "1") != ceros_y_unos;
+    if (otros && sentencia_)
+        mostrar_sentencia(cambiar_simbolos(*sentencia_, simbolos_, simbolos), simbolos, opcion);
+    else if (otros && funcion_)
+        mostrar_funcion(*funcion_, simbolos, opcion);
 }
 
 void ventana_formas::mostrar_mensajes(const wxString& texto) {

@@ -33,10 +33,11 @@
 #include "engine/formas/funcion_booleana.h"
 #include "engine/logica/sentencia.h"
 #include "ui/comun/etiqueta_ajustable.h"
+#include "ui/comun/sigue_simbolos.h"
 #include "ui/comun/trabajo_de_fondo.h"
 #include "ui/formas/panel_karnaugh.h"
 
-class ventana_formas : public wxFrame {
+class ventana_formas : public wxFrame, public sigue_simbolos {
 public:
     // A tool window of the main window: it stays in front of it and goes with it.
     explicit ventana_formas(wxWindow* padre);
@@ -50,6 +51,12 @@ public:
     // Computes and shows the forms of f, written with `simbolos`; `opcion` as above.
     void mostrar_funcion(const funcion_booleana& f, const simbolos_usuario& simbolos,
                          const std::string& opcion);
+    // The sentence and its forms in other symbols and values: the sentence written again in
+    // them, and everything worked out again.
+    void poner_simbolos(const simbolos_usuario& simbolos, bool ceros_y_unos);
+    void seguir_simbolos(const simbolos_usuario& simbolos, bool ceros_y_unos) override {
+        poner_simbolos(simbolos, ceros_y_unos);
+    }
 
     // Receives a form's text (engine text) for the main window's sentence field.
     std::function<void(const std::string&)> usar_texto;
@@ -134,6 +141,7 @@ private:
     wxTimer reloj_;
     std::array<std::shared_ptr<forma_calculada>, num_formas> formas_;
     std::optional<funcion_booleana> funcion_;
+    std::optional<std::string> sentencia_; // as mostrar_sentencia was given it
     simbolos_usuario simbolos_;
     std::string opcion_;
 };

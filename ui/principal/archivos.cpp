@@ -29,7 +29,8 @@ const char* comodin_de(eventos::tipo_archivo tipo) {
 wxString eventos::pedir_nombre_archivo(tipo_archivo tipo, bool para_leer) {
     // The name as chosen: the export handlers add the extension themselves.
     return pedir_archivo(nullptr, "Selecciona un nombre de archivo", "Veritabula_",
-                         comodin_de(tipo), para_leer ? wxFD_OPEN | wxFD_FILE_MUST_EXIST : wxFD_SAVE);
+                         comodin_de(tipo),
+                         para_leer ? wxFD_OPEN | wxFD_FILE_MUST_EXIST : wxFD_SAVE);
 }
 
 std::string eventos::ruta_de_exportacion(const wxString& nombre, tipo_archivo tipo) {

@@ -121,6 +121,11 @@ protected:
     void acerca_de(wxCommandEvent& event) override;
 
 private:
+    // cargar_simbologia's reading, without telling the open windows.
+    void leer_simbologia();
+    // A sentence another window hands over in the symbols the windows share: the symbols read
+    // again first, so that it comes in the ones the field reads (written again if they changed).
+    std::string recibir_sentencia(const std::string& texto);
     void insertar_simbolo(int ranura);
     // Inserts the letter selector_letras shows and names it on boton_letra.
     void insertar_letra_elegida();

@@ -12,7 +12,9 @@ void eventos::formas_normales(wxCommandEvent&) {
     auto* ventana = new ventana_formas(this);
     ventana->max_caracteres_usables = static_cast<std::size_t>(max_caracteres_campo);
     // The main window outlives its child windows, so the forms window may call back at any time.
-    ventana->usar_texto = [this](const std::string& texto) { poner_en_campo(texto); };
+    ventana->usar_texto = [this](const std::string& texto) {
+        poner_en_campo(recibir_sentencia(texto));
+    };
     ventana->Show(true);
     ventana->mostrar_sentencia(a_texto_motor(campo_sentencia->GetValue()), tabla_simbolos.simbolos,
                                opcion_ceros_y_unos);

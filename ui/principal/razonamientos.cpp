@@ -12,7 +12,7 @@ void eventos::razonamientos(wxCommandEvent&) {
     // The main window outlives its child windows, so the arguments window may call back at any
     // time. A sentence the field cannot hold whole is not analysed (the field says why).
     ventana->analizar_texto = [this](const std::string& texto) {
-        if (poner_en_campo(texto))
+        if (poner_en_campo(recibir_sentencia(texto)))
             ejecutar_hacer();
         Raise();
     };

@@ -4,15 +4,33 @@
 #include <wx/msgdlg.h>
 
 #include "engine/archivos/archivo_simbologia.h"
+#include "engine/logica/cambio_de_simbolos.h"
+#include "ui/comun/sigue_simbolos.h"
 #include "ui/comun/tamano.h"
 #include "ui/comun/texto_gui.h"
 #include "ui/principal/eventos.h"
 #include "ui/simbolos/eventos_selector.h"
 
+// Whatever changed the symbols or the option (the selector, or the file under the program), the
+// open windows follow at once: their sentences stay readable here and there.
+void eventos::cargar_simbologia() {
+    const simbolos_usuario antes = tabla_simbolos.simbolos;
+    const std::string opcion_antes = opcion_ceros_y_unos;
+    leer_simbologia();
+    if (tabla_simbolos.simbolos != antes || opcion_ceros_y_unos != opcion_antes)
+        avisar_cambio_de_simbolos(tabla_simbolos.simbolos, opcion_ceros_y_unos == "1");
+}
+
+std::string eventos::recibir_sentencia(const std::string& texto) {
+    const simbolos_usuario compartidos = tabla_simbolos.simbolos;
+    cargar_simbologia();
+    return cambiar_simbolos(texto, compartidos, tabla_simbolos.simbolos);
+}
+
 // The file is read again at every analysis, so another instance's choice takes effect here too;
 // symbols the selector would refuse (a hand-edited file) are told once and the last good ones
 // stay in use, and the operator buttons always insert the symbols in use.
-void eventos::cargar_simbologia() {
+void eventos::leer_simbologia() {
     simbolos_usuario simbolos = tabla_simbolos.simbolos;
     std::string opcion = opcion_ceros_y_unos;
     if (simbologia_de_sesion) {
@@ -94,6 +112,4 @@ void eventos::elegir_simbologia() {
 
 void eventos::modificar_simbologia(wxCommandEvent&) {
     elegir_simbologia();
-    if (guia)
-        guia->mostrar(tabla_simbolos.simbolos);
 }

@@ -7,6 +7,7 @@
 #include "ui/comun/accesible.h"
 #include "ui/comun/conexiones.h"
 #include "ui/comun/fila_de_operadores.h"
+#include "ui/comun/fuente_de_sentencias.h"
 #include "ui/comun/menus.h"
 #include "ui/comun/tamano.h"
 
@@ -112,6 +113,7 @@ void wxprincipal::crear_controles() {
     // GTK's one-line field holds at most this many characters and cuts longer text without a
     // word; with the limit set, it says when typing hits it.
     campo_sentencia->SetMaxLength(max_caracteres_campo);
+    poner_fuente_de_sentencias(campo_sentencia);
     fila_entrada->Add(campo_sentencia, 1, wxEXPAND | wxALL, 5);
     nombrar(lista_importadas, "Sentencias importadas");
     nombrar(campo_sentencia, "Sentencia");

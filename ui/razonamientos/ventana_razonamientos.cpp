@@ -12,6 +12,7 @@
 #include "ui/arboles/ventana_arbol.h"
 #include "ui/comun/accesible.h"
 #include "ui/comun/fondo.h"
+#include "ui/comun/fuente_de_sentencias.h"
 #include "ui/comun/limite_de_campo.h"
 #include "ui/comun/menus.h"
 #include "ui/comun/selector_de_archivos.h"
@@ -148,8 +149,10 @@ wxSizer* ventana_razonamientos::crear_argumento(wxWindow* fondo) {
     area_resultado = new wxTextCtrl(fondo, wxID_ANY, wxEmptyString, wxDefaultPosition,
                                     wxSize(-1, 80), wxTE_MULTILINE | wxTE_READONLY | wxTE_WORDWRAP);
     area_resultado->SetName("Resultado");
+    poner_fuente_de_sentencias(area_resultado);
     nombrar(area_resultado, "Resultado");
-    aviso_anterior = new aviso_resultado_anterior(fondo, aviso_resultado_anterior::texto_sentencias);
+    aviso_anterior =
+        new aviso_resultado_anterior(fondo, aviso_resultado_anterior::texto_sentencias);
     izquierda->Add(aviso_anterior, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 5);
     izquierda->Add(area_resultado, 1, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 5);
     return izquierda;
@@ -184,6 +187,7 @@ wxNotebook* ventana_razonamientos::crear_tablas(wxWindow* fondo) {
     texto_abreviada = new wxTextCtrl(pagina_abreviada, wxID_ANY, wxEmptyString, wxDefaultPosition,
                                      wxDefaultSize, wxTE_MULTILINE | wxTE_READONLY | wxTE_DONTWRAP);
     texto_abreviada->SetName("Tabla abreviada");
+    poner_fuente_de_sentencias(texto_abreviada);
     nombrar(texto_abreviada, "Tabla abreviada");
     en_abreviada->Add(texto_abreviada, 1, wxEXPAND | wxALL, 5);
     pagina_abreviada->SetSizer(en_abreviada);
@@ -211,9 +215,21 @@ void ventana_razonamientos::enlazar_eventos() {
 }
 
 void ventana_razonamientos::poner_simbolos(const simbolos_usuario& simbolos, bool ceros_y_unos) {
+    const bool otros = simbolos != simbolos_ || ceros_y_unos != ceros_y_unos_;
+    bool enteras = true;
+    for (const fila_premisa& f : filas_)
+        enteras =
+            reescribir_campo(f.campo, simbolos_, simbolos, max_caracteres_sentencia) && enteras;
+    enteras = reescribir_campo(campo_conclusion, simbolos_, simbolos, max_caracteres_sentencia) &&
+              enteras;
     simbolos_ = simbolos;
     ceros_y_unos_ = ceros_y_unos;
     operadores->poner_simbolos(simbolos);
+    // The verdict, the tables and the messages name the sentences and their values.
+    if (otros && (resultado_ || calculando()))
+        hacer();
+    if (!enteras)
+        SetStatusText(aviso_cortadas);
 }
 
 // Every sentence field takes Enter as " Hacer ", keeps on a paste as much as it holds, and is
@@ -223,6 +239,7 @@ wxTextCtrl* ventana_razonamientos::crear_campo(wxWindow* padre, const wxString& 
                                  wxTE_PROCESS_ENTER);
     campo->SetMaxLength(max_caracteres_sentencia);
     campo->SetName(nombre);
+    poner_fuente_de_sentencias(campo);
     campo->Bind(wxEVT_TEXT_ENTER, &ventana_razonamientos::al_hacer, this);
     campo->Bind(wxEVT_TEXT, &ventana_razonamientos::al_editar, this);
     campo->Bind(wxEVT_TEXT_PASTE, &ventana_razonamientos::al_pegar, this);
@@ -469,10 +486,11 @@ std::string ventana_razonamientos::trabajo_actual() const {
 
 bool ventana_razonamientos::guardar_trabajo() {
     return guardado_en(
-        guardar_documento(
-            this, "Guardar el razonamiento", "razonamiento.vrz", filtro_vrz,
-            "Razonamiento no guardado", con_extension_razonamiento,
-            [&](const std::string& destino) { return guardar_razonamiento(argumento(), destino); }),
+        guardar_documento(this, "Guardar el razonamiento", "razonamiento.vrz", filtro_vrz,
+                          "Razonamiento no guardado", con_extension_razonamiento,
+                          [&](const std::string& destino) {
+                              return guardar_razonamiento(argumento(), destino, &simbolos_);
+                          }),
         "Razonamiento guardado: ");
 }
 
@@ -566,13 +584,15 @@ void ventana_razonamientos::al_abrir(wxCommandEvent&) {
         return;
     detener();
     // A step of the history like any other: the fields it replaced come back with Ctrl+Z.
-    const int cortadas = poner_argumento(leido->argumento);
+    const bool otros = leido->simbolos && *leido->simbolos != simbolos_;
+    const int cortadas = poner_argumento(
+        otros ? en_simbolos(leido->argumento, *leido->simbolos, simbolos_) : leido->argumento);
     anotar();
     dar_por_guardado();
     if (cortadas > 0)
         SetStatusText(aviso_cortadas);
     else
-        SetStatusText("Razonamiento abierto: " + ruta);
+        SetStatusText("Razonamiento abierto: " + ruta + (otros ? aviso_otros_simbolos : ""));
 }
 
 void ventana_razonamientos::al_guardar(wxCommandEvent&) {

@@ -35,16 +35,21 @@
 #include "engine/razonamientos/resolucion_razonamiento.h"
 #include "ui/comun/fila_de_operadores.h"
 #include "ui/comun/resultado_anterior.h"
+#include "ui/comun/sigue_simbolos.h"
 #include "ui/comun/trabajo_de_fondo.h"
 #include "ui/comun/trabajo_sin_guardar.h"
 #include "ui/comun/vista_tabla.h"
 
-class ventana_razonamientos : public wxFrame, public trabajo_sin_guardar {
+class ventana_razonamientos : public wxFrame, public trabajo_sin_guardar, public sigue_simbolos {
 public:
     explicit ventana_razonamientos(wxWindow* padre);
 
-    // The symbols the sentences are written in, and whether values are "1"/"0".
+    // The symbols the sentences are written in, and whether values are "1"/"0". The sentences
+    // in the fields are written again in them, and a result shown is worked out again.
     void poner_simbolos(const simbolos_usuario& simbolos, bool ceros_y_unos);
+    void seguir_simbolos(const simbolos_usuario& simbolos, bool ceros_y_unos) override {
+        poner_simbolos(simbolos, ceros_y_unos);
+    }
 
     // The argument in the fields, as typed (engine text), and the fields filled from one (two
     // premise rows at least). A sentence longer than a field holds is cut to what fits (a longer

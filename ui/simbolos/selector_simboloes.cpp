@@ -49,13 +49,21 @@ selector_simboloes::selector_simboloes(wxWindow* parent, wxWindowID id, const wx
         f->Add(e, 1, wxALL | wxALIGN_CENTER_VERTICAL, 5);
         return e;
     };
-    auto campo_de = [&](const wxString& texto, wxStaticText*& e, wxTextCtrl*& campo) {
+    // `nombre`, when given, is what a screen reader says for the label and its field instead of
+    // the label's text.
+    auto campo_de = [&](const wxString& texto, wxStaticText*& e, wxTextCtrl*& campo,
+                        const wxString& nombre = wxString()) {
         wxSizer* f = fila(0);
         e = etiqueta(f, texto);
         campo = new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize, 0,
                                filtro, "text");
         f->Add(campo, 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
-        etiquetar(campo, e);
+        if (nombre.empty()) {
+            etiquetar(campo, e);
+            return;
+        }
+        nombrar(e, nombre);
+        etiquetar(campo, e, nombre);
     };
 
     titulo_terminologia = etiqueta(fila(0), "Terminologia por defecto");
@@ -82,7 +90,8 @@ selector_simboloes::selector_simboloes(wxWindow* parent, wxWindowID id, const wx
     campo_de("Disjuncion Negativa", etiqueta_disjuncion_negativa, campo_disjuncion_negativa);
     campo_de("Disjuncion Exclusiva", etiqueta_disjuncion_exclusiva, campo_disjuncion_exclusiva);
     campo_de("Implicacion", etiqueta_implicacion, campo_implicacion);
-    campo_de("Bidondicional", etiqueta_bicondicional, campo_bicondicional);
+    // The label keeps the text it has always shown; read aloud, the operator has its own name.
+    campo_de("Bidondicional", etiqueta_bicondicional, campo_bicondicional, "Bicondicional");
     campo_de("Negacion", etiqueta_negacion, campo_negacion);
 
     wxSizer* ultima = fila(1);
