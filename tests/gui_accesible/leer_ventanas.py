@@ -105,6 +105,11 @@ VENTANAS = {
         ("push button", "Comprobar", None),
     ],
 }
+# The row of operators beside the sentence fields, its buttons named as the main window's.
+for _titulo in ("VeritabulA::Razonamientos", "VeritabulA::Deduccion natural"):
+    VENTANAS[_titulo] += [b for b in VENTANAS["VeritabulA"] if b[1].split(",")[0] in (
+        "Conjuncion", "Conjuncion negativa", "Disjuncion", "Disjuncion negativa",
+        "Disjuncion exclusiva", "Implicacion", "Bicondicional", "Negacion")]
 for _titulo in ("VeritabulA::Equivalencia", "VeritabulA::Negacion"):
     VENTANAS[_titulo] = [
         ("text", "Sentencia 1", "Sentencia 1"),

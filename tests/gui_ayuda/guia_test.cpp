@@ -173,3 +173,24 @@ TEST_F(menu_ayuda, la_guia_carga_sus_ejemplos_en_la_sentencia) {
     dejar_correr_eventos();
     EXPECT_EQ(ventana->guia.get(), nullptr);
 }
+
+// Each operator's row says what to type for it in the student's symbols: with the textbook's,
+// the keyboard's sequences; with symbols typed as they are, the symbols themselves.
+TEST(guia, dice_que_se_teclea_para_cada_operador) {
+    const struct {
+        const simbolos_usuario& simbolos;
+        const char* nombre;
+        const char* teclas;
+    } casos[] = {
+        {simbolos_de_libro(), "Implicacion", "<td><tt>-&gt;</tt></td></tr>"},
+        {simbolos_de_libro(), "Bicondicional", "<td><tt>=</tt> o <tt>&lt;-&gt;</tt></td></tr>"},
+        {simbolos, "Conjuncion Negativa", "<td><tt>!&amp;</tt></td></tr>"},
+        {simbolos_del_programa(), "Conjuncion", "<td><tt>&amp;</tt> o <tt>.</tt></td></tr>"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const std::string fila =
+            fila_de(guia::guia_de_sintaxis(c.simbolos).pagina, c.nombre) + "</tr>";
+        EXPECT_NE(fila.find(c.teclas), std::string::npos) << fila;
+    }
+}

@@ -19,34 +19,8 @@
 #include "tests/support/mando_razonamientos.h"
 #include "tests/support/prueba_comparacion.h"
 #include "tests/support/prueba_principal.h"
+#include "tests/support/teclas_reales.h"
 #include "ui/principal/confirmar_bin.h"
-
-namespace {
-
-void llevar_el_raton(wxWindow* w) {
-    wxUIActionSimulator simulador;
-    const wxRect r = w->GetScreenRect();
-    simulador.MouseMove(r.GetLeft() + r.GetWidth() / 2, r.GetTop() + r.GetHeight() / 2);
-    dejar_correr(100);
-}
-
-void hacer_clic(wxWindow* w) {
-    llevar_el_raton(w);
-    wxUIActionSimulator().MouseClick();
-    dejar_correr(150);
-}
-
-void teclear(const char* texto) {
-    wxUIActionSimulator().Text(texto);
-    dejar_correr(150);
-}
-
-void pulsar_tecla(int tecla, int modificadores = wxMOD_NONE) {
-    wxUIActionSimulator().Char(tecla, modificadores);
-    dejar_correr(150);
-}
-
-} // namespace
 
 class teclado : public ventana_principal {
 protected:

@@ -208,6 +208,10 @@ void ventana_arbol::crear_panel_alumno(wxWindow* fondo) {
     boton_desarrollar->SetToolTip("Desarrolla la linea seleccionada");
     filaA->Add(boton_desarrollar, 0, wxALIGN_CENTER_VERTICAL);
     en_alumno->Add(filaA, 0, wxEXPAND | wxBOTTOM, 4);
+    operadores = new fila_de_operadores(panel_alumno);
+    operadores->anadir_campo(campo_izquierda);
+    operadores->anadir_campo(campo_derecha);
+    en_alumno->Add(operadores, 0, wxBOTTOM, 4);
     auto* filaB = new wxBoxSizer(wxHORIZONTAL);
     auto* etiqueta_choque = new wxStaticText(panel_alumno, wxID_ANY, "Lineas que chocan:");
     filaB->Add(etiqueta_choque, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
@@ -291,6 +295,7 @@ void ventana_arbol::poner_simbolos(const simbolos_usuario& simbolos, bool ceros_
         reescribir_campo(campo, simbolos_, simbolos, max_caracteres_sentencia);
     simbolos_ = simbolos;
     ceros_y_unos_ = ceros_y_unos;
+    operadores->poner_simbolos(simbolos);
     if (otros && !raices_.empty())
         dibujar_en_otros_simbolos();
 }

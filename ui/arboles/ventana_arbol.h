@@ -44,6 +44,7 @@
 #include "engine/arboles/arbol_semantico.h"
 #include "engine/archivos/escritura_archivo.h"
 #include "ui/arboles/lienzo_arbol.h"
+#include "ui/comun/fila_de_operadores.h"
 #include "ui/comun/resultado_anterior.h"
 #include "ui/comun/sigue_simbolos.h"
 #include "ui/comun/trabajo_de_fondo.h"
@@ -107,6 +108,7 @@ public:
     wxPanel* panel_alumno;
     wxTextCtrl* campo_izquierda;
     wxTextCtrl* campo_derecha;
+    fila_de_operadores* operadores; // writes into the side typed in last
     wxButton* boton_desarrollar;
     wxSpinCtrl* linea_a;
     wxSpinCtrl* linea_b;

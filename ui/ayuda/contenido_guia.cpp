@@ -5,6 +5,7 @@
 #include "engine/deduccion/exportacion_demostracion.h"
 #include "engine/logica/alfabeto.h"
 #include "engine/logica/escapado.h"
+#include "engine/logica/escritura_con_teclado.h"
 #include "engine/logica/operadores.h"
 #include "engine/logica/resultado_analisis.h"
 
@@ -67,6 +68,14 @@ std::string valores(int ranura, const simbolos_usuario& simbolos) {
     return v;
 }
 
+// What is typed for the operator: its keys, each in <tt>, or a dash when it can only be pasted.
+std::string teclas(int ranura, const simbolos_usuario& simbolos) {
+    std::string t;
+    for (const std::string& k : teclas_de(static_cast<std::size_t>(ranura), simbolos))
+        t += (t.empty() ? "<tt>" : " o <tt>") + escapado(k) + "</tt>";
+    return t.empty() ? "-" : t;
+}
+
 std::string clase(const std::string& sentencia, const simbolos_usuario& simbolos) {
     const resultado_analisis r = analizar_texto(sentencia, simbolos, false);
     return r.final == desenlace::analizada ? r.registro.clasificar() : "";
@@ -122,16 +131,22 @@ contenido guia_de_sintaxis(const simbolos_usuario& simbolos) {
 
     p += "<h4>Operadores</h4>\n<table border=\"1\" cellpadding=\"3\" cellspacing=\"0\">\n";
     p += "<tr><th>Operador</th><th>Simbolo</th><th>Ejemplo</th><th>Es verdadera cuando</th>"
-         "<th>Valores</th></tr>\n";
+         "<th>Valores</th><th>Se teclea</th></tr>\n";
     for (int ranura : {7, 0, 1, 2, 3, 4, 5, 6}) {
         const std::string ejemplo = en_simbolos(con_operador(ranura), simbolos);
         p += "<tr><td>" + std::string(nombre(ranura)) + "</td><td><tt>" + simbolo(ranura) +
              "</tt></td><td><tt>" + escapado(ejemplo) + "</tt></td><td>" +
              verdadera_cuando[ranura] + "</td><td><tt>" + valores(ranura, simbolos) +
-             "</tt></td></tr>\n";
+             "</tt></td><td>" + teclas(ranura, simbolos) + "</td></tr>\n";
     }
     p += "</table>\n<p>Valores: los del ejemplo en su tabla de verdad, fila a fila, cuando a y b "
          "valen VV, VF, FV y FF (en la negacion, cuando a vale V y F).</p>\n";
+    p += "<p>Se teclea: en cualquier campo de sentencia, <tt>&amp; !| | !&amp; ^ -&gt; = ~</tt> (y "
+         "<tt>&lt;-&gt;</tt> para la bicondicional) se convierten en los simbolos elegidos al "
+         "escribirlos, salvo cuando un simbolo elegido lleva alguno de sus caracteres: entonces se "
+         "escriben tal cual. Las ventanas de razonamientos, deduccion natural y arbol semantico "
+         "tienen ademas una fila con un boton por operador, que lo escribe donde esta el "
+         "cursor.</p>\n";
 
     p += "<h4>Como se agrupa una sentencia sin parentesis</h4>\n";
     p += "<p>La negacion (<tt>" + simbolo(7) +

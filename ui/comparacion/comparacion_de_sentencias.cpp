@@ -6,6 +6,7 @@
 #include "ui/comparacion/veritabula_equiva.h"
 #include "ui/comparacion/veritabula_negacion.h"
 #include "ui/comun/limite_de_campo.h"
+#include "ui/comun/simbolos_al_teclear.h"
 #include "ui/comun/texto_gui.h"
 
 namespace {
@@ -84,7 +85,12 @@ template <class D>
 comparacion_de_sentencias<D>::comparacion_de_sentencias(const simbolos_usuario* simbolos,
                                                         wxWindow* parent,
                                                         prueba_de_comparacion prueba)
-    : D(parent), simbolos(*simbolos), prueba_(prueba) {}
+    : D(parent), simbolos(*simbolos), prueba_(prueba) {
+    // The keyboard's sequences are written as the dialog's symbols; the dialogs' layout keeps
+    // its rows as they are, without a row of operators.
+    for (wxTextCtrl* campo : {this->campo_sentencia1, this->campo_sentencia2})
+        convertir_al_teclear(campo, this->simbolos);
+}
 
 template <class D> void comparacion_de_sentencias<D>::agregar_linea(const std::string& texto) {
     this->area_resultado->AppendText(desde_texto_motor(texto));

@@ -97,6 +97,8 @@ void ventana_deduccion::crear_menus() {
 void ventana_deduccion::crear_controles() {
     auto* fondo = new wxPanel(this);
     auto* columna = new wxBoxSizer(wxVERTICAL);
+    operadores = new fila_de_operadores(fondo);
+    columna->Add(operadores, 0, wxLEFT | wxRIGHT | wxTOP, 5);
     auto* fila_conclusion = new wxBoxSizer(wxHORIZONTAL);
     auto* etiqueta_conclusion = new wxStaticText(fondo, wxID_ANY, "Conclusion:");
     fila_conclusion->Add(etiqueta_conclusion, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 5);
@@ -104,6 +106,7 @@ void ventana_deduccion::crear_controles() {
         new wxTextCtrl(fondo, wxID_ANY, wxEmptyString, wxDefaultPosition, wxSize(260, -1));
     campo_conclusion->SetMaxLength(max_caracteres_sentencia);
     campo_conclusion->SetName("Conclusion");
+    operadores->anadir_campo(campo_conclusion);
     poner_fuente_de_sentencias(campo_conclusion);
     etiquetar(campo_conclusion, etiqueta_conclusion, "Conclusion");
     fila_conclusion->Add(campo_conclusion, 1, wxALIGN_CENTER_VERTICAL);
@@ -164,6 +167,7 @@ void ventana_deduccion::poner_simbolos(const simbolos_usuario& simbolos) {
         prueba_ = en_simbolos(prueba_, simbolos_, simbolos);
     }
     simbolos_ = simbolos;
+    operadores->poner_simbolos(simbolos);
     argumento_visto_.reset();
     cargar(prueba_);
 }
@@ -204,6 +208,7 @@ void ventana_deduccion::anadir_fila() {
     f.sentencia = new wxTextCtrl(panel_lineas, wxID_ANY, wxEmptyString, wxDefaultPosition,
                                  wxSize(240, -1), wxTE_PROCESS_ENTER);
     f.sentencia->SetMaxLength(max_caracteres_sentencia);
+    operadores->anadir_campo(f.sentencia);
     poner_fuente_de_sentencias(f.sentencia);
     f.regla = new wxComboBox(panel_lineas, wxID_ANY, wxEmptyString, wxDefaultPosition,
                              wxSize(100, -1), 0, nullptr, wxTE_PROCESS_ENTER);

@@ -30,6 +30,7 @@
 #include <wx/textctrl.h>
 
 #include "engine/deduccion/demostracion.h"
+#include "ui/comun/fila_de_operadores.h"
 #include "ui/comun/sigue_simbolos.h"
 #include "ui/comun/trabajo_sin_guardar.h"
 
@@ -78,6 +79,7 @@ public:
     static const char* const texto_correcta;   // "Correcta"
     static const char* const texto_incorrecta; // "Incorrecta"
 
+    fila_de_operadores* operadores; // writes into the sentence or the goal typed in last
     wxTextCtrl* campo_conclusion;
     wxTextCtrl* area_validez;
     wxScrolledWindow* panel_lineas;

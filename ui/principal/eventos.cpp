@@ -2,6 +2,7 @@
 #include "ui/principal/eventos.h"
 
 #include "ui/comun/accesible.h"
+#include "ui/comun/simbolos_al_teclear.h"
 #include "ui/comun/texto_gui.h"
 #include "ui/comun/trabajo_sin_guardar.h"
 
@@ -18,6 +19,8 @@ eventos::eventos() : wxprincipal(nullptr) {
     Show(true);
     barra_estado->SetStatusText(texto_version, 0);
     mostrar_pagina_inicial();
+    // The operator buttons write the symbols; the keyboard's sequences do too.
+    convertir_al_teclear(campo_sentencia, tabla_simbolos.simbolos);
     elegir_simbologia();
     cargar_titulos();
     // The student's typing goes into the sentence, not to the first button.

@@ -6,6 +6,7 @@
 
 #include "ui/comun/accesible.h"
 #include "ui/comun/conexiones.h"
+#include "ui/comun/fila_de_operadores.h"
 #include "ui/comun/fuente_de_sentencias.h"
 #include "ui/comun/menus.h"
 #include "ui/comun/tamano.h"
@@ -152,17 +153,12 @@ void wxprincipal::crear_controles() {
 }
 
 void wxprincipal::nombrar_operadores(const std::array<wxString, 8>& simbolos) {
-    static const char* const nombres[8] = {
-        "Conjuncion",           "Conjuncion negativa", "Disjuncion",    "Disjuncion negativa",
-        "Disjuncion exclusiva", "Implicacion",         "Bicondicional", "Negacion",
-    };
     wxButton* const botones[8] = {boton_conjuncion,           boton_conjuncion_negativa,
                                   boton_disjuncion,           boton_disjuncion_negativa,
                                   boton_disjuncion_exclusiva, boton_implicacion,
                                   boton_bicondicional,        boton_negacion};
-    for (int k = 0; k < 8; ++k)
-        nombrar(botones[k], simbolos[k].empty() ? wxString(nombres[k])
-                                                : wxString(nombres[k]) + ", " + simbolos[k]);
+    for (std::size_t k = 0; k < 8; ++k)
+        nombrar(botones[k], nombre_de_operador(k, simbolos[k]));
 }
 
 namespace {

@@ -102,6 +102,8 @@ void ventana_razonamientos::crear_controles() {
 
 wxSizer* ventana_razonamientos::crear_argumento(wxWindow* fondo) {
     auto* izquierda = new wxBoxSizer(wxVERTICAL);
+    operadores = new fila_de_operadores(fondo);
+    izquierda->Add(operadores, 0, wxLEFT | wxRIGHT | wxTOP, 5);
     izquierda->Add(new wxStaticText(fondo, wxID_ANY, "Premisas (una por fila):"), 0,
                    wxLEFT | wxRIGHT | wxTOP, 5);
     panel_premisas = new wxScrolledWindow(fondo, wxID_ANY, wxDefaultPosition, wxSize(-1, 120),
@@ -222,6 +224,7 @@ void ventana_razonamientos::poner_simbolos(const simbolos_usuario& simbolos, boo
               enteras;
     simbolos_ = simbolos;
     ceros_y_unos_ = ceros_y_unos;
+    operadores->poner_simbolos(simbolos);
     // The verdict, the tables and the messages name the sentences and their values.
     if (otros && (resultado_ || calculando()))
         hacer();
@@ -229,7 +232,8 @@ void ventana_razonamientos::poner_simbolos(const simbolos_usuario& simbolos, boo
         SetStatusText(aviso_cortadas);
 }
 
-// Every sentence field takes Enter as " Hacer ", and keeps on a paste as much as it holds.
+// Every sentence field takes Enter as " Hacer ", keeps on a paste as much as it holds, and is
+// written into by the row of operators.
 wxTextCtrl* ventana_razonamientos::crear_campo(wxWindow* padre, const wxString& nombre) {
     auto* campo = new wxTextCtrl(padre, wxID_ANY, wxEmptyString, wxDefaultPosition, wxSize(200, -1),
                                  wxTE_PROCESS_ENTER);
@@ -240,6 +244,7 @@ wxTextCtrl* ventana_razonamientos::crear_campo(wxWindow* padre, const wxString& 
     campo->Bind(wxEVT_TEXT, &ventana_razonamientos::al_editar, this);
     campo->Bind(wxEVT_TEXT_PASTE, &ventana_razonamientos::al_pegar, this);
     campo->Bind(wxEVT_SET_FOCUS, &ventana_razonamientos::al_entrar_en_campo, this);
+    operadores->anadir_campo(campo);
     return campo;
 }
 

@@ -33,6 +33,7 @@
 #include <wx/textctrl.h>
 
 #include "engine/razonamientos/resolucion_razonamiento.h"
+#include "ui/comun/fila_de_operadores.h"
 #include "ui/comun/resultado_anterior.h"
 #include "ui/comun/sigue_simbolos.h"
 #include "ui/comun/trabajo_de_fondo.h"
@@ -84,6 +85,7 @@ public:
     };
     const std::vector<fila_premisa>& filas() const { return filas_; }
 
+    fila_de_operadores* operadores; // writes into the premise or the conclusion typed in last
     wxScrolledWindow* panel_premisas;
     wxButton* boton_anadir;
     wxTextCtrl* campo_conclusion;
