@@ -23,6 +23,7 @@
 #include "ui/comun/aviso_escritura.h"
 #include "ui/comun/fondo.h"
 #include "ui/comun/fuente_de_sentencias.h"
+#include "ui/comun/icono.h"
 #include "ui/comun/limite_de_campo.h"
 #include "ui/comun/menus.h"
 #include "ui/comun/selector_de_archivos.h"
@@ -89,6 +90,7 @@ std::string png_de(const wxBitmap& imagen) {
 ventana_arbol::ventana_arbol(wxWindow* padre)
     : wxFrame(padre, wxID_ANY, "VeritabulA::Arbol semantico", wxDefaultPosition, wxSize(900, 620)),
       trabajo_sin_guardar(this, "del arbol que esta haciendo") {
+    poner_icono_del_programa(this);
     crear_menus();
     crear_controles();
     enlazar_eventos();

@@ -4,6 +4,7 @@
 #include <wx/sizer.h>
 
 #include "ui/comun/accesible.h"
+#include "ui/comun/icono.h"
 #include "ui/comun/tamano.h"
 #include "ui/comun/texto_gui.h"
 
@@ -18,6 +19,7 @@ ventana_guia::ventana_guia(wxWindow* padre, const simbolos_usuario& simbolos,
     : wxFrame(padre, wxID_ANY, "VeritabulA::Guia de sintaxis", wxDefaultPosition, wxSize(620, 520),
               wxDEFAULT_FRAME_STYLE | wxFRAME_FLOAT_ON_PARENT | wxTAB_TRAVERSAL),
       cargar_ejemplo_(std::move(cargar_ejemplo)) {
+    poner_icono_del_programa(this);
     crear_controles();
     enlazar_eventos();
     mostrar(simbolos);

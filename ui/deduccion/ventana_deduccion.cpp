@@ -16,6 +16,7 @@
 #include "ui/comun/colores_tema.h"
 #include "ui/comun/fondo.h"
 #include "ui/comun/fuente_de_sentencias.h"
+#include "ui/comun/icono.h"
 #include "ui/comun/limite_de_campo.h"
 #include "ui/comun/menus.h"
 #include "ui/comun/selector_de_archivos.h"
@@ -49,6 +50,7 @@ ventana_deduccion::ventana_deduccion(wxWindow* padre)
     : wxFrame(padre, wxID_ANY, "VeritabulA::Deduccion natural", wxDefaultPosition,
               wxSize(900, 560)),
       trabajo_sin_guardar(this, "de la demostracion") {
+    poner_icono_del_programa(this);
     crear_menus();
     crear_controles();
     enlazar_eventos();

@@ -13,6 +13,7 @@
 #include "ui/comun/accesible.h"
 #include "ui/comun/fondo.h"
 #include "ui/comun/fuente_de_sentencias.h"
+#include "ui/comun/icono.h"
 #include "ui/comun/tamano.h"
 #include "ui/comun/texto_gui.h"
 
@@ -33,6 +34,7 @@ ventana_formas::ventana_formas(wxWindow* padre)
     : wxFrame(padre, wxID_ANY, "VeritabulA::Formas normales", wxDefaultPosition, wxSize(900, 700),
               wxDEFAULT_FRAME_STYLE | wxFRAME_FLOAT_ON_PARENT | wxTAB_TRAVERSAL),
       reloj_(this) {
+    poner_icono_del_programa(this);
     SetSizeHints(wxDefaultSize, wxDefaultSize);
     barra_estado = CreateStatusBar(1, wxST_SIZEGRIP);
     crear_controles();

@@ -4,11 +4,11 @@
 
 #include <wx/icon.h>
 
+#include "ui/comun/icono.h"
 #include "ui/comun/tamano.h"
 #include "ui/comun/texto_gui.h"
 #include "ui/comun/version.h"
 #include "ui/principal/eventos.h"
-#include "ui/principal/icono.xpm"
 
 void eventos::mostrar_guia(wxCommandEvent&) {
     abrir_guia();
@@ -49,7 +49,7 @@ wxAboutDialogInfo eventos::informacion_acerca_de() {
                     "ni siquiera la implicita de COMERCIABILIDAD o IDONEIDAD PARA UN FIN "
                     "DETERMINADO. Los detalles estan en la Licencia Publica General de GNU: "
                     "https://www.gnu.org/licenses/gpl-3.0.html");
-    info.SetIcon(wxIcon(icono_xpm));
+    info.SetIcon(icono_del_programa());
     return info;
 }
 

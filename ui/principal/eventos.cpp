@@ -2,17 +2,17 @@
 #include "ui/principal/eventos.h"
 
 #include "ui/comun/accesible.h"
+#include "ui/comun/icono.h"
 #include "ui/comun/simbolos_al_teclear.h"
 #include "ui/comun/texto_gui.h"
 #include "ui/comun/trabajo_sin_guardar.h"
 
 #include <wx/icon.h>
 
-#include "ui/principal/icono.xpm"
 #include "ui/principal/pagina_inicial.h"
 
 eventos::eventos() : wxprincipal(nullptr) {
-    SetIcon(wxIcon(icono_xpm));
+    poner_icono_del_programa(this);
     // Leaving ends the program and takes every window with it: the student's unsaved work in them
     // is asked about first, and "Cancelar" in any keeps the program running.
     preguntar_al_cerrar(this);

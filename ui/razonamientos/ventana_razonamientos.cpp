@@ -13,6 +13,7 @@
 #include "ui/comun/accesible.h"
 #include "ui/comun/fondo.h"
 #include "ui/comun/fuente_de_sentencias.h"
+#include "ui/comun/icono.h"
 #include "ui/comun/limite_de_campo.h"
 #include "ui/comun/menus.h"
 #include "ui/comun/selector_de_archivos.h"
@@ -59,6 +60,7 @@ wxString estado_de(const razonamiento_resuelto& r) {
 ventana_razonamientos::ventana_razonamientos(wxWindow* padre)
     : wxFrame(padre, wxID_ANY, "VeritabulA::Razonamientos", wxDefaultPosition, wxSize(980, 580)),
       trabajo_sin_guardar(this, "del razonamiento") {
+    poner_icono_del_programa(this);
     crear_menus();
     crear_controles();
     enlazar_eventos();

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/sudoku/eventos_sudoku.h"
 
+#include "ui/comun/icono.h"
+
 #include <cstdlib>
 #include <ctime>
 
@@ -9,6 +11,7 @@
 #include "engine/sudoku/comprobar_rejilla.h"
 
 eventos_sudoku::eventos_sudoku(wxWindow* parent) : sudoku_main(parent) {
+    poner_icono_del_programa(this);
     hacer_puzzle();
     sombrear_bloques();
     mostrar_fijas();
