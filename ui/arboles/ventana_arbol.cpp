@@ -631,7 +631,11 @@ bool ventana_arbol::exportar_lo_mostrado() {
         std::find(std::begin(extensiones), std::end(extensiones), archivo.extension);
     const auto f = static_cast<formato>(elegido - std::begin(extensiones));
     if (f == formato::latex && alumno_) {
+#ifdef __WXGTK__
         SetStatusText("El arbol del alumno se exporta como PNG, SVG o PDF, no como LaTeX");
+#else
+        SetStatusText("El arbol del alumno se exporta como PNG o SVG, no como LaTeX");
+#endif
         return false;
     }
     const std::string destino = a_ruta(archivo.ruta);
