@@ -15,6 +15,7 @@
 #include "tests/support/mando_razonamientos.h"
 #include "tests/support/prueba_principal.h"
 #include "ui/comun/sigue_simbolos.h"
+#include "ui/comun/trabajo_sin_guardar.h"
 #include "ui/comun/texto_gui.h"
 
 namespace {
@@ -197,4 +198,32 @@ TEST_F(seguir_simbolos_prueba, el_arbol_del_alumno_conserva_sus_movimientos) {
     EXPECT_EQ(a->alumno()->nodos()[2].texto, "~q");
     EXPECT_EQ(a->campo_izquierda->GetValue(), "~(p->q");
     EXPECT_EQ(a->arbol()->nodos[0].texto, "~(p->q)");
+}
+
+// A change of symbols reaches the undo steps too, and is no change of the work: a saved argument
+// or proof stays saved, and an unsaved one stays marked.
+TEST_F(seguir_simbolos_prueba, deshacer_y_lo_guardado_siguen_el_cambio) {
+    mando_razonamientos r = mando_razonamientos::abrir(ventana);
+    ASSERT_NE(r.ventana, nullptr);
+    r.escribir({"p>q", "-p"}, "p.q");
+    r->filas()[0].campo->SetValue("p>q|r");
+    const wxString vrz = carpeta.archivo("a.vrz");
+    wxTEST_DIALOG(elegir_menu(r, r->item_guardar), esperar_archivo(vrz));
+    mando_deduccion d = mando_deduccion::abrir(ventana);
+    ASSERT_NE(d.ventana, nullptr);
+    d.escribir_todo("q", {{"p>q", "Pr", ""}, {"p", "Pr", ""}, {"q", "MP", "1,2"}});
+    ASSERT_TRUE(d->sin_guardar());
+
+    cambiar_a(simbolos_de_teclado(), false);
+    EXPECT_FALSE(r->sin_guardar()) << "the argument saved before the change is saved after it";
+    EXPECT_FALSE(r->GetTitle().StartsWith(trabajo_sin_guardar::marca));
+    EXPECT_TRUE(d->sin_guardar());
+    EXPECT_TRUE(d->GetTitle().StartsWith(trabajo_sin_guardar::marca));
+
+    r->deshacer();
+    EXPECT_EQ(r->filas()[0].campo->GetValue(), en(simbolos_de_teclado(), "p>q"));
+    EXPECT_EQ(r->filas()[1].campo->GetValue(), en(simbolos_de_teclado(), "-p"));
+    EXPECT_EQ(r->campo_conclusion->GetValue(), en(simbolos_de_teclado(), "p.q"));
+    r.hacer();
+    EXPECT_EQ(r.lineas_del_resultado().front(), texto_no_valido);
 }

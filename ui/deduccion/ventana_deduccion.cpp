@@ -162,7 +162,9 @@ void ventana_deduccion::enlazar_eventos() {
     Bind(wxEVT_CHAR_HOOK, &ventana_deduccion::al_pulsar_tecla, this);
 }
 
+// A change of symbols is no change of the work: a proof saved before it is saved after.
 void ventana_deduccion::poner_simbolos(const simbolos_usuario& simbolos) {
+    const bool guardado = !sin_guardar();
     if (simbolos != simbolos_) {
         for (demostracion& d : historia_)
             d = en_simbolos(d, simbolos_, simbolos);
@@ -172,6 +174,10 @@ void ventana_deduccion::poner_simbolos(const simbolos_usuario& simbolos) {
     operadores->poner_simbolos(simbolos);
     argumento_visto_.reset();
     cargar(prueba_);
+    if (guardado)
+        dar_por_guardado();
+    else
+        revisar_titulo();
 }
 
 void ventana_deduccion::poner_demostracion(const demostracion& d) {

@@ -216,8 +216,14 @@ void ventana_razonamientos::enlazar_eventos() {
     Bind(wxEVT_CHAR_HOOK, &ventana_razonamientos::al_pulsar_tecla, this);
 }
 
+// The undo steps are written again too, so that Ctrl+Z never brings back symbols no longer read;
+// and a change of symbols is no change of the work: saved before, it is saved after.
 void ventana_razonamientos::poner_simbolos(const simbolos_usuario& simbolos, bool ceros_y_unos) {
     const bool otros = simbolos != simbolos_ || ceros_y_unos != ceros_y_unos_;
+    const bool guardado = !sin_guardar();
+    if (simbolos != simbolos_)
+        for (razonamiento& r : historia_)
+            r = en_simbolos(r, simbolos_, simbolos);
     bool enteras = true;
     for (const fila_premisa& f : filas_)
         enteras =
@@ -230,6 +236,10 @@ void ventana_razonamientos::poner_simbolos(const simbolos_usuario& simbolos, boo
     // The verdict, the tables and the messages name the sentences and their values.
     if (otros && (resultado_ || calculando()))
         hacer();
+    if (guardado)
+        dar_por_guardado();
+    else
+        revisar_titulo();
     if (!enteras)
         SetStatusText(aviso_cortadas);
 }
