@@ -15,14 +15,15 @@ std::string larga_en_teclado() {
     std::string s = "p";
     for (int k = 0; s.size() < 60000; ++k) {
         const char v = static_cast<char>('a' + k % 26);
-        s += "&~(" + std::string(1, v) + "->" + std::string(1, static_cast<char>('a' + (k + 7) % 26)) + ")";
+        s += "&~(" + std::string(1, v) + "->" +
+             std::string(1, static_cast<char>('a' + (k + 7) % 26)) + ")";
     }
     return s;
 }
 
 void tecla_al_final(benchmark::State& estado) {
-    const std::string antes = cambiar_simbolos(larga_en_teclado(), simbolos_de_teclado(),
-                                               simbolos_de_libro()) + "|q-";
+    const std::string antes =
+        cambiar_simbolos(larga_en_teclado(), simbolos_de_teclado(), simbolos_de_libro()) + "|q-";
     const std::string tecleado = antes + ">";
     const std::size_t cursor = tecleado.size(); // ASCII at the end, so bytes count characters
     for (auto _ : estado) {

@@ -15,8 +15,8 @@
 #include "tests/support/mando_razonamientos.h"
 #include "tests/support/prueba_principal.h"
 #include "ui/comun/sigue_simbolos.h"
-#include "ui/comun/trabajo_sin_guardar.h"
 #include "ui/comun/texto_gui.h"
+#include "ui/comun/trabajo_sin_guardar.h"
 
 namespace {
 
@@ -226,4 +226,17 @@ TEST_F(seguir_simbolos_prueba, deshacer_y_lo_guardado_siguen_el_cambio) {
     EXPECT_EQ(r->campo_conclusion->GetValue(), en(simbolos_de_teclado(), "p.q"));
     r.hacer();
     EXPECT_EQ(r.lineas_del_resultado().front(), texto_no_valido);
+}
+
+// The main window's own sentence follows too, and is analysed again before an export.
+TEST_F(seguir_simbolos_prueba, la_sentencia_de_la_ventana_principal_tambien) {
+    cambiar_a(simbolos_de_libro(), false);
+    ventana->campo_sentencia->SetValue(en(simbolos_de_libro(), "(p.q)|-r%s"));
+    pulsar(ventana->boton_hacer);
+    ASSERT_TRUE(ventana->sentencia_actual.analizada) << estado();
+    cambiar_a(simbolos_de_teclado(), false);
+    EXPECT_EQ(ventana->campo_sentencia->GetValue(), en(simbolos_de_teclado(), "(p.q)|-r%s"));
+    EXPECT_FALSE(ventana->sentencia_actual.analizada) << "the record is of the sentence as it was";
+    pulsar(ventana->boton_hacer);
+    EXPECT_TRUE(ventana->sentencia_actual.analizada) << estado();
 }

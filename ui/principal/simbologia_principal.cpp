@@ -94,7 +94,12 @@ void eventos::rotular_operadores() {
     Layout();
 }
 
+// The sentence in the field was typed with the symbols the buttons showed: when others are
+// chosen here, it is written again in them and analysed anew. A file changed by another copy of
+// the program leaves the field as it is, read with the new symbols at the next analysis: the
+// student may have typed it with the other copy's.
 void eventos::elegir_simbologia() {
+    const simbolos_usuario antes = tabla_simbolos.simbolos;
     {
         eventos_selector selector(this);
         selector.hay_simbolos_validos = selector.hay_simbolos_validos ||
@@ -107,6 +112,10 @@ void eventos::elegir_simbologia() {
             simbologia_de_sesion.reset();
     }
     cargar_simbologia();
+    const wxString escrita = campo_sentencia->GetValue();
+    reescribir_campo(campo_sentencia, antes, tabla_simbolos.simbolos, max_caracteres_campo);
+    if (campo_sentencia->GetValue() != escrita)
+        sentencia_actual.analizada = false;
     rotular_operadores();
 }
 
