@@ -5,6 +5,7 @@
 #include <string>
 
 #include "tests/support/prueba_comparacion.h"
+#include "ui/comun/resultado_anterior.h"
 #include "ui/comun/texto_gui.h"
 
 namespace {
@@ -233,4 +234,35 @@ TEST_F(negacion, veredictos) {
 TEST_F(negacion, no_tiene_par_oculto) {
     // An unexpected message box would fail the test through the run's dialog guard.
     comprobar({{"666", "thenumberofthebeast", {informe, faltan_variables}}});
+}
+
+// Once "Hacer" has answered, the area answers for what the fields hold: an edit that leaves two
+// sentences the test decides on shows what "Hacer" would then write; a sentence half written
+// leaves the last answer under a line that says it is of the earlier sentences.
+TYPED_TEST(resultados, el_resultado_sigue_a_lo_que_se_escribe) {
+    using D = TypeParam;
+    const auto hacer_daria = [this](const char* t1, const char* t2) {
+        D* otro = new D(&this->simbolos, nullptr);
+        const std::vector<std::string> lineas = mando_comparacion{otro}.probar(t1, t2);
+        otro->Destroy();
+        return lineas;
+    };
+    const std::vector<std::string> primera = this->probar("a->b", "~a|b");
+    this->dialogo->campo_sentencia1->SetValue("b->a");
+    EXPECT_EQ(this->lineas(), hacer_daria("b->a", "~a|b"));
+    EXPECT_NE(this->lineas(), primera);
+
+    const std::vector<std::string> decidida = this->lineas();
+    this->dialogo->campo_sentencia1->SetValue("b->");
+    std::vector<std::string> marcada = {aviso_resultado_anterior::texto_sentencias};
+    marcada.insert(marcada.end(), decidida.begin(), decidida.end());
+    EXPECT_EQ(this->lineas(), marcada);
+    this->dialogo->campo_sentencia2->SetValue("a|~b");
+    EXPECT_EQ(this->lineas(), marcada) << "the first sentence still does not read";
+
+    this->dialogo->campo_sentencia1->SetValue("b -> a");
+    EXPECT_EQ(this->lineas(), hacer_daria("b->a", "a|~b"));
+    pulsar(this->dialogo->boton_borrar);
+    this->dialogo->campo_sentencia1->SetValue("a");
+    EXPECT_TRUE(this->lineas().empty()) << "after \"Borrar\" there is no answer to follow";
 }

@@ -6,6 +6,7 @@
 #include "ui/comparacion/veritabula_equiva.h"
 #include "ui/comparacion/veritabula_negacion.h"
 #include "ui/comun/limite_de_campo.h"
+#include "ui/comun/resultado_anterior.h"
 #include "ui/comun/simbolos_al_teclear.h"
 #include "ui/comun/texto_gui.h"
 
@@ -88,8 +89,43 @@ comparacion_de_sentencias<D>::comparacion_de_sentencias(const simbolos_usuario* 
     : D(parent), simbolos(*simbolos), prueba_(prueba) {
     // The keyboard's sequences are written as the dialog's symbols; the dialogs' layout keeps
     // its rows as they are, without a row of operators.
-    for (wxTextCtrl* campo : {this->campo_sentencia1, this->campo_sentencia2})
+    for (wxTextCtrl* campo : {this->campo_sentencia1, this->campo_sentencia2}) {
         convertir_al_teclear(campo, this->simbolos);
+        campo->Bind(wxEVT_TEXT, [this](wxCommandEvent& ev) {
+            ev.Skip();
+            seguir_los_campos();
+        });
+    }
+}
+
+template <class D> void comparacion_de_sentencias<D>::seguir_los_campos() {
+    if (!comparadas_)
+        return;
+    const std::array<std::string, 2> ahora = {
+        a_texto_motor(quitar_blancos(this->campo_sentencia1->GetValue())),
+        a_texto_motor(quitar_blancos(this->campo_sentencia2->GetValue()))};
+    if (ahora == *comparadas_) {
+        mostrar(respuesta_, false);
+        return;
+    }
+    const resultado_comparacion r = comparar_textos(ahora[0], ahora[1], simbolos, prueba_);
+    if (!r.con_veredicto) {
+        mostrar(respuesta_, true);
+        return;
+    }
+    comparadas_ = ahora;
+    respuesta_ = r.lineas;
+    mostrar(respuesta_, false);
+}
+
+template <class D>
+void comparacion_de_sentencias<D>::mostrar(const std::vector<std::string>& lineas,
+                                           bool anteriores) {
+    this->area_resultado->Clear();
+    if (anteriores)
+        agregar_linea(aviso_resultado_anterior::texto_sentencias);
+    for (const std::string& linea : lineas)
+        agregar_linea(linea);
 }
 
 template <class D> void comparacion_de_sentencias<D>::agregar_linea(const std::string& texto) {
@@ -98,23 +134,28 @@ template <class D> void comparacion_de_sentencias<D>::agregar_linea(const std::s
 }
 
 template <class D> void comparacion_de_sentencias<D>::elegir_importada1(wxCommandEvent&) {
+    comparadas_.reset();
     elegir_importada(*this, this->lista_importadas1, this->campo_sentencia1,
                      sentencias_importadas1);
 }
 template <class D> void comparacion_de_sentencias<D>::elegir_importada2(wxCommandEvent&) {
+    comparadas_.reset();
     elegir_importada(*this, this->lista_importadas2, this->campo_sentencia2,
                      sentencias_importadas2);
 }
 template <class D> void comparacion_de_sentencias<D>::cargar_archivo1(wxFileDirPickerEvent&) {
+    comparadas_.reset();
     cargar_archivo(*this, this->lista_importadas1, this->campo_sentencia1, this->archivo_sentencia1,
                    sentencias_importadas1);
 }
 template <class D> void comparacion_de_sentencias<D>::cargar_archivo2(wxFileDirPickerEvent&) {
+    comparadas_.reset();
     cargar_archivo(*this, this->lista_importadas2, this->campo_sentencia2, this->archivo_sentencia2,
                    sentencias_importadas2);
 }
 
 template <class D> void comparacion_de_sentencias<D>::borrar(wxCommandEvent&) {
+    comparadas_.reset();
     this->campo_sentencia1->Clear();
     this->campo_sentencia2->Clear();
     this->area_resultado->Clear();
@@ -140,14 +181,17 @@ template <class D> void comparacion_de_sentencias<D>::texto_en_el_limite(wxComma
 }
 
 template <class D> std::array<std::string, 2> comparacion_de_sentencias<D>::tomar_campos() {
+    comparadas_.reset();
     this->area_resultado->Clear();
     return {tomar_campo(this->campo_sentencia1), tomar_campo(this->campo_sentencia2)};
 }
 
 template <class D>
 void comparacion_de_sentencias<D>::escribir_prueba(const std::array<std::string, 2>& textos) {
-    for (const std::string& linea : comparar_textos(textos[0], textos[1], simbolos, prueba_).lineas)
+    respuesta_ = comparar_textos(textos[0], textos[1], simbolos, prueba_).lineas;
+    for (const std::string& linea : respuesta_)
         agregar_linea(linea);
+    comparadas_ = textos;
 }
 
 template <class D> void comparacion_de_sentencias<D>::hacer(wxCommandEvent&) {

@@ -5,6 +5,7 @@
 // whose lines come from the engine. A dialog's logic class derives from
 // comparacion_de_sentencias<its layout> and names its test.
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,5 +46,13 @@ protected:
     void escribir_prueba(const std::array<std::string, 2>& textos);
 
 private:
+    // Once the test has answered, the area follows the fields: an edit that leaves two sentences
+    // the test reaches a verdict on shows that verdict at once; any other edit leaves the answer
+    // under a first line that says it is of the earlier sentences, until " Hacer ".
+    void seguir_los_campos();
+    void mostrar(const std::vector<std::string>& lineas, bool anteriores);
+
     const prueba_de_comparacion prueba_;
+    std::optional<std::array<std::string, 2>> comparadas_; // what the area answers, if anything
+    std::vector<std::string> respuesta_;                   // its lines
 };
