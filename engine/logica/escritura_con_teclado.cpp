@@ -55,9 +55,9 @@ bool se_convierte(const secuencia_de_teclado& s, const simbolos_usuario& simbolo
     if (!se_escribe(s.ranura, simbolos))
         return false;
     for (const char* c = s.teclas; *c; ++c)
-        if (en_algun_simbolo(*c, simbolos))
-            return false;
-    return true;
+        if (!en_algun_simbolo(*c, simbolos))
+            return true;
+    return false;
 }
 
 std::optional<texto_tecleado> convertir_lo_tecleado(const std::string& texto, std::size_t cursor,

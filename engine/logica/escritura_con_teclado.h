@@ -2,10 +2,12 @@
 #pragma once
 // Writing any user's symbols from a keyboard that has none of them: the keyboard-only set's
 // sequences ("&", "!|", "|", "!&", "^", "->", "=", "~", and "<->" for the biconditional too)
-// become the user's symbol of their slot as they are typed. A sequence does so only when none of
-// its characters appears in any of the user's symbols: a user whose own symbols are typed with
-// those characters ("^" for the conjunction, the keyboard set itself, ">" for the implication)
-// goes on typing them as they are, and never sees a symbol turn into another.
+// become the user's symbol of their slot as they are typed. A sequence does so only when one of
+// its characters at least appears in none of the user's symbols, so that typed as it is it
+// could not be read: a user whose own symbols are typed with those characters ("^" for the
+// conjunction, the keyboard set's "->", ">" for the implication) goes on typing them as they
+// are and never sees a symbol turn into another, while "<->", whose "<" no set but the
+// textbook-free ones uses, still gives any user's biconditional.
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -21,8 +23,8 @@ struct secuencia_de_teclado {
 // Every sequence, in slot order, the biconditional's alias "<->" after "=".
 const std::vector<secuencia_de_teclado>& secuencias_de_teclado();
 
-// Whether `teclas` turns into the user's symbol of `ranura`: none of its characters is in any
-// user symbol, and that symbol can be written (not empty; the negator of one character).
+// Whether `teclas` turns into the user's symbol of `ranura`: one of its characters at least is in
+// no user symbol, and that symbol can be written (not empty; the negator of one character).
 bool se_convierte(const secuencia_de_teclado& s, const simbolos_usuario& simbolos);
 
 struct texto_tecleado {

@@ -35,8 +35,8 @@ struct juego {
 const juego juegos[] = {
     {"libro", "\xEF\xBB\xBF∧\n↓\n∨\n↑\n⊕\n→\n↔\n¬\n0\n", "p↔¬q", 3, "Implicacion: se teclea ->",
      "⊕"},
-    {"teclado", "&\n!|\n|\n!&\n^\n->\n=\n~\n0\n", "p<->~q", 5, "Implicacion: se teclea ->", "^"},
-    {"programa", ".\n#\n|\n?\n@\n>\n%\n-\n0\n", "p<->-q", 5, "Implicacion: se teclea >", "@"},
+    {"teclado", "&\n!|\n|\n!&\n^\n->\n=\n~\n0\n", "p=~q", 3, "Implicacion: se teclea ->", "^"},
+    {"programa", ".\n#\n|\n?\n@\n>\n%\n-\n0\n", "p%-q", 3, "Implicacion: se teclea >", "@"},
 };
 
 void PrintTo(const juego& j, std::ostream* os) {

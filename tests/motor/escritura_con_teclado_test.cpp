@@ -165,23 +165,25 @@ TEST(escritura_con_teclado, convierte_solo_la_secuencia_que_acaba_en_el_cursor) 
         {"p->q¦", libro, ""},
         {"p¦->", libro, ""},
         {"¦", libro, ""},
-        // A sequence with a character of the user's symbols stays as typed: the keyboard set
-        // itself, the program's own (whose "&" and "~" still become "." and "-"), a conjunction
-        // "^" (and "&" becomes it), a negator "!" (whose "!|" is a negator and a disjunction).
+        // A sequence all of whose characters are in the user's symbols stays as typed: the
+        // keyboard set itself, the program's own "->" (its "-" and ">"), a conjunction "^".
+        // One with a character no symbol has could not be read as typed, and converts: the
+        // program's own "&", "~", "!|" and "<->", the keyboard set's "<->", "&" where "^" is
+        // the conjunction, and a negator "!" does not keep "!|" from being joint denial.
         {"p&¦", simbolos_de_teclado(), ""},
         {"p->¦", simbolos_de_teclado(), ""},
-        {"p<->¦", simbolos_de_teclado(), ""},
+        {"p<->¦", simbolos_de_teclado(), "p=¦"},
         {"~¦", simbolos_de_teclado(), ""},
         {"p->¦", simbolos_del_programa(), ""},
-        {"p<->¦", simbolos_del_programa(), ""},
-        {"p!|¦", simbolos_del_programa(), ""},
+        {"p<->¦", simbolos_del_programa(), "p%¦"},
+        {"p!|¦", simbolos_del_programa(), "p#¦"},
         {"p&¦", simbolos_del_programa(), "p.¦"},
         {"~¦", simbolos_del_programa(), "-¦"},
         {"p^¦", conjuncion_circunflejo, ""},
         {"p&¦", conjuncion_circunflejo, "p^¦"},
         {"p->¦", conjuncion_circunflejo, "p→¦"},
-        {"!|¦", negador_exclamacion, "!∨¦"},
-        {"p!&¦", negador_exclamacion, "p!∧¦"},
+        {"!|¦", negador_exclamacion, "↓¦"},
+        {"p!&¦", negador_exclamacion, "p↑¦"},
         // A symbol that cannot be written: empty, or a negator of more than one character.
         {"p->¦", con(libro, 5, ""), ""},
         {"~¦", con(libro, 7, "no"), ""},
@@ -215,6 +217,6 @@ TEST(escritura_con_teclado, las_teclas_de_cada_operador) {
     EXPECT_EQ(teclas_de(0, simbolos_del_programa()), (teclas{"&", "."}));
     EXPECT_EQ(teclas_de(5, simbolos_del_programa()), teclas{">"});
     EXPECT_EQ(teclas_de(5, ascii), (teclas{"->", "::"}));
-    // "!|" is blocked by a negator "!", and "↓" is no key.
-    EXPECT_EQ(teclas_de(1, con(libro, 7, "!")), teclas{});
+    // A negator "!" leaves "!|" its joint denial: its "|" is in no symbol.
+    EXPECT_EQ(teclas_de(1, con(libro, 7, "!")), teclas{"!|"});
 }

@@ -143,8 +143,9 @@ contenido guia_de_sintaxis(const simbolos_usuario& simbolos) {
          "valen VV, VF, FV y FF (en la negacion, cuando a vale V y F).</p>\n";
     p += "<p>Se teclea: en cualquier campo de sentencia, <tt>&amp; !| | !&amp; ^ -&gt; = ~</tt> (y "
          "<tt>&lt;-&gt;</tt> para la bicondicional) se convierten en los simbolos elegidos al "
-         "escribirlos, salvo cuando un simbolo elegido lleva alguno de sus caracteres: entonces se "
-         "escriben tal cual. Las ventanas de razonamientos, deduccion natural y arbol semantico "
+         "escribirlos, salvo cuando cada uno de sus caracteres esta en algun simbolo elegido: "
+         "entonces se escriben tal cual. Las ventanas de razonamientos, deduccion natural y arbol "
+         "semantico "
          "tienen ademas una fila con un boton por operador, que lo escribe donde esta el "
          "cursor.</p>\n";
 
