@@ -88,7 +88,8 @@ std::string png_de(const wxBitmap& imagen) {
 } // namespace
 
 ventana_arbol::ventana_arbol(wxWindow* padre)
-    : wxFrame(padre, wxID_ANY, "VeritabulA::Arbol semantico", wxDefaultPosition, wxSize(900, 620)),
+    : wxFrame(padre, wxID_ANY, "VeritabulA::Arbol semantico", wxDefaultPosition,
+              FromDIP(wxSize(900, 620), padre)),
       trabajo_sin_guardar(this, "del arbol que esta haciendo") {
     poner_icono_del_programa(this);
     crear_menus();
@@ -162,7 +163,7 @@ void ventana_arbol::crear_controles() {
     lienzo = new lienzo_arbol(fondo);
     lienzo->SetName("Arbol");
     nombrar(lienzo, "Arbol");
-    lienzo->SetMinSize(wxSize(200, 120));
+    lienzo->SetMinSize(FromDIP(wxSize(200, 120)));
     columna->Add(lienzo, 1, wxEXPAND | wxLEFT | wxRIGHT, 5);
 
     texto_linea = new wxTextCtrl(fondo, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
@@ -172,7 +173,7 @@ void ventana_arbol::crear_controles() {
     nombrar(texto_linea, "Linea seleccionada");
     columna->Add(texto_linea, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 5);
     texto_conclusion =
-        new wxTextCtrl(fondo, wxID_ANY, wxEmptyString, wxDefaultPosition, wxSize(-1, 46),
+        new wxTextCtrl(fondo, wxID_ANY, wxEmptyString, wxDefaultPosition, FromDIP(wxSize(-1, 46)),
                        wxTE_MULTILINE | wxTE_READONLY | wxTE_WORDWRAP | wxTE_NO_VSCROLL);
     texto_conclusion->SetName("Lo que muestra el arbol");
     nombrar(texto_conclusion, "Lo que muestra el arbol");
@@ -183,7 +184,7 @@ void ventana_arbol::crear_controles() {
     columna->Add(panel_alumno, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 5);
 
     llenar_con(this, fondo, columna);
-    SetMinClientSize(wxSize(560, 420));
+    SetMinClientSize(FromDIP(wxSize(560, 420)));
     caber_en_la_pantalla(this);
 }
 
@@ -196,7 +197,7 @@ void ventana_arbol::crear_panel_alumno(wxWindow* fondo) {
         auto* etiqueta = new wxStaticText(panel_alumno, wxID_ANY, nombre + ":");
         filaA->Add(etiqueta, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
         auto* campo = new wxTextCtrl(panel_alumno, wxID_ANY, wxEmptyString, wxDefaultPosition,
-                                     wxSize(160, -1), wxTE_PROCESS_ENTER);
+                                     FromDIP(wxSize(160, -1)), wxTE_PROCESS_ENTER);
         campo->SetName(nombre);
         poner_fuente_de_sentencias(campo);
         etiquetar(campo, etiqueta, nombre);
@@ -241,8 +242,9 @@ void ventana_arbol::crear_panel_alumno(wxWindow* fondo) {
     filaC->Add(boton_terminar, 0, wxRIGHT, 2);
     filaC->Add(boton_siguiente_paso, 0);
     en_alumno->Add(filaC, 0, wxBOTTOM, 4);
-    area_mensajes = new wxTextCtrl(panel_alumno, wxID_ANY, wxEmptyString, wxDefaultPosition,
-                                   wxSize(-1, 46), wxTE_MULTILINE | wxTE_READONLY | wxTE_WORDWRAP);
+    area_mensajes =
+        new wxTextCtrl(panel_alumno, wxID_ANY, wxEmptyString, wxDefaultPosition,
+                       FromDIP(wxSize(-1, 46)), wxTE_MULTILINE | wxTE_READONLY | wxTE_WORDWRAP);
     area_mensajes->SetName("Mensajes");
     nombrar(area_mensajes, "Mensajes");
     aviso_mensaje =

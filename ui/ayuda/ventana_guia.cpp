@@ -16,7 +16,8 @@ const char* const prefijo_ejemplo = "ejemplo:";
 
 ventana_guia::ventana_guia(wxWindow* padre, const simbolos_usuario& simbolos,
                            std::function<void(const std::string&)> cargar_ejemplo)
-    : wxFrame(padre, wxID_ANY, "VeritabulA::Guia de sintaxis", wxDefaultPosition, wxSize(620, 520),
+    : wxFrame(padre, wxID_ANY, "VeritabulA::Guia de sintaxis", wxDefaultPosition,
+              FromDIP(wxSize(620, 520), padre),
               wxDEFAULT_FRAME_STYLE | wxFRAME_FLOAT_ON_PARENT | wxTAB_TRAVERSAL),
       cargar_ejemplo_(std::move(cargar_ejemplo)) {
     poner_icono_del_programa(this);
@@ -29,7 +30,7 @@ void ventana_guia::crear_controles() {
     auto* vertical = new wxBoxSizer(wxVERTICAL);
     vista_guia =
         new wxHtmlWindow(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxHW_SCROLLBAR_AUTO);
-    vista_guia->SetMinSize(wxSize(320, 200));
+    vista_guia->SetMinSize(FromDIP(wxSize(320, 200)));
     nombrar(vista_guia, "Guia de sintaxis");
     vertical->Add(vista_guia, 1, wxEXPAND | wxALL, 5);
     boton_cerrar = new wxButton(this, wxID_ANY, "&Cerrar");

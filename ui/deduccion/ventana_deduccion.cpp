@@ -48,7 +48,7 @@ void poner_etiqueta_si_cambia(wxStaticText* t, const wxString& valor) {
 
 ventana_deduccion::ventana_deduccion(wxWindow* padre)
     : wxFrame(padre, wxID_ANY, "VeritabulA::Deduccion natural", wxDefaultPosition,
-              wxSize(900, 560)),
+              FromDIP(wxSize(900, 560), padre)),
       trabajo_sin_guardar(this, "de la demostracion") {
     poner_icono_del_programa(this);
     crear_menus();
@@ -105,7 +105,7 @@ void ventana_deduccion::crear_controles() {
     auto* etiqueta_conclusion = new wxStaticText(fondo, wxID_ANY, "Conclusion:");
     fila_conclusion->Add(etiqueta_conclusion, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 5);
     campo_conclusion =
-        new wxTextCtrl(fondo, wxID_ANY, wxEmptyString, wxDefaultPosition, wxSize(260, -1));
+        new wxTextCtrl(fondo, wxID_ANY, wxEmptyString, wxDefaultPosition, FromDIP(wxSize(260, -1)));
     campo_conclusion->SetMaxLength(max_caracteres_sentencia);
     campo_conclusion->SetName("Conclusion");
     operadores->anadir_campo(campo_conclusion);
@@ -114,8 +114,9 @@ void ventana_deduccion::crear_controles() {
     fila_conclusion->Add(campo_conclusion, 1, wxALIGN_CENTER_VERTICAL);
     columna->Add(fila_conclusion, 0, wxEXPAND | wxALL, 5);
 
-    area_validez = new wxTextCtrl(fondo, wxID_ANY, wxEmptyString, wxDefaultPosition, wxSize(-1, 54),
-                                  wxTE_MULTILINE | wxTE_READONLY | wxTE_WORDWRAP);
+    area_validez =
+        new wxTextCtrl(fondo, wxID_ANY, wxEmptyString, wxDefaultPosition, FromDIP(wxSize(-1, 54)),
+                       wxTE_MULTILINE | wxTE_READONLY | wxTE_WORDWRAP);
     area_validez->SetName("Validez");
     nombrar(area_validez, "Validez");
     columna->Add(area_validez, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 5);
@@ -124,8 +125,8 @@ void ventana_deduccion::crear_controles() {
                                   "Enter: linea nueva   Ctrl+Derecha: abrir un supuesto   "
                                   "Ctrl+Izquierda: cerrarlo"),
                  0, wxLEFT | wxRIGHT, 5);
-    panel_lineas = new wxScrolledWindow(fondo, wxID_ANY, wxDefaultPosition, wxSize(-1, 200),
-                                        wxVSCROLL | wxBORDER_THEME);
+    panel_lineas = new wxScrolledWindow(fondo, wxID_ANY, wxDefaultPosition,
+                                        FromDIP(wxSize(-1, 200)), wxVSCROLL | wxBORDER_THEME);
     panel_lineas->SetScrollRate(0, 10);
     columna_lineas_ = new wxBoxSizer(wxVERTICAL);
     panel_lineas->SetSizer(columna_lineas_);
@@ -136,7 +137,7 @@ void ventana_deduccion::crear_controles() {
     columna->Add(texto_estado, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 5);
 
     llenar_con(this, fondo, columna);
-    SetMinClientSize(wxSize(600, 360));
+    SetMinClientSize(FromDIP(wxSize(600, 360)));
 }
 
 void ventana_deduccion::enlazar_eventos() {
@@ -211,18 +212,18 @@ void ventana_deduccion::anadir_fila() {
     f.bloque = new wxBoxSizer(wxVERTICAL);
     auto* linea = new wxBoxSizer(wxHORIZONTAL);
     f.numero = new wxStaticText(panel_lineas, wxID_ANY, wxEmptyString, wxDefaultPosition,
-                                wxSize(32, -1), wxALIGN_RIGHT | wxST_NO_AUTORESIZE);
+                                FromDIP(wxSize(32, -1)), wxALIGN_RIGHT | wxST_NO_AUTORESIZE);
     f.barras = new wxStaticText(panel_lineas, wxID_ANY, wxEmptyString);
     f.sentencia = new wxTextCtrl(panel_lineas, wxID_ANY, wxEmptyString, wxDefaultPosition,
-                                 wxSize(240, -1), wxTE_PROCESS_ENTER);
+                                 FromDIP(wxSize(240, -1)), wxTE_PROCESS_ENTER);
     f.sentencia->SetMaxLength(max_caracteres_sentencia);
     operadores->anadir_campo(f.sentencia);
     poner_fuente_de_sentencias(f.sentencia);
     f.regla = new wxComboBox(panel_lineas, wxID_ANY, wxEmptyString, wxDefaultPosition,
-                             wxSize(100, -1), 0, nullptr, wxTE_PROCESS_ENTER);
+                             FromDIP(wxSize(100, -1)), 0, nullptr, wxTE_PROCESS_ENTER);
     poner_lista_de_reglas(f.regla);
     f.citas = new wxTextCtrl(panel_lineas, wxID_ANY, wxEmptyString, wxDefaultPosition,
-                             wxSize(90, -1), wxTE_PROCESS_ENTER);
+                             FromDIP(wxSize(90, -1)), wxTE_PROCESS_ENTER);
     f.marca = new wxStaticText(panel_lineas, wxID_ANY, wxEmptyString);
     linea->Add(f.numero, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
     linea->Add(f.barras, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);

@@ -31,7 +31,8 @@ bool escrita(const forma_calculada* c) {
 
 // A tool window of the main window: it stays in front of it and goes with it.
 ventana_formas::ventana_formas(wxWindow* padre)
-    : wxFrame(padre, wxID_ANY, "VeritabulA::Formas normales", wxDefaultPosition, wxSize(900, 700),
+    : wxFrame(padre, wxID_ANY, "VeritabulA::Formas normales", wxDefaultPosition,
+              FromDIP(wxSize(900, 700), padre),
               wxDEFAULT_FRAME_STYLE | wxFRAME_FLOAT_ON_PARENT | wxTAB_TRAVERSAL),
       reloj_(this) {
     poner_icono_del_programa(this);
@@ -69,7 +70,8 @@ void ventana_formas::crear_controles() {
     principal->Add(libro, 1, wxEXPAND | wxLEFT | wxRIGHT, 8);
 
     fila_progreso = new wxBoxSizer(wxHORIZONTAL);
-    indicador_progreso = new wxGauge(fondo, wxID_ANY, 100, wxDefaultPosition, wxSize(160, -1));
+    indicador_progreso =
+        new wxGauge(fondo, wxID_ANY, 100, wxDefaultPosition, FromDIP(wxSize(160, -1)));
     fila_progreso->Add(indicador_progreso, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 8);
     texto_progreso = new etiqueta_ajustable(fondo);
     fila_progreso->Add(texto_progreso, 1, wxALIGN_CENTER_VERTICAL);
@@ -118,8 +120,8 @@ wxScrolledWindow* ventana_formas::crear_pagina_formas() {
         b.boton_usar->Enable(false);
         cabecera->Add(b.boton_usar, 0);
         columna->Add(cabecera, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 6);
-        b.texto = new wxTextCtrl(pagina, wxID_ANY, wxEmptyString, wxDefaultPosition, wxSize(-1, 50),
-                                 wxTE_MULTILINE | wxTE_READONLY);
+        b.texto = new wxTextCtrl(pagina, wxID_ANY, wxEmptyString, wxDefaultPosition,
+                                 FromDIP(wxSize(-1, 50)), wxTE_MULTILINE | wxTE_READONLY);
         poner_fuente_de_sentencias(b.texto);
         columna->Add(b.texto, 1, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 6);
         b.comprobacion = new etiqueta_ajustable(pagina);

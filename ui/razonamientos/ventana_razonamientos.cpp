@@ -58,7 +58,8 @@ wxString estado_de(const razonamiento_resuelto& r) {
 } // namespace
 
 ventana_razonamientos::ventana_razonamientos(wxWindow* padre)
-    : wxFrame(padre, wxID_ANY, "VeritabulA::Razonamientos", wxDefaultPosition, wxSize(980, 580)),
+    : wxFrame(padre, wxID_ANY, "VeritabulA::Razonamientos", wxDefaultPosition,
+              FromDIP(wxSize(980, 580), padre)),
       trabajo_sin_guardar(this, "del razonamiento") {
     poner_icono_del_programa(this);
     crear_menus();
@@ -98,7 +99,7 @@ void ventana_razonamientos::crear_controles() {
     llenar_con(this, fondo, columnas);
     anadir_premisa();
     anadir_premisa();
-    SetMinClientSize(wxSize(600, 400));
+    SetMinClientSize(FromDIP(wxSize(600, 400)));
     caber_en_la_pantalla(this);
 }
 
@@ -108,8 +109,8 @@ wxSizer* ventana_razonamientos::crear_argumento(wxWindow* fondo) {
     izquierda->Add(operadores, 0, wxLEFT | wxRIGHT | wxTOP, 5);
     izquierda->Add(new wxStaticText(fondo, wxID_ANY, "Premisas (una por fila):"), 0,
                    wxLEFT | wxRIGHT | wxTOP, 5);
-    panel_premisas = new wxScrolledWindow(fondo, wxID_ANY, wxDefaultPosition, wxSize(-1, 120),
-                                          wxVSCROLL | wxBORDER_THEME);
+    panel_premisas = new wxScrolledWindow(fondo, wxID_ANY, wxDefaultPosition,
+                                          FromDIP(wxSize(-1, 120)), wxVSCROLL | wxBORDER_THEME);
     panel_premisas->SetScrollRate(0, 10);
     rejilla_premisas_ = new wxFlexGridSizer(3, 4, 4);
     rejilla_premisas_->AddGrowableCol(1);
@@ -148,8 +149,9 @@ wxSizer* ventana_razonamientos::crear_argumento(wxWindow* fondo) {
     otras_herramientas->Add(boton_demostrar, 0);
     izquierda->Add(otras_herramientas, 0, wxLEFT | wxRIGHT | wxBOTTOM, 5);
 
-    area_resultado = new wxTextCtrl(fondo, wxID_ANY, wxEmptyString, wxDefaultPosition,
-                                    wxSize(-1, 80), wxTE_MULTILINE | wxTE_READONLY | wxTE_WORDWRAP);
+    area_resultado =
+        new wxTextCtrl(fondo, wxID_ANY, wxEmptyString, wxDefaultPosition, FromDIP(wxSize(-1, 80)),
+                       wxTE_MULTILINE | wxTE_READONLY | wxTE_WORDWRAP);
     area_resultado->SetName("Resultado");
     poner_fuente_de_sentencias(area_resultado);
     nombrar(area_resultado, "Resultado");
@@ -247,8 +249,8 @@ void ventana_razonamientos::poner_simbolos(const simbolos_usuario& simbolos, boo
 // Every sentence field takes Enter as " Hacer ", keeps on a paste as much as it holds, and is
 // written into by the row of operators.
 wxTextCtrl* ventana_razonamientos::crear_campo(wxWindow* padre, const wxString& nombre) {
-    auto* campo = new wxTextCtrl(padre, wxID_ANY, wxEmptyString, wxDefaultPosition, wxSize(200, -1),
-                                 wxTE_PROCESS_ENTER);
+    auto* campo = new wxTextCtrl(padre, wxID_ANY, wxEmptyString, wxDefaultPosition,
+                                 FromDIP(wxSize(200, -1)), wxTE_PROCESS_ENTER);
     campo->SetMaxLength(max_caracteres_sentencia);
     campo->SetName(nombre);
     poner_fuente_de_sentencias(campo);
