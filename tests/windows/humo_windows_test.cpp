@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program as a student first meets it on Windows, through the real window: the first start
 // asks for symbols, a sentence is analysed, the report and the files land with Windows' line
-// ending, a ".vpl" is written and read back, the analysis exported, the window closed. And the
+// ending, a ".vpl" is written and read back, the analysis exported (a name given its extension
+// keeps it once), no file written hidden, the window closed. And the
 // sentences' font, which Windows lacks, loaded from beside the program.
 #include <wx/app.h>
 #include <wx/filename.h>
+#include <wx/msw/wrapwin.h>
 #include <wx/stdpaths.h>
 
 #include "engine/logica/letra_de_sentencias.h"
@@ -83,6 +85,29 @@ TEST(programa_en_windows, primer_arranque_analisis_archivos_y_cierre) {
     const std::string exportado = leer_archivo(carpeta.archivo("modus_ponens.html"));
     EXPECT_NE(exportado.find("tautologia"), std::string::npos);
     EXPECT_TRUE(con_fin_de_windows(exportado));
+
+    // Names as Windows' save selector gives them, with the type's extension: it is not added
+    // again. The ".vpl" named again without its extension is the file asked about.
+    wxTEST_DIALOG(elegir_menu(ventana, ventana->item_exportar_web),
+                  esperar_archivo(carpeta.archivo("con_extension.html")));
+    wxTEST_DIALOG(elegir_menu(ventana, ventana->item_exportar_csv),
+                  esperar_archivo(carpeta.archivo("tabla.csv")));
+    for (const char* doble : {"con_extension.html.html", "tabla.csv.csv", "clase.vpl.vpl"})
+        EXPECT_FALSE(wxFileExists(carpeta.archivo(doble))) << doble;
+    ventana->campo_sentencia->ChangeValue("q");
+    wxTEST_DIALOG(elegir_menu(ventana, ventana->item_exportar_binario),
+                  esperar_archivo(carpeta.archivo("clase")),
+                  esperar_dialogo<eventos_confirmar_bin>(
+                      [](eventos_confirmar_bin*) { return respuesta_cancelar; }));
+    EXPECT_EQ(leer_archivo(carpeta.archivo("clase.vpl")), "{(p>q)&p>q}{p|~p}");
+
+    // Every file written shows in the Explorer and in "Importar binario": none is hidden.
+    for (const char* nombre : {"simbologia", "anafile.html", "clase.vpl", "modus_ponens.html",
+                               "con_extension.html", "tabla.csv"}) {
+        const DWORD atributos = ::GetFileAttributesW(carpeta.archivo(nombre).wc_str());
+        ASSERT_NE(atributos, INVALID_FILE_ATTRIBUTES) << nombre;
+        EXPECT_EQ(atributos & FILE_ATTRIBUTE_HIDDEN, 0u) << nombre;
+    }
 
     elegir_menu(ventana, ventana->item_salir);
     dejar_correr_eventos();
