@@ -145,8 +145,9 @@ done
 # selector; once the selector is left (Escape in one of its fields), the argument is in its window.
 printf '&\r\n#\r\n|\r\n?\r\n@\r\n>\r\n=\r\n~\r\n0\r\n' >"$WINEPREFIX/drive_c/users/$usuario/Documents/simbologia"
 printf 'VeritabulA razonamiento 1\r\nPremisa: p>q\r\nPremisa: p\r\nConclusion: q\r\n' >"$trabajo/modus ponens.vrz"
-(cd "$trabajo" && exec wine "$instalado/veritabula.exe" "$(winepath -w "$trabajo/modus ponens.vrz")") \
-    >/dev/null 2>&1 &
+printf 'VeritabulA deduccion 1\r\nConclusion: q\r\n' >"$trabajo/meta.vdn"
+(cd "$trabajo" && exec wine "$instalado/veritabula.exe" "$(winepath -w "$trabajo/modus ponens.vrz")" \
+    "$(winepath -w "$trabajo/meta.vdn")") >/dev/null 2>&1 &
 esperar_titulo() { # title: true once a window of that title is shown, within a minute
     for _ in $(seq 1 120); do
         xwininfo -root -tree 2>/dev/null | grep -qF "\"$1\": " && return 0
@@ -160,8 +161,9 @@ if esperar_titulo "VeritabulA::selector"; then
     sleep 0.5
     xdotool key Escape
     esperar_titulo "VeritabulA::Razonamientos" || falla "the program started with a .vrz did not show it"
+    esperar_titulo "VeritabulA::Deduccion natural" || falla "the program started with a .vdn did not show it"
 else
-    falla "the program started with a .vrz showed no selector"
+    falla "the program started with files showed no selector"
 fi
 wineserver -k
 wineserver -w 2>/dev/null || true
