@@ -647,6 +647,12 @@ std::string revisor::revisar_cuenta(int n, R regla, std::vector<cita_demostracio
     const std::size_t sueltas = citas.size() - rangos;
     if (sueltas == firma.lineas && rangos == firma.supuestos)
         return "";
+    // A range written backwards ("2-1") is a slip of the order, not a subproof cited in the
+    // place of a line: said as such before the count.
+    for (const cita_demostracion& c : citas)
+        if (c.rango && c.desde > c.hasta)
+            return ln(n) + " cita " + std::to_string(c.desde) + "-" + std::to_string(c.hasta) +
+                   ", que termina antes de empezar";
     const std::string nombre = nombre_de(regla);
     if (firma.lineas == 0 && firma.supuestos == 0)
         return nombre + " no cita nada, y " + ln(n) + " cita " + escribir_citas(linea(n).citas);
