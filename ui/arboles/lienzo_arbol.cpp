@@ -274,6 +274,10 @@ void lienzo_arbol::pintar_seleccion(wxDC& dc, const dibujo_arbol& d, int selecci
 
 void lienzo_arbol::al_pintar(wxPaintEvent&) {
     wxAutoBufferedPaintDC dc(this);
+    pintar_vista(dc, GetUpdateRegion().GetBox());
+}
+
+void lienzo_arbol::pintar_vista(wxDC& dc, const wxRect& pedido_en_cliente) {
     dc.SetBackground(*wxWHITE_BRUSH);
     dc.Clear();
     DoPrepareDC(dc);
@@ -281,7 +285,7 @@ void lienzo_arbol::al_pintar(wxPaintEvent&) {
     dc.SetDeviceOrigin(dc.GetDeviceOrigin().x + desvio, dc.GetDeviceOrigin().y);
     dc.SetUserScale(escala_, escala_);
     // Only what GTK asks for, in drawing units.
-    wxRect pedido = GetUpdateRegion().GetBox();
+    wxRect pedido = pedido_en_cliente;
     pedido.SetPosition(CalcUnscrolledPosition(pedido.GetPosition() - wxPoint(desvio, 0)));
     const wxRect area(static_cast<int>(std::floor(pedido.x / escala_)) - 1,
                       static_cast<int>(std::floor(pedido.y / escala_)) - 1,

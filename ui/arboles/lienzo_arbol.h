@@ -63,6 +63,9 @@ public:
     // side longer than lado_maximo_imagen (a larger drawing is scaled down).
     wxBitmap imagen() const;
     static constexpr double lado_maximo_imagen = 16000;
+    // What the canvas paints of its view, scrolled and scaled as it is, on `dc` (the canvas's
+    // own when GTK asks for it): the part `pedido` of its client area.
+    void pintar_vista(wxDC& dc, const wxRect& pedido);
 
 private:
     static void pintar_seleccion(wxDC& dc, const dibujo_arbol& dibujo, int seleccionado,
