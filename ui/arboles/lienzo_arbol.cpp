@@ -47,7 +47,26 @@ lienzo_arbol::lienzo_arbol(wxWindow* padre)
     Bind(wxEVT_SIZE, [this](wxSizeEvent& ev) {
         Refresh();
         ev.Skip();
+        // The window opens before it has its final size, and the scroll bars are set for the
+        // new size only after this handler: the root is found again once they are.
+        if (en_la_raiz_)
+            CallAfter([this] {
+                if (en_la_raiz_)
+                    quedar_en_la_raiz();
+            });
     });
+    // The student's own scrolling, by the bars or the wheel, leaves the root where it is. GTK
+    // tells of its own moves the same way, when the bars shrink under the view as the canvas
+    // changes its size: those are not the student's.
+    for (const auto& desplazamiento :
+         {wxEVT_SCROLLWIN_TOP, wxEVT_SCROLLWIN_BOTTOM, wxEVT_SCROLLWIN_LINEUP,
+          wxEVT_SCROLLWIN_LINEDOWN, wxEVT_SCROLLWIN_PAGEUP, wxEVT_SCROLLWIN_PAGEDOWN,
+          wxEVT_SCROLLWIN_THUMBTRACK, wxEVT_SCROLLWIN_THUMBRELEASE})
+        Bind(desplazamiento, [this](wxScrollWinEvent& ev) {
+            if (!cambiando_tamano_)
+                en_la_raiz_ = false;
+            ev.Skip();
+        });
     repintar_con_el_foco(this);
 }
 
@@ -81,9 +100,13 @@ void lienzo_arbol::mostrar(dibujo_arbol dibujo, const std::vector<nodo_arbol>& n
         lectura += desde_texto_motor(linea) + "\n";
     dar_texto(this, lectura);
     const int antes = seleccionado_;
+    const bool sigue = antes >= 0 && antes < static_cast<int>(dibujo_.elementos.size());
+    const bool a_la_raiz = en_la_raiz_ || !sigue;
     seleccionado_ = -1;
     ajustar_tamano_virtual();
-    seleccionar(antes >= 0 && antes < static_cast<int>(dibujo_.elementos.size()) ? antes : 0);
+    seleccionar(sigue ? antes : 0);
+    if (a_la_raiz)
+        ir_a_la_raiz();
     Refresh();
 }
 
@@ -91,6 +114,7 @@ void lienzo_arbol::vaciar() {
     dibujo_ = {};
     nodos_.clear();
     seleccionado_ = -1;
+    en_la_raiz_ = false;
     ajustar_tamano_virtual();
     Refresh();
     dar_texto(this, wxString());
@@ -99,8 +123,10 @@ void lienzo_arbol::vaciar() {
 }
 
 void lienzo_arbol::ajustar_tamano_virtual() {
+    cambiando_tamano_ = true;
     SetVirtualSize(static_cast<int>(std::ceil(dibujo_.ancho * escala_)),
                    static_cast<int>(std::ceil(dibujo_.alto * escala_)));
+    cambiando_tamano_ = false;
 }
 
 int lienzo_arbol::desvio_x() const {
@@ -111,7 +137,10 @@ int lienzo_arbol::desvio_x() const {
 void lienzo_arbol::poner_escala(double escala) {
     escala_ = std::clamp(escala, escala_minima, escala_maxima);
     ajustar_tamano_virtual();
-    hacer_visible(seleccionado_);
+    if (en_la_raiz_)
+        quedar_en_la_raiz();
+    else
+        hacer_visible(seleccionado_);
     Refresh();
 }
 
@@ -123,9 +152,34 @@ void lienzo_arbol::alejar() {
     poner_escala(escala_siguiente(escala_, false));
 }
 
+// A tree of thousands of lines fits a window only as dust: below the readable scale it is
+// shown at that scale instead, to be scrolled; "-" still goes further for a look at its shape.
 void lienzo_arbol::ajustar() {
     const wxSize cliente = GetClientSize();
-    poner_escala(escala_para_ajustar(dibujo_, cliente.x, cliente.y));
+    en_la_raiz_ = true;
+    poner_escala(escala_para_ajustar(dibujo_, cliente.x, cliente.y, escala_legible()));
+}
+
+double lienzo_arbol::escala_legible() const {
+    return std::min(1.0, FromDIP(alto_legible) / static_cast<double>(std::max(1, GetCharHeight())));
+}
+
+void lienzo_arbol::ir_a_la_raiz() {
+    en_la_raiz_ = true;
+    quedar_en_la_raiz();
+}
+
+// The top of the drawing, its first root in the middle of the view when the drawing is wider.
+void lienzo_arbol::quedar_en_la_raiz() {
+    int por_x = 1, por_y = 1;
+    GetScrollPixelsPerUnit(&por_x, &por_y);
+    int x = 0;
+    if (!dibujo_.elementos.empty()) {
+        const int centro = wxRound(dibujo_.elementos.front().caja.centro_x() * escala_);
+        const int mayor = GetVirtualSize().x - GetClientSize().x;
+        x = std::clamp(centro - GetClientSize().x / 2, 0, std::max(0, mayor));
+    }
+    Scroll(wxRound(x / static_cast<double>(std::max(1, por_x))), 0);
 }
 
 void lienzo_arbol::seleccionar(int nodo) {
@@ -134,6 +188,8 @@ void lienzo_arbol::seleccionar(int nodo) {
     else
         nodo = std::clamp(nodo, 0, static_cast<int>(dibujo_.elementos.size()) - 1);
     const bool cambia = nodo != seleccionado_;
+    if (cambia)
+        en_la_raiz_ = false;
     seleccionado_ = nodo;
     hacer_visible(nodo);
     Refresh();
