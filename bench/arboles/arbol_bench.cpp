@@ -3,20 +3,22 @@
 //
 // A tree of 518 lines (eight disjunctions of fresh letters: 256 open branches): the layout
 // measured in the canvas's font, then the paint into a bitmap the size of a large window:
-// fitted (every line drawn), at natural size (only the lines in sight), and every line laid out
-// as text whether in sight or not.
+// fitted to the window at any scale (every line drawn, as bars), at natural size (only the
+// lines in sight), and every line laid out as text whether in sight or not; the last for the
+// largest tree too, the most a frame could cost if a screen showed all of it readable.
 //
 // The largest tree the window shows: four disjunctions of three fresh letters and five of two
 // (3^4 * 2^5 branches), stopped by the window's budget at 4,999 lines, laid out once as the
-// window does when it opens. Each frame is then what a student's
-// gesture costs on the canvas of a large window, from the event to the painted view (the
-// canvas's own paint, into a bitmap the size of its client area): a pan (one step of the
-// horizontal scroll bar, back and forth along the row of the root) and a zoom (one step of "+"
-// or "-", in and out), at natural size, at the scale "Ajustar" gives it and at the smallest
-// scale, where every line is in sight.
+// window does when it opens. Each frame is then what a student's gesture costs on the canvas
+// of a large window, from the event to the painted view (the canvas's own paint, into a bitmap
+// the size of its client area): a pan (one step of the horizontal scroll bar, back and forth
+// along the row of the root) and a zoom (one step of "+" or "-", in and out), at natural size,
+// at the scale "Ajustar" gives it, and at the smallest scale.
 //
 //   xvfb-run -a -s '-screen 0 1280x1024x24 -noreset' taskset -c 0,1 build/bench/arboles/arbol_bench
+#include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -35,29 +37,36 @@
 namespace {
 
 // Disjunctions of fresh letters, "a|b", "c|d|e" and so on, of these many letters each: every
-// one multiplies the branches by its letters.
-arbol_semantico arbol_de_disyunciones(const std::vector<int>& letras, std::size_t max_lineas) {
+// one multiplies the branches by its letters. The tree must come to `lineas`, ended as `final`.
+struct arbol_de_prueba {
+    std::vector<int> letras;
+    std::size_t max_lineas;
+    std::size_t lineas;
+    estado_arbol final;
+};
+const arbol_de_prueba de_518_lineas{std::vector<int>(8, 2), opciones_arbol().max_lineas, 518,
+                                    estado_arbol::completo};
+const arbol_de_prueba de_4999_lineas{
+    {3, 3, 3, 3, 2, 2, 2, 2, 2}, ventana_arbol::max_lineas, 4999, estado_arbol::sin_lineas};
+
+// The tree, or nothing and the benchmark skipped when it does not have the intended shape.
+std::optional<arbol_semantico> construir(benchmark::State& estado, const arbol_de_prueba& p) {
     std::vector<formula> disyunciones;
     char siguiente = 'a';
-    for (int n : letras) {
+    for (int n : p.letras) {
         std::string texto(1, siguiente++);
         for (int k = 1; k < n; ++k)
             texto += std::string("|") + siguiente++;
         disyunciones.push_back(*formula_de_interna(texto));
     }
     opciones_arbol o;
-    o.max_lineas = max_lineas;
-    return construir_arbol(clase_arbol::conjunto, raices_de_conjunto(disyunciones),
-                           simbolos_del_programa(), o);
-}
-
-// The tree built as intended, or the benchmark skipped.
-bool tiene_la_forma(benchmark::State& estado, const arbol_semantico& arbol, std::size_t lineas,
-                    estado_arbol final) {
-    if (arbol.nodos.size() == lineas && arbol.estado == final)
-        return true;
+    o.max_lineas = p.max_lineas;
+    arbol_semantico arbol = construir_arbol(clase_arbol::conjunto, raices_de_conjunto(disyunciones),
+                                            simbolos_del_programa(), o);
+    if (arbol.nodos.size() == p.lineas && arbol.estado == p.final)
+        return arbol;
     estado.SkipWithError("the tree does not have the intended shape");
-    return false;
+    return std::nullopt;
 }
 
 // The canvas of a large window, on screen while the benchmark runs.
@@ -76,11 +85,11 @@ struct lienzo_en_pantalla {
 
 enum class modo { ajustado, natural, todo_en_texto };
 
-void fotograma(benchmark::State& estado, modo m) {
-    const arbol_semantico arbol =
-        arbol_de_disyunciones(std::vector<int>(8, 2), opciones_arbol().max_lineas);
-    if (!tiene_la_forma(estado, arbol, 518, estado_arbol::completo))
+void fotograma(benchmark::State& estado, modo m, const arbol_de_prueba& de) {
+    const std::optional<arbol_semantico> construido = construir(estado, de);
+    if (!construido)
         return;
+    const arbol_semantico& arbol = *construido;
     const lienzo_en_pantalla en_pantalla;
     lienzo_arbol* lienzo = en_pantalla.lienzo;
     wxBitmap imagen(1280, 800, 24);
@@ -115,10 +124,10 @@ void pintar_la_vista(lienzo_arbol* lienzo, wxBitmap& imagen) {
 }
 
 void fotograma_grande(benchmark::State& estado, gesto g, escala_de_partida e) {
-    const arbol_semantico arbol =
-        arbol_de_disyunciones({3, 3, 3, 3, 2, 2, 2, 2, 2}, ventana_arbol::max_lineas);
-    if (!tiene_la_forma(estado, arbol, 4999, estado_arbol::sin_lineas))
+    const std::optional<arbol_semantico> construido = construir(estado, de_4999_lineas);
+    if (!construido)
         return;
+    const arbol_semantico& arbol = *construido;
     const lienzo_en_pantalla en_pantalla;
     lienzo_arbol* lienzo = en_pantalla.lienzo;
     lienzo->mostrar(dibujar_arbol(arbol, lienzo->opciones()), arbol.nodos);
@@ -160,13 +169,15 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (!arrancar_wx(argc, argv))
         return 2;
-    const std::pair<const char*, modo> casos[] = {
-        {"fotograma_ajustado/518_lineas", modo::ajustado},
-        {"fotograma_a_tamano_natural/518_lineas", modo::natural},
-        {"fotograma_todo_en_texto/518_lineas", modo::todo_en_texto},
+    const std::tuple<const char*, modo, const arbol_de_prueba*> casos[] = {
+        {"fotograma_ajustado/518_lineas", modo::ajustado, &de_518_lineas},
+        {"fotograma_a_tamano_natural/518_lineas", modo::natural, &de_518_lineas},
+        {"fotograma_todo_en_texto/518_lineas", modo::todo_en_texto, &de_518_lineas},
+        {"fotograma_todo_en_texto/4999_lineas", modo::todo_en_texto, &de_4999_lineas},
     };
-    for (const auto& [nombre, m] : casos)
-        benchmark::RegisterBenchmark(nombre, [m = m](benchmark::State& e) { fotograma(e, m); })
+    for (const auto& [nombre, m, de] : casos)
+        benchmark::RegisterBenchmark(
+            nombre, [m = m, de = de](benchmark::State& e) { fotograma(e, m, *de); })
             ->Repetitions(5)
             ->Unit(benchmark::kMillisecond)
             ->UseRealTime();
@@ -179,7 +190,7 @@ int main(int argc, char** argv) {
     for (const auto& [nombre_gesto, g] : gestos)
         for (const auto& [nombre_escala, e] : escalas)
             benchmark::RegisterBenchmark(
-                (std::string(nombre_gesto) + "_" + nombre_escala + "/5000_lineas").c_str(),
+                (std::string(nombre_gesto) + "_" + nombre_escala + "/4999_lineas").c_str(),
                 [g = g, e = e](benchmark::State& s) { fotograma_grande(s, g, e); })
                 ->Repetitions(5)
                 ->Unit(benchmark::kMillisecond)

@@ -32,6 +32,13 @@ bool se_ve(const wxRect& area, const caja_arbol& c) {
     return area.IsEmpty() || area.Intersects(caja_a_rect(c));
 }
 
+// A stroke's box: a tree of thousands of lines has as many strokes, most of them out of sight.
+bool se_ve(const wxRect& area, const trazo_dibujo& t) {
+    const double x = std::min(t.x1, t.x2), y = std::min(t.y1, t.y2);
+    return se_ve(area,
+                 caja_arbol{x, y, std::max(t.x1, t.x2) - x + 1, std::max(t.y1, t.y2) - y + 1});
+}
+
 } // namespace
 
 lienzo_arbol::lienzo_arbol(wxWindow* padre)
@@ -244,7 +251,8 @@ void lienzo_arbol::pintar(wxDC& dc, const dibujo_arbol& d, const wxFont& letra, 
     dc.SetFont(letra);
     dc.SetPen(wxPen(gris_trazo, 1));
     for (const trazo_dibujo& t : d.trazos)
-        dc.DrawLine(wxRound(t.x1), wxRound(t.y1), wxRound(t.x2), wxRound(t.y2));
+        if (se_ve(area, t))
+            dc.DrawLine(wxRound(t.x1), wxRound(t.y1), wxRound(t.x2), wxRound(t.y2));
 
     dc.SetPen(*wxTRANSPARENT_PEN);
     for (const elemento_dibujo& e : d.elementos) {
