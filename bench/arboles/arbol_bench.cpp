@@ -69,15 +69,17 @@ std::optional<arbol_semantico> construir(benchmark::State& estado, const arbol_d
     return std::nullopt;
 }
 
-// The canvas of a large window, on screen while the benchmark runs.
-struct lienzo_en_pantalla {
+// The tree, and the canvas of a large window on screen, while the benchmark runs.
+struct banco_de_arbol {
+    std::optional<arbol_semantico> arbol;
     wxFrame* marco = new wxFrame(nullptr, wxID_ANY, "arbol", wxDefaultPosition, wxSize(1280, 800));
     lienzo_arbol* lienzo = new lienzo_arbol(marco);
-    lienzo_en_pantalla() {
+    banco_de_arbol(benchmark::State& estado, const arbol_de_prueba& de)
+        : arbol(construir(estado, de)) {
         marco->Show();
         dejar_correr_eventos();
     }
-    ~lienzo_en_pantalla() {
+    ~banco_de_arbol() {
         marco->Destroy();
         dejar_correr_eventos();
     }
@@ -86,12 +88,11 @@ struct lienzo_en_pantalla {
 enum class modo { ajustado, natural, todo_en_texto };
 
 void fotograma(benchmark::State& estado, modo m, const arbol_de_prueba& de) {
-    const std::optional<arbol_semantico> construido = construir(estado, de);
-    if (!construido)
+    const banco_de_arbol banco(estado, de);
+    if (!banco.arbol)
         return;
-    const arbol_semantico& arbol = *construido;
-    const lienzo_en_pantalla en_pantalla;
-    lienzo_arbol* lienzo = en_pantalla.lienzo;
+    const arbol_semantico& arbol = *banco.arbol;
+    lienzo_arbol* lienzo = banco.lienzo;
     wxBitmap imagen(1280, 800, 24);
     for (auto _ : estado) {
         const dibujo_arbol d = dibujar_arbol(arbol, lienzo->opciones());
@@ -124,12 +125,11 @@ void pintar_la_vista(lienzo_arbol* lienzo, wxBitmap& imagen) {
 }
 
 void fotograma_grande(benchmark::State& estado, gesto g, escala_de_partida e) {
-    const std::optional<arbol_semantico> construido = construir(estado, de_4999_lineas);
-    if (!construido)
+    const banco_de_arbol banco(estado, de_4999_lineas);
+    if (!banco.arbol)
         return;
-    const arbol_semantico& arbol = *construido;
-    const lienzo_en_pantalla en_pantalla;
-    lienzo_arbol* lienzo = en_pantalla.lienzo;
+    const arbol_semantico& arbol = *banco.arbol;
+    lienzo_arbol* lienzo = banco.lienzo;
     lienzo->mostrar(dibujar_arbol(arbol, lienzo->opciones()), arbol.nodos);
     if (e == escala_de_partida::ajustada)
         lienzo->ajustar();
