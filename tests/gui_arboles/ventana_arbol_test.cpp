@@ -347,6 +347,18 @@ TEST_F(arboles, los_arboles_grandes_abren_en_su_raiz) {
         razonamientos_ = {};
         dejar_correr_eventos();
     }
+    // The other question is another tree: it opens at its root too, its first line selected.
+    mando_arboles w = abrir_con("(p.q)|(r.s)|(t.u)|(v.w)|(x.y)");
+    ASSERT_NE(w.ventana, nullptr);
+    esperar_a_la_vista(w);
+    for (int k = 0; k < 8; ++k)
+        pulsar_tecla(w->lienzo, WXK_DOWN);
+    ASSERT_GT(w->lienzo->seleccionado(), 0);
+    elegir(w->eleccion_pregunta, 1);
+    dejar_correr(50);
+    EXPECT_EQ(w->lienzo->seleccionado(), 0);
+    EXPECT_EQ(w->texto_linea->GetValue(), desde_texto_motor(w->arbol()->texto_de_linea(0)));
+    comprobar_la_raiz_a_la_vista(w->lienzo);
 }
 
 TEST_F(arboles, exportar_y_copiar_como_imagen) {
