@@ -10,6 +10,8 @@
 
 #include <wx/clipbrd.h>
 #include <wx/dataobj.h>
+#include <wx/dcmemory.h>
+#include <wx/image.h>
 #include <wx/utils.h>
 
 #include "tests/support/mando_arboles.h"
@@ -359,6 +361,42 @@ TEST_F(arboles, los_arboles_grandes_abren_en_su_raiz) {
     EXPECT_EQ(w->lienzo->seleccionado(), 0);
     EXPECT_EQ(w->texto_linea->GetValue(), desde_texto_motor(w->arbol()->texto_de_linea(0)));
     comprobar_la_raiz_a_la_vista(w->lienzo);
+}
+
+// Scaled down as far as "Ajustar" goes and further, every open branch's valuation, the widest
+// texts of a tree, stays in its box: the gap between two side by side is left white.
+TEST_F(arboles, reducido_cada_texto_queda_en_su_caja) {
+    mando_arboles w = desde_razonamientos({"p|q", "r|s", "t|u", "v|w", "x|y"}, "z");
+    ASSERT_NE(w.ventana, nullptr);
+    const dibujo_arbol& d = w->lienzo->dibujo();
+    for (const double escala : {w->lienzo->escala_legible(), 0.33}) {
+        SCOPED_TRACE(escala);
+        wxBitmap imagen(static_cast<int>(std::ceil(d.ancho * escala)),
+                        static_cast<int>(std::ceil(d.alto * escala)), 24);
+        {
+            wxMemoryDC dc(imagen);
+            dc.SetBackground(*wxWHITE_BRUSH);
+            dc.Clear();
+            dc.SetUserScale(escala, escala);
+            lienzo_arbol::pintar(dc, d, w->lienzo->GetFont(), -1, false);
+        }
+        const wxImage pixeles = imagen.ConvertToImage();
+        int huecos = 0;
+        for (std::size_t k = 1; k < d.marcas.size(); ++k) {
+            const caja_arbol& a = d.marcas[k - 1].caja;
+            const caja_arbol& b = d.marcas[k].caja;
+            if (a.y != b.y || b.x - a.derecha() < 4)
+                continue;
+            ++huecos;
+            int tinta = 0;
+            for (int x = static_cast<int>(std::ceil(a.derecha() * escala)) + 1;
+                 x < static_cast<int>(std::floor(b.x * escala)); ++x)
+                for (int y = static_cast<int>(a.y * escala); y < a.abajo() * escala; ++y)
+                    tinta += pixeles.GetRed(x, y) < 200;
+            EXPECT_EQ(tinta, 0) << d.marcas[k - 1].texto << " | " << d.marcas[k].texto;
+        }
+        EXPECT_GT(huecos, 8);
+    }
 }
 
 TEST_F(arboles, exportar_y_copiar_como_imagen) {

@@ -313,10 +313,18 @@ void lienzo_arbol::pintar(wxDC& dc, const dibujo_arbol& d, const wxFont& letra, 
                 dc.DrawText(p.texto, static_cast<int>(x), y);
                 continue;
             }
+            // Scaled down, the font's advances are rounded to whole pixels of the screen and add
+            // up to more than the text measured at natural size: its letters are drawn closer,
+            // so that it stays in its box and does not run into the next one.
+            double ancho = 0;
+            for (const wxUniChar c : p.texto)
+                ancho += glifos.avance(indice[c.GetValue()]);
+            const double cabe = p.caja.width - 8;
+            const double paso = ancho > cabe && ancho > 0 ? cabe / ancho : 1.0;
             for (const wxUniChar c : p.texto) {
                 const int k = indice[c.GetValue()];
                 glifos.poner(k, x, y);
-                x += glifos.avance(k);
+                x += glifos.avance(k) * paso;
             }
         }
         glifos.dibujar(colores[t]);
