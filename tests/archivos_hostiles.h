@@ -7,15 +7,21 @@
 //
 // And a file cut at every byte: each prefix must be refused with a message, save the one that
 // takes nothing but the final line break, which reads as the whole file.
+#include <cstddef>
+#include <string>
+
+#include <gtest/gtest.h>
+
 #ifndef _WIN32
 #include <chrono>
+#include <condition_variable>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <functional>
-#include <future>
 #include <iostream>
+#include <mutex>
 #include <string>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -23,8 +29,6 @@
 #include <thread>
 #include <unistd.h>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 struct archivo_hostil {
     std::string nombre; // what it is, for the trace
@@ -78,17 +82,27 @@ private:
     std::vector<archivo_hostil> todos_;
 };
 
-// Runs `leer`, failing the whole run at once when it has not ended in ten seconds: a reader
-// blocked on a pipe would otherwise hold the test until CTest gives up on it.
+// Runs `leer` in this thread (a window's too), ending the whole run with a failure when it has
+// not returned in ten seconds: a reader blocked on a pipe would otherwise hold the test until
+// CTest gives up on it.
 inline void sin_colgarse(const std::string& que, const std::function<void()>& leer) {
-    std::packaged_task<void()> tarea(leer);
-    std::future<void> hecho = tarea.get_future();
-    std::thread(std::move(tarea)).detach();
-    if (hecho.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
-        std::cerr << "Reading " << que << " did not end in ten seconds\n";
-        std::_Exit(1);
+    std::mutex m;
+    std::condition_variable listo;
+    bool hecho = false;
+    std::thread vigilante([&] {
+        std::unique_lock<std::mutex> cerrado(m);
+        if (!listo.wait_for(cerrado, std::chrono::seconds(10), [&] { return hecho; })) {
+            std::cerr << "Reading " << que << " did not end in ten seconds\n";
+            std::_Exit(1);
+        }
+    });
+    leer();
+    {
+        std::lock_guard<std::mutex> cerrado(m);
+        hecho = true;
     }
-    hecho.get();
+    listo.notify_one();
+    vigilante.join();
 }
 
 // What a reader of the program's line files says of each hostile name, read through `leer`
