@@ -3,7 +3,9 @@
 #include "engine/archivos/ruta_archivo.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
+#include <system_error>
 
 #include "engine/archivos/archivo_completo.h"
 #include "engine/archivos/codificacion_archivo.h"
@@ -98,6 +100,14 @@ resultado_escritura escribir_registros_vpl(const std::vector<std::string>& texto
 }
 
 bool existe_archivo(const std::string& ruta) {
+    std::error_code error;
+    const auto estado = std::filesystem::status(ruta_del_sistema(ruta), error);
+    if (!std::filesystem::exists(estado))
+        return false;
+    // Only a file or a folder is opened to see whether it can be read: opening a pipe would wait
+    // for a writer.
+    if (!std::filesystem::is_regular_file(estado) && !std::filesystem::is_directory(estado))
+        return true;
     return std::ifstream(ruta_del_sistema(ruta)).is_open();
 }
 

@@ -241,12 +241,12 @@ bool mismo_razonamiento(const lectura_razonamiento& a, const lectura_razonamient
 // argument it starts with: "p>q" cut after its "p" would otherwise open as the premise "p".
 TEST_F(archivo_razonamiento, un_archivo_cortado_en_cualquier_byte_se_dice) {
     const razonamiento r{{"p>q", "p\xE2\x86\x92q"}, "q"};
-    ASSERT_TRUE(guardar_razonamiento(r, ruta("entero.vrz"), &simbolos_del_programa()).ok());
-    const std::string utf8 = leer_bytes(ruta("entero.vrz"));
+    const std::string utf8 = bytes_para_archivo(
+        con_linea_de_simbolos(texto_archivo_razonamiento(r), simbolos_del_programa()), "\n");
     ASSERT_TRUE(empieza_con_marca_utf8(utf8));
-    ASSERT_TRUE(guardar_razonamiento({{"p>q", "p"}, "q"}, ruta("latin1.vrz")).ok());
-    const std::string latin1 = leer_bytes(ruta("latin1.vrz"));
-    const std::string crlf = con_fin_de_linea(latin1, "\r\n");
+    const std::string texto = texto_archivo_razonamiento({{"p>q", "p"}, "q"});
+    const std::string latin1 = bytes_para_archivo(texto, "\n");
+    const std::string crlf = bytes_para_archivo(texto, "\r\n");
     for (const std::string* bytes : {&utf8, &latin1, &crlf})
         comprobar_cortes(*bytes, leer_razonamiento, mismo_razonamiento);
     EXPECT_EQ(leer_razonamiento(cabecera + "Premisa: p>q\nPremisa: p\nFi").mensaje,
