@@ -4,7 +4,7 @@
 #include "engine/logica/alfabeto.h"
 
 const char* const extension_demostracion = ".vdn";
-const char* const cabecera_archivo_demostracion = "VeritabulA deduccion 1";
+const char* const cabecera_archivo_demostracion = "VeritabulA deduccion 2";
 
 namespace {
 
@@ -81,7 +81,7 @@ std::string texto_archivo_demostracion(const demostracion& d, std::string* probl
     for (const linea_demostracion& l : d.lineas)
         t += prefijo_linea + " " + std::to_string(l.profundidad) + " " + entre_corchetes(l.regla) +
              " " + entre_corchetes(l.citas) + " " + l.sentencia + "\n";
-    return t;
+    return t + linea_final + "\n";
 }
 
 guardado_demostracion guardar_demostracion(const demostracion& d, const std::string& ruta,

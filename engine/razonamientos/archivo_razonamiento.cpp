@@ -4,7 +4,7 @@
 #include "engine/archivos/archivo_vpl.h"
 
 const char* const extension_razonamiento = ".vrz";
-const char* const cabecera_archivo_razonamiento = "VeritabulA razonamiento 1";
+const char* const cabecera_archivo_razonamiento = "VeritabulA razonamiento 2";
 
 namespace {
 
@@ -49,7 +49,7 @@ std::string texto_archivo_razonamiento(const razonamiento& r, std::string* probl
             t += prefijo_premisa + " " + p + "\n";
     if (!fila_en_blanco(r.conclusion))
         t += prefijo_conclusion + " " + r.conclusion + "\n";
-    return t;
+    return t + linea_final + "\n";
 }
 
 guardado_razonamiento guardar_razonamiento(const razonamiento& r, const std::string& ruta,

@@ -306,10 +306,10 @@ TEST_F(deduccion, guardar_abrir_y_un_archivo_malo) {
     const wxString ruta = carpeta.archivo("modus");
     wxTEST_DIALOG(elegir_menu(w, w->item_guardar), esperar_archivo(ruta));
     const std::string bytes = leer_archivo(ruta + ".vdn");
-    EXPECT_EQ(bytes, "VeritabulA deduccion 1\nSimbolos: [.] [#] [|] [?] [@] [>] [%] [-]\n"
+    EXPECT_EQ(bytes, "VeritabulA deduccion 2\nSimbolos: [.] [#] [|] [?] [@] [>] [%] [-]\n"
                      "Conclusion: q\n"
                      "Reglas: Pr Sup R IC EC ID ED IO MP IB EB IN EN EFQ RAA DN Def\n"
-                     "Linea: 0 [Pr] [] p>q\nLinea: 0 [Pr] [] p\nLinea: 0 [MP] [1, 2] q\n");
+                     "Linea: 0 [Pr] [] p>q\nLinea: 0 [Pr] [] p\nLinea: 0 [MP] [1, 2] q\nFin\n");
 
     mando_deduccion otra = mando_deduccion::abrir(ventana);
     ASSERT_NE(otra.ventana, nullptr);

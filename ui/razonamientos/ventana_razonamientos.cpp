@@ -626,9 +626,12 @@ void ventana_razonamientos::al_leer_vpl(wxCommandEvent&) {
     if (elegido.empty())
         return;
     std::string bytes;
-    if (!leer_archivo_completo(a_ruta(elegido), bytes)) {
-        wxMessageBox("No se pudo leer el archivo \"" + elegido + "\"", "Premisas no leidas",
-                     wxICON_ERROR, this);
+    const lectura_archivo leida = leer_archivo_completo(a_ruta(elegido), bytes);
+    if (!leida) {
+        const std::string motivo = motivo_de(leida.fallo);
+        wxMessageBox("No se pudo leer el archivo \"" + elegido + "\"" +
+                         (motivo.empty() ? wxString() : ": " + desde_texto_motor(motivo)),
+                     "Premisas no leidas", wxICON_ERROR, this);
         return;
     }
     const premisas_de_vpl leidas = leer_premisas_de_vpl(bytes);
