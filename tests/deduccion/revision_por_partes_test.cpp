@@ -5,6 +5,7 @@
 #include <random>
 
 #include "tests/deduccion/apoyo_deduccion.h"
+#include "tests/support/demostraciones_grandes.h"
 
 namespace {
 
@@ -99,6 +100,27 @@ TEST(revision_por_partes, tras_una_edicion_sobre_una_revision_a_medias) {
             revisar_demostracion(d, simbolos_internos, &antes, k, k + azar() % 5);
         seguir_revision(d, simbolos_internos, r);
         comprobar_igual(r, revisar(d), "tras la edicion de la linea " + std::to_string(k + 1));
+    }
+}
+
+// The window's large proofs: right as built, and checked in the window's slices alike.
+TEST(revision_por_partes, las_demostraciones_grandes) {
+    const struct {
+        demostracion d;
+        const char* estado;
+    } casos[] = {
+        {demostracion_de_5000_lineas(), "la demostracion esta completa"},
+        {demostracion_de_1000_supuestos(), "el supuesto de la linea 1000 no se ha cerrado"},
+        {demostracion_de_1000_supuestos_cerrados(), "la demostracion esta completa"},
+    };
+    for (const auto& [d, estado] : casos) {
+        const revision_demostracion entera = revisar(d);
+        EXPECT_EQ(entera.primera_incorrecta(), 0);
+        EXPECT_EQ(entera.estado, estado);
+        revision_demostracion r = revisar_demostracion(d, simbolos_internos, nullptr, 0, 30);
+        while (!r.terminada())
+            seguir_revision(d, simbolos_internos, r, r.revisadas + 400);
+        comprobar_igual(r, entera, estado);
     }
 }
 
