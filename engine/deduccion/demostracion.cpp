@@ -832,9 +832,10 @@ revision_demostracion revisar_demostracion(const demostracion& d, const simbolos
 
 void seguir_revision(const demostracion& d, const simbolos_usuario& simbolos,
                      revision_demostracion& r, std::size_t hasta) {
-    if (r.revisadas >= std::min(hasta, d.lineas.size()) && r.lineas.size() == d.lineas.size())
-        return;
-    revisar_lineas(d, simbolos, r, hasta);
+    r.revisadas = std::min(r.revisadas, d.lineas.size());
+    // The depths are laid out again only when there is a line to check, or the lines changed.
+    if (r.revisadas < std::min(hasta, d.lineas.size()) || r.lineas.size() != d.lineas.size())
+        revisar_lineas(d, simbolos, r, hasta);
     poner_estado(d, simbolos, r);
 }
 

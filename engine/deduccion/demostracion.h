@@ -135,7 +135,9 @@ revision_demostracion revisar_demostracion(
     std::size_t hasta = std::numeric_limits<std::size_t>::max());
 // The check `r` of the proof `d`, stopped early, goes on to the first `hasta` lines (all of
 // them by default), with the verdicts it has kept: the same verdicts, and in the end the same
-// state, as checking them all at once.
+// state, as checking them all at once. After an edit (the symbols and rules the same), `r` with
+// `revisadas` lowered to the lines unchanged is a check of the edited proof stopped there: so a
+// window goes on from its own check without copying the verdicts it keeps.
 void seguir_revision(const demostracion& d, const simbolos_usuario& simbolos,
                      revision_demostracion& r,
                      std::size_t hasta = std::numeric_limits<std::size_t>::max());

@@ -83,23 +83,36 @@ TEST(revision_por_partes, tras_una_edicion_sobre_una_revision_a_medias) {
         const std::size_t n = original.lineas.size();
         const revision_demostracion antes = revisar_demostracion(
             original, simbolos_internos, nullptr, 0, azar() % (n + 1));
-        const std::size_t k = azar() % n;
+        std::size_t k = azar() % n;
         demostracion d = original;
-        switch (azar() % 3) {
+        switch (azar() % 4) {
         case 0:
             d.lineas[k].sentencia = "-(" + d.lineas[k].sentencia + ")";
             break;
         case 1:
             d.lineas.erase(d.lineas.begin() + static_cast<std::ptrdiff_t>(k));
             break;
+        case 2:
+            d.conclusion = d.lineas[k].sentencia;
+            k = d.lineas.size();
+            break;
         default:
             d.lineas.insert(d.lineas.begin() + static_cast<std::ptrdiff_t>(k), d.lineas[k]);
             break;
         }
+        const std::string donde = "tras la edicion de la linea " + std::to_string(k + 1);
+        const revision_demostracion entera = revisar(d);
         revision_demostracion r =
             revisar_demostracion(d, simbolos_internos, &antes, k, k + azar() % 5);
         seguir_revision(d, simbolos_internos, r);
-        comprobar_igual(r, revisar(d), "tras la edicion de la linea " + std::to_string(k + 1));
+        comprobar_igual(r, entera, donde);
+        // The same check of the earlier proof, lowered to the lines unchanged, and on from
+        // there.
+        revision_demostracion en_su_sitio = antes;
+        en_su_sitio.revisadas = std::min(en_su_sitio.revisadas, k);
+        seguir_revision(d, simbolos_internos, en_su_sitio, k + azar() % 5);
+        seguir_revision(d, simbolos_internos, en_su_sitio);
+        comprobar_igual(en_su_sitio, entera, donde + ", en su sitio");
     }
 }
 
