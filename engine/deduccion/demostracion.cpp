@@ -531,6 +531,7 @@ void revisor::estructura() {
         if (sup)
             abiertos.push_back(n);
         revision_linea& r = r_[i];
+        r.regla = regla;
         r.profundidad = p;
         r.abre_supuesto = sup;
         r.supuestos = abiertos;
@@ -833,8 +834,8 @@ revision_demostracion revisar_demostracion(const demostracion& d, const simbolos
 void seguir_revision(const demostracion& d, const simbolos_usuario& simbolos,
                      revision_demostracion& r, std::size_t hasta) {
     r.revisadas = std::min(r.revisadas, d.lineas.size());
-    // The depths are laid out again only when there is a line to check, or the lines changed.
-    if (r.revisadas < std::min(hasta, d.lineas.size()) || r.lineas.size() != d.lineas.size())
+    // The depths and rules of the lines still waiting are laid out again: they may have changed.
+    if (!r.terminada() || r.lineas.size() != d.lineas.size())
         revisar_lineas(d, simbolos, r, hasta);
     poner_estado(d, simbolos, r);
 }
@@ -844,6 +845,15 @@ razonamiento argumento_de(const demostracion& d) {
     for (const linea_demostracion& l : d.lineas)
         if (regla_de_texto(l.regla) == regla_deduccion::premisa)
             a.premisas.push_back(l.sentencia);
+    a.conclusion = d.conclusion;
+    return a;
+}
+
+razonamiento argumento_de(const demostracion& d, const revision_demostracion& r) {
+    razonamiento a;
+    for (std::size_t i = 0; i < d.lineas.size() && i < r.lineas.size(); ++i)
+        if (r.lineas[i].regla == regla_deduccion::premisa)
+            a.premisas.push_back(d.lineas[i].sentencia);
     a.conclusion = d.conclusion;
     return a;
 }

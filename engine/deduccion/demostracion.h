@@ -92,7 +92,7 @@ struct revision_linea {
     bool correcta = false;
     std::string mensaje;                  // "" when correct; otherwise the one thing wrong
     std::optional<formula> arbol;         // the sentence, when it reads
-    std::optional<regla_deduccion> regla; // the rule, when it is one
+    std::optional<regla_deduccion> regla; // the rule, when it is one (known for every line)
     std::vector<cita_demostracion> citas; // as read, when they read
     // The depth the structure gives the line: its own, or, when that breaks the rules above,
     // the nearest one that does not (the line is then wrong).
@@ -142,8 +142,10 @@ void seguir_revision(const demostracion& d, const simbolos_usuario& simbolos,
                      revision_demostracion& r,
                      std::size_t hasta = std::numeric_limits<std::size_t>::max());
 
-// The argument the proof sets out to prove: its Premisa lines, in order, and its goal.
+// The argument the proof sets out to prove: its Premisa lines, in order, and its goal. With the
+// proof's check, even one stopped early, its rules are not read again.
 razonamiento argumento_de(const demostracion& d);
+razonamiento argumento_de(const demostracion& d, const revision_demostracion& r);
 // The start of a proof of an argument, as "Demostrar" opens it from the arguments window: one
 // Premisa line for each premise that is not a blank row, in order, and the conclusion as the
 // goal.

@@ -59,8 +59,11 @@ TEST(revision_por_partes, a_trozos_da_lo_mismo_que_entera) {
             // Waiting lines still have their place and depth; the state, when there is one, is
             // already the final one.
             ASSERT_EQ(r.lineas.size(), n);
-            for (std::size_t i = 0; i < n; ++i)
+            for (std::size_t i = 0; i < n; ++i) {
                 ASSERT_EQ(r.lineas[i].supuestos, entera.lineas[i].supuestos);
+                ASSERT_EQ(r.lineas[i].regla, entera.lineas[i].regla);
+            }
+            EXPECT_EQ(argumento_de(d, r).premisas, argumento_de(d).premisas);
             if (r.estado.empty())
                 ++paradas_sin_estado;
             else
