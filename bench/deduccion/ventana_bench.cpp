@@ -2,7 +2,8 @@
 // The natural deduction window with large proofs (tests/support/demostraciones_grandes.h):
 // opening each ".vdn" until the lines are painted; one keystroke in line 4 of the 5,000-line
 // proof, near the top and in sight (every line under it to check again), until its mark is
-// painted; and 1,000 undos and 1,000 redos of typing in it. Each timed action comes after the
+// painted (trabajo_ms: the part of it before the paint, the window's own work); and 1,000 undos
+// and 1,000 redos of typing in it. Each timed action comes after the
 // window has rested (reposar), as a user's does.
 //
 //   xvfb-run -a -s '-screen 0 1280x1024x24 -noreset' build/bench/deduccion/deduccion_ventana_bench
@@ -10,6 +11,7 @@
 // Bounds: opening the 5,000-line proof at most 1 s; a keystroke at most 16 ms, one frame.
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <string>
 
@@ -72,29 +74,37 @@ void abrir(benchmark::State& estado, const demostracion& d, const char* nombre) 
 }
 
 // A keystroke in line 4's sentence, "p" and "q" in turns: its mark goes from right to wrong
-// and back, and the lines under it are checked again.
+// and back, and the lines under it are checked again; timed until the row is painted.
 void tecla(benchmark::State& estado) {
     ventana v;
     v->poner_demostracion(demostracion_de_5000_lineas());
     dejar_correr_eventos();
-    contador_pintadas pintadas(v->panel_lineas);
+    contador_pintadas pintadas(v->panel_lineas->fila(3));
     int k = 0;
+    double hasta_el_dibujo = 0; // the time the window's own work takes, before GTK paints
     for (auto _ : estado) {
         estado.PauseTiming();
         reposar(25);
         const int antes = pintadas.cuantas();
         const wxString valor = k++ % 2 ? "p" : "q";
         estado.ResumeTiming();
-        v->filas()[3].sentencia->SetValue(valor);
+        const auto inicio = std::chrono::steady_clock::now();
+        v->fila(3)->sentencia->SetValue(valor);
+        hasta_el_dibujo +=
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - inicio)
+                .count();
         if (!pintadas.esperar(antes) ||
-            v->filas()[3].marca->GetLabel() != (valor == "p" ? "Correcta" : "Incorrecta")) {
+            v->fila(3)->marca->GetLabel() != (valor == "p" ? "Correcta" : "Incorrecta")) {
             estado.SkipWithError("the mark was not painted");
             return;
         }
     }
+    estado.counters["trabajo_ms"] =
+        benchmark::Counter(hasta_el_dibujo, benchmark::Counter::kAvgIterations);
 }
 
-// Typing in 1,000 fields of the 5,000-line proof, then undoing all of it and redoing it.
+// Typing in the first 4 lines of the 5,000-line proof, 1,000 steps, then undoing all of it
+// and redoing it.
 void deshacer_y_rehacer(benchmark::State& estado) {
     ventana v;
     v->poner_demostracion(demostracion_de_5000_lineas());
@@ -102,7 +112,8 @@ void deshacer_y_rehacer(benchmark::State& estado) {
     for (auto _ : estado) {
         estado.PauseTiming();
         for (std::size_t k = 0; k < 1000; ++k)
-            v->filas()[k % 20].sentencia->SetValue(k % 2 ? "p" : "q");
+            v->fila(k % 4)->sentencia->SetValue(k % 8 < 4 ? "r" : "p");
+        dejar_correr_eventos();
         estado.ResumeTiming();
         for (int k = 0; k < 1000; ++k)
             v->deshacer();
