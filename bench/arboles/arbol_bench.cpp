@@ -17,7 +17,7 @@
 #include "engine/arboles/arbol_semantico.h"
 #include "engine/logica/lectura_formula.h"
 #include "engine/logica/simbolos_usuario.h"
-#include "tests/support/arranque_wx.h"
+#include "tests/support/bancos_de_ventanas.h"
 #include "tests/support/gui.h"
 #include "ui/arboles/lienzo_arbol.h"
 
@@ -70,21 +70,17 @@ void fotograma(benchmark::State& estado, modo m) {
 } // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (!arrancar_wx(argc, argv))
-        return 2;
-    const std::pair<const char*, modo> casos[] = {
-        {"fotograma_ajustado/518_lineas", modo::ajustado},
-        {"fotograma_a_tamano_natural/518_lineas", modo::natural},
-        {"fotograma_todo_en_texto/518_lineas", modo::todo_en_texto},
-    };
-    for (const auto& [nombre, m] : casos)
-        benchmark::RegisterBenchmark(nombre, [m = m](benchmark::State& e) { fotograma(e, m); })
-            ->Repetitions(5)
-            ->Unit(benchmark::kMillisecond)
-            ->UseRealTime();
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    terminar_wx();
-    return 0;
+    return correr_bancos_de_ventanas(argc, argv, [] {
+        const std::pair<const char*, modo> casos[] = {
+            {"fotograma_ajustado/518_lineas", modo::ajustado},
+            {"fotograma_a_tamano_natural/518_lineas", modo::natural},
+            {"fotograma_todo_en_texto/518_lineas", modo::todo_en_texto},
+        };
+        for (const auto& [nombre, m] : casos)
+            benchmark::RegisterBenchmark(nombre,
+                                         [m = m](benchmark::State& e) { fotograma(e, m); })
+                ->Repetitions(5)
+                ->Unit(benchmark::kMillisecond)
+                ->UseRealTime();
+    });
 }

@@ -9,10 +9,7 @@
 //   xvfb-run -a -s '-screen 0 1280x1024x24 -noreset' build/bench/deduccion/deduccion_ventana_bench
 //
 // Bounds: opening the 5,000-line proof at most 1 s; a keystroke at most 16 ms, one frame.
-#include <unistd.h>
-
 #include <chrono>
-#include <cstdio>
 #include <string>
 
 #include <benchmark/benchmark.h>
@@ -20,7 +17,7 @@
 
 #include "engine/archivos/escritura_archivo.h"
 #include "engine/deduccion/archivo_demostracion.h"
-#include "tests/support/arranque_wx.h"
+#include "tests/support/bancos_de_ventanas.h"
 #include "tests/support/demostraciones_grandes.h"
 #include "tests/support/gui.h"
 #include "tests/support/ventana_principal.h"
@@ -126,28 +123,18 @@ void deshacer_y_rehacer(benchmark::State& estado) {
 } // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (!arrancar_wx(argc, argv))
-        return 2;
-    char carpeta[] = "/tmp/veritabula_bench_XXXXXX";
-    if (!mkdtemp(carpeta) || chdir(carpeta) != 0) {
-        std::fprintf(stderr, "cannot make a working folder\n");
-        return 2;
-    }
     const demostracion cinco_mil = demostracion_de_5000_lineas();
     const demostracion supuestos = demostracion_de_1000_supuestos();
     const demostracion cerrados = demostracion_de_1000_supuestos_cerrados();
-    for (auto* b :
-         {benchmark::RegisterBenchmark("abrir/5000_lineas", abrir, cinco_mil, "cinco_mil"),
-          benchmark::RegisterBenchmark("abrir/1000_supuestos", abrir, supuestos, "supuestos"),
-          benchmark::RegisterBenchmark("abrir/1000_supuestos_cerrados", abrir, cerrados,
-                                       "cerrados"),
-          benchmark::RegisterBenchmark("tecla/5000_lineas", tecla),
-          benchmark::RegisterBenchmark("deshacer_y_rehacer_1000/5000_lineas",
-                                       deshacer_y_rehacer)})
-        b->Unit(benchmark::kMillisecond)->UseRealTime();
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    terminar_wx();
-    return 0;
+    return correr_bancos_de_ventanas(argc, argv, [&] {
+        for (auto* b :
+             {benchmark::RegisterBenchmark("abrir/5000_lineas", abrir, cinco_mil, "cinco_mil"),
+              benchmark::RegisterBenchmark("abrir/1000_supuestos", abrir, supuestos, "supuestos"),
+              benchmark::RegisterBenchmark("abrir/1000_supuestos_cerrados", abrir, cerrados,
+                                           "cerrados"),
+              benchmark::RegisterBenchmark("tecla/5000_lineas", tecla),
+              benchmark::RegisterBenchmark("deshacer_y_rehacer_1000/5000_lineas",
+                                           deshacer_y_rehacer)})
+            b->Unit(benchmark::kMillisecond)->UseRealTime();
+    });
 }
