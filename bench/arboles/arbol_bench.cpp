@@ -77,8 +77,7 @@ int main(int argc, char** argv) {
             {"fotograma_todo_en_texto/518_lineas", modo::todo_en_texto},
         };
         for (const auto& [nombre, m] : casos)
-            benchmark::RegisterBenchmark(nombre,
-                                         [m = m](benchmark::State& e) { fotograma(e, m); })
+            benchmark::RegisterBenchmark(nombre, [m = m](benchmark::State& e) { fotograma(e, m); })
                 ->Repetitions(5)
                 ->Unit(benchmark::kMillisecond)
                 ->UseRealTime();

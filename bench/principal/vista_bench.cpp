@@ -166,8 +166,7 @@ int main(int argc, char** argv) {
                 ->Repetitions(5)
                 ->Unit(benchmark::kMillisecond)
                 ->UseRealTime();
-        benchmark::RegisterBenchmark("salto_a_la_ultima_fila/16_variables",
-                                     salto_a_la_ultima_fila)
+        benchmark::RegisterBenchmark("salto_a_la_ultima_fila/16_variables", salto_a_la_ultima_fila)
             ->Repetitions(5)
             ->Unit(benchmark::kMillisecond)
             ->UseRealTime();

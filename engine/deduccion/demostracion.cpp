@@ -818,9 +818,9 @@ revision_demostracion revisar_demostracion(const demostracion& d, const simbolos
                                            std::size_t sin_cambios, std::size_t hasta) {
     revision_demostracion r;
     const std::size_t guardadas =
-        anterior ? std::min({sin_cambios, anterior->revisadas, anterior->lineas.size(),
-                             d.lineas.size()})
-                 : 0;
+        anterior
+            ? std::min({sin_cambios, anterior->revisadas, anterior->lineas.size(), d.lineas.size()})
+            : 0;
     r.lineas.reserve(d.lineas.size());
     if (guardadas > 0)
         r.lineas.assign(anterior->lineas.begin(),

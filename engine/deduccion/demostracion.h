@@ -129,10 +129,10 @@ extern const char* const texto_demostracion_completa; // "La demostracion esta c
 // unchanged since, those lines keep the verdicts they had (those that had one): only the rest
 // is read and checked. With `hasta`, the check stops after that many lines, the rest waiting
 // (`revisadas`, and `seguir_revision` to go on).
-revision_demostracion revisar_demostracion(
-    const demostracion& d, const simbolos_usuario& simbolos,
-    const revision_demostracion* anterior = nullptr, std::size_t sin_cambios = 0,
-    std::size_t hasta = std::numeric_limits<std::size_t>::max());
+revision_demostracion
+revisar_demostracion(const demostracion& d, const simbolos_usuario& simbolos,
+                     const revision_demostracion* anterior = nullptr, std::size_t sin_cambios = 0,
+                     std::size_t hasta = std::numeric_limits<std::size_t>::max());
 // The check `r` of the proof `d`, stopped early, goes on to the first `hasta` lines (all of
 // them by default), with the verdicts it has kept: the same verdicts, and in the end the same
 // state, as checking them all at once. After an edit (the symbols and rules the same), `r` with

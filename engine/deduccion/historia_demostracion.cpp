@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/logica/cambio_de_simbolos.h"
+#include "engine/logica/extremos_comunes.h"
 
 void historia_demostracion::empezar() {
     pasos_.clear();
@@ -15,13 +16,9 @@ void historia_demostracion::anadir(const demostracion& antes, const demostracion
     const std::vector<linea_demostracion>& a = antes.lineas;
     const std::vector<linea_demostracion>& b = despues.lineas;
     // The lines that changed: all but those alike at the start and at the end.
-    std::size_t inicio = 0;
-    while (inicio < a.size() && inicio < b.size() && a[inicio] == b[inicio])
-        ++inicio;
-    std::size_t final = 0;
-    while (final < a.size() - inicio && final < b.size() - inicio &&
-           a[a.size() - 1 - final] == b[b.size() - 1 - final])
-        ++final;
+    const extremos_comunes e = extremos_comunes_de(a, b);
+    const std::size_t inicio = e.principio;
+    const std::size_t final = e.final;
     paso p;
     p.desde = inicio;
     p.quitadas.assign(a.begin() + static_cast<std::ptrdiff_t>(inicio),

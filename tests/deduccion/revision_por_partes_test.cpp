@@ -84,8 +84,8 @@ TEST(revision_por_partes, tras_una_edicion_sobre_una_revision_a_medias) {
     std::mt19937 azar(3);
     for (const demostracion& original : intentos(5, 200)) {
         const std::size_t n = original.lineas.size();
-        const revision_demostracion antes = revisar_demostracion(
-            original, simbolos_internos, nullptr, 0, azar() % (n + 1));
+        const revision_demostracion antes =
+            revisar_demostracion(original, simbolos_internos, nullptr, 0, azar() % (n + 1));
         std::size_t k = azar() % n;
         demostracion d = original;
         switch (azar() % 4) {

@@ -75,9 +75,13 @@ TEST_F(demostraciones_grandes, la_de_5000_lineas_se_recorre_y_se_escribe_en_ella
     cuarta.sentencia->SetValue("p");
     EXPECT_EQ(cuarta.marca->GetLabel(), "Correcta");
     EXPECT_TRUE(w->revisando()) << "4,997 lines are not checked before the mark is shown";
+    // The last rows scrolled to at once: their lines are checked as they come into sight.
+    w->panel_lineas->mostrar(5000);
+    ASSERT_NE(w->fila(5000), nullptr);
+    EXPECT_EQ(w->fila(5000)->marca->GetLabel(), "Correcta");
+    EXPECT_EQ(w->fila(4998)->marca->GetLabel(), "Correcta");
     terminar(w);
     EXPECT_EQ(w->texto_estado->GetLabel(), "la ultima linea, p, no es la conclusion, q");
-    EXPECT_EQ(w.fila(4999).marca->GetLabel(), "Correcta");
 
     // Undone, step by step: the typing in line 4 (one step), the new line's three fields and
     // the line itself.

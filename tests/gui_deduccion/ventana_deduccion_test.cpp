@@ -252,8 +252,7 @@ TEST_F(deduccion, la_validez_es_la_de_las_premisas_y_la_conclusion_de_ahora) {
     teclear_argumentos_al_azar(
         30,
         [&](int campo, const std::string& texto) {
-            (campo < 0 ? w->campo_conclusion
-                       : w->fila(static_cast<std::size_t>(campo))->sentencia)
+            (campo < 0 ? w->campo_conclusion : w->fila(static_cast<std::size_t>(campo))->sentencia)
                 ->SetValue(texto);
         },
         [&](bool valido) {

@@ -13,9 +13,9 @@
 #include <wx/weakref.h>
 
 #include "engine/deduccion/archivo_demostracion.h"
+#include "tests/support/demostraciones_grandes.h"
 #include "tests/support/mando_arboles.h"
 #include "tests/support/mando_comparacion.h"
-#include "tests/support/demostraciones_grandes.h"
 #include "tests/support/mando_deduccion.h"
 #include "tests/support/mando_razonamientos.h"
 #include "tests/support/prueba_comparacion.h"

@@ -50,8 +50,8 @@ inline demostracion demostracion_de_1000_supuestos_cerrados() {
         const int supuesto = 1001 - k;
         const int anterior = 999 + k;
         ultima = letra_del_supuesto(supuesto) + ">" + (k == 1 ? ultima : "(" + ultima + ")");
-        d.lineas.push_back({1000 - k, ultima, "IO",
-                            std::to_string(supuesto) + "-" + std::to_string(anterior)});
+        d.lineas.push_back(
+            {1000 - k, ultima, "IO", std::to_string(supuesto) + "-" + std::to_string(anterior)});
     }
     d.conclusion = ultima;
     return d;

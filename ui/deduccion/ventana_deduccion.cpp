@@ -195,7 +195,8 @@ void ventana_deduccion::enlazar_eventos() {
     Bind(wxEVT_CHAR_HOOK, &ventana_deduccion::al_pulsar_tecla, this);
     Bind(wxEVT_IDLE, &ventana_deduccion::al_estar_libre, this);
     espera_revision_.SetOwner(this);
-    Bind(wxEVT_TIMER, [](wxTimerEvent&) { wxWakeUpIdle(); }, espera_revision_.GetId());
+    Bind(
+        wxEVT_TIMER, [](wxTimerEvent&) { wxWakeUpIdle(); }, espera_revision_.GetId());
 }
 
 // A change of symbols is no change of the work: a proof saved before it is saved after.
@@ -285,7 +286,8 @@ void ventana_deduccion::llenar_fila(wxWindow* fila, std::size_t i) {
         return;
     if (i >= revision_.revisadas) {
         revisar_hasta(i + 1 + margen_bajo_la_vista);
-        mostrar_estado();
+        // Told once the list has placed its rows: the state line may take another height.
+        CallAfter(&ventana_deduccion::mostrar_estado);
     }
     fila_linea& f = static_cast<fila_de_la_lista*>(fila)->campos;
     const linea_demostracion& l = prueba_.lineas[i];

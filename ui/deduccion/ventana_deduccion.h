@@ -161,6 +161,6 @@ private:
     historia_demostracion historia_;
     long ultimo_campo_ = -1; // line * 4 + field of the last typing, or -1
     std::optional<razonamiento> argumento_visto_;
-    bool poniendo_ = false; // the rows are being filled from the proof: their events are ours
+    bool poniendo_ = false;   // the rows are being filled from the proof: their events are ours
     wxTimer espera_revision_; // the lines still to check wait for it after a change
 };
