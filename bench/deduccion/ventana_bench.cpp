@@ -9,6 +9,10 @@
 //   xvfb-run -a -s '-screen 0 1280x1024x24 -noreset' build/bench/deduccion/deduccion_ventana_bench
 //
 // Bounds: opening the 5,000-line proof at most 1 s; a keystroke at most 16 ms, one frame.
+// Measured (taskset -c 0,1, medians of 3): opening 9 ms (5,000 lines), 9 ms (1,000 open
+// assumptions), 23 ms (the same closed, 2,000 lines); a keystroke 9.6 ms to the paint, 2 ms of
+// it the window's own work; 1,000 undos and 1,000 redos 2.4 s. Before the rows were virtual,
+// opening the 5,000 lines did not end within 15 minutes.
 #include <chrono>
 #include <string>
 

@@ -2,7 +2,8 @@
 #pragma once
 // The natural deduction window: the student writes a Fitch-style proof one line per row and
 // every line is checked as it is written (engine/deduccion/demostracion.h). Each row shows the
-// line's number, a bar "|" for each subproof it is in, its sentence in the user's symbols, its
+// line's number, a bar "|" for each subproof it is in (deeper than a dozen, their number between
+// a few bars), its sentence in the user's symbols, its
 // rule (chosen from the allowed ones or typed by its abbreviation) and the lines it cites; beside
 // it whether it is correct, and under it, when it is not, the one message that says why.
 //
@@ -84,7 +85,8 @@ public:
         wxStaticText* mensaje = nullptr; // only while the line is wrong
         wxBoxSizer* bloque = nullptr;    // the row and its message under it
     };
-    // The row showing line `k` (from 0), while it is in sight; nullptr otherwise.
+    // The row showing line `k` (from 0), while it has one (in sight, or the one kept beside
+    // them for Tab); nullptr otherwise.
     const fila_linea* fila(std::size_t k) const;
     // The line whose row holds the keyboard, or the last one.
     std::size_t linea_actual() const;
