@@ -253,6 +253,21 @@ TEST_F(teclado, tab_y_teclas_en_una_demostracion_de_5000_lineas) {
     esperar_a([&] { return !d->revisando(); });
     EXPECT_EQ(d->texto_estado->GetLabel(),
               "la linea " + std::to_string(destino + 2) + " no es correcta");
+
+    // The keyboard in line 1's sentence, the list scrolled far from it (its row now shows
+    // another line): an operator clicked goes into line 1, at its caret, not into that line.
+    d->panel_lineas->mostrar(0);
+    dejar_correr_eventos();
+    ASSERT_NE(d->fila(0), nullptr);
+    hacer_clic(d->fila(0)->sentencia);
+    pulsar_tecla(WXK_END);
+    d->panel_lineas->mostrar(4000);
+    dejar_correr_eventos();
+    ASSERT_EQ(d->fila(0), nullptr);
+    const linea_demostracion lejana = d->prueba().lineas[4000];
+    hacer_clic(d->operadores->botones()[0]);
+    EXPECT_EQ(d->prueba().lineas[0].sentencia, "p>q.");
+    EXPECT_EQ(d->prueba().lineas[4000], lejana);
     d->Destroy();
 }
 

@@ -174,6 +174,13 @@ void ventana_deduccion::crear_controles() {
 
 void ventana_deduccion::enlazar_eventos() {
     campo_conclusion->Bind(wxEVT_TEXT, &ventana_deduccion::al_editar_conclusion, this);
+    campo_conclusion->Bind(wxEVT_SET_FOCUS, [this](wxFocusEvent& ev) {
+        ev.Skip();
+        linea_del_teclado_ = std::string::npos;
+    });
+    // Bound after the row's own handlers, so run before them.
+    for (wxButton* b : operadores->botones())
+        b->Bind(wxEVT_BUTTON, &ventana_deduccion::al_pulsar_operador, this);
     Bind(
         wxEVT_MENU, [this](wxCommandEvent&) { deshacer(); }, item_deshacer->GetId());
     Bind(
@@ -271,6 +278,10 @@ wxWindow* ventana_deduccion::crear_fila(wxWindow* padre) {
         campo->Bind(wxEVT_TEXT_ENTER, &ventana_deduccion::al_enter, this);
     }
     f.regla->Bind(wxEVT_COMBOBOX, &ventana_deduccion::al_editar, this);
+    f.sentencia->Bind(wxEVT_SET_FOCUS, [this](wxFocusEvent& ev) {
+        ev.Skip();
+        linea_del_teclado_ = fila_de(ev.GetEventObject());
+    });
     return fila;
 }
 
@@ -566,6 +577,18 @@ std::size_t ventana_deduccion::linea_actual() const {
 void ventana_deduccion::enfocar(std::size_t k) {
     if (k < prueba_.lineas.size())
         panel_lineas->enfocar(k, campo_sentencia);
+}
+
+// An operator is written into the sentence the keyboard was in last. When that line has left
+// sight, its row may show another line by now: the line comes back into sight first, and the
+// operator goes into its field there.
+void ventana_deduccion::al_pulsar_operador(wxCommandEvent& ev) {
+    ev.Skip();
+    if (linea_del_teclado_ >= prueba_.lineas.size())
+        return;
+    panel_lineas->mostrar(linea_del_teclado_);
+    if (const fila_linea* f = fila(linea_del_teclado_))
+        operadores->escribir_en(f->sentencia);
 }
 
 void ventana_deduccion::al_editar(wxCommandEvent& ev) {

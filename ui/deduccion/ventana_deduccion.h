@@ -145,6 +145,7 @@ private:
     bool guardar_trabajo() override;
     void vaciar_trabajo() override;
 
+    void al_pulsar_operador(wxCommandEvent& ev);
     void al_editar(wxCommandEvent& ev);
     void al_enter(wxCommandEvent& ev);
     void al_editar_conclusion(wxCommandEvent&);
@@ -165,4 +166,7 @@ private:
     std::optional<razonamiento> argumento_visto_;
     bool poniendo_ = false;   // the rows are being filled from the proof: their events are ours
     wxTimer espera_revision_; // the lines still to check wait for it after a change
+    // The line whose sentence the keyboard was in last, or npos (the goal, or none yet): the
+    // operator row writes there.
+    std::size_t linea_del_teclado_ = std::string::npos;
 };
