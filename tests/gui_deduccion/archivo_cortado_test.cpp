@@ -29,5 +29,5 @@ TEST_F(deduccion_cortada, un_archivo_cortado_se_dice_y_la_demostracion_queda) {
     EXPECT_EQ(visto.mensaje, "El archivo esta cortado o danado: le falta la linea \"Fin\" con "
                              "que termina una demostracion");
     EXPECT_EQ(w->campo_conclusion->GetValue(), "q");
-    EXPECT_EQ(w->filas().size(), 3u);
+    EXPECT_EQ(w->prueba().lineas.size(), 3u);
 }

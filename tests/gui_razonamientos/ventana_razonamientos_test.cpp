@@ -406,7 +406,7 @@ TEST_F(razonamientos, escape_no_cierra_la_ventana_ni_las_que_abrio) {
     for (wxWindow* foco :
          {static_cast<wxWindow*>(w->filas()[1].campo), static_cast<wxWindow*>(w->campo_conclusion),
           static_cast<wxWindow*>(arbol->lienzo), static_cast<wxWindow*>(arbol->campo_izquierda),
-          static_cast<wxWindow*>(prueba->filas().back().sentencia)})
+          static_cast<wxWindow*>(prueba->fila(prueba->prueba().lineas.size() - 1)->sentencia)})
         pulsar_tecla_en_la_ventana(foco, WXK_ESCAPE);
     dejar_correr_eventos();
     ASSERT_TRUE(razonamientos && arbol && prueba);

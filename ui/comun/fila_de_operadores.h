@@ -33,6 +33,9 @@ public:
     void anadir_campo(wxTextCtrl* campo);
     // The field a click writes into, or null when the row has none.
     wxTextCtrl* campo_actual() const;
+    // A click writes into `campo` (one of the fields added) from now on, as if the keyboard had
+    // been in it last: for a list whose rows show other items as it scrolls.
+    void escribir_en(wxTextCtrl* campo) { ultimo_ = campo; }
 
     // The buttons, by slot of simbolos_usuario (the row shows the negator first, as the main
     // window does).

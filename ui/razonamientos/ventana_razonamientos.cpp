@@ -737,5 +737,5 @@ void ventana_razonamientos::al_demostrar(wxCommandEvent&) {
     ventana->poner_simbolos(simbolos_);
     ventana->poner_demostracion(d);
     ventana->Show(true);
-    ventana->filas().back().sentencia->SetFocus();
+    ventana->enfocar(d.lineas.size() - 1);
 }
