@@ -410,7 +410,7 @@ private:
         }
         if (d == 0)
             return false;
-        if (introducir(meta, d))
+        if (introducir(meta, d) || hacia_atras(meta, d))
             return true;
         if (p_.permite(R::elim_disjuncion)) {
             const std::vector<formula> alcance = p_.alcance();
@@ -486,6 +486,33 @@ private:
             break;
         }
         p_.volver(m);
+        return false;
+    }
+
+    // Through a line within reach that gives the goal once its other part is proved: the
+    // antecedent of a conditional whose consequent it is, the other side of a biconditional.
+    bool hacia_atras(const formula& meta, int d) {
+        const std::vector<formula> alcance = p_.alcance();
+        for (const formula& f : alcance) {
+            R regla;
+            formula falta = f;
+            if (es(f, conectiva::implicacion) && f.derecha() == meta)
+                regla = R::modus_ponens, falta = f.izquierda();
+            else if (es(f, conectiva::bicondicional) && f.derecha() == meta)
+                regla = R::elim_bicondicional, falta = f.izquierda();
+            else if (es(f, conectiva::bicondicional) && f.izquierda() == meta)
+                regla = R::elim_bicondicional, falta = f.derecha();
+            else
+                continue;
+            if (!p_.permite(regla) || !demostrar(falta, d - 1))
+                continue;
+            const int lf = p_.tener(f), lfalta = p_.tener(falta);
+            p_.poner(meta, regla,
+                     regla == R::modus_ponens
+                         ? std::vector<cita_demostracion>{cita(lfalta), cita(lf)}
+                         : std::vector<cita_demostracion>{cita(lf), cita(lfalta)});
+            return true;
+        }
         return false;
     }
 
