@@ -65,6 +65,8 @@ public:
     const std::vector<int>& abiertos() const { return abiertos_; }
     std::size_t pasos() const { return pasos_; }
     bool permite(R r) const { return reglas_.permite(r); }
+    // Whether some part of the proof comes from the construction on the letters.
+    bool construida = false;
 
     // A line within reach that holds f; 0 when none does.
     int tener(const formula& f) const {
@@ -641,6 +643,7 @@ int conseguir(pizarra& p, const opciones_busqueda& o, const std::vector<formula>
     }
     p.volver(m);
     p.limitar(o.max_pasos);
+    p.construida = true;
     return construccion(p, hipotesis, meta ? *meta : absurda).hacer();
 }
 
@@ -674,6 +677,54 @@ std::vector<linea_escrita> sin_lineas_de_sobra(const std::vector<linea_escrita>&
             c.hasta = numero[static_cast<std::size_t>(c.hasta)];
         }
     return r;
+}
+
+// A subproof of the student's on the main level, open at the end, that assumes one side of a
+// disjunction within reach: a case of a proof by cases. It ends in the goal, the other case is
+// the student's when a subproof before it assumes the other side and ends in the goal, and the
+// cases give the goal. False, with nothing written, when there is no such disjunction.
+bool en_un_caso(pizarra& p, const opciones_busqueda& o, const std::vector<formula>& hipotesis,
+                const formula& meta, const formula& absurda) {
+    const int inicio = p.abiertos().back();
+    const formula supuesto = p.lineas()[static_cast<std::size_t>(inicio - 1)].f;
+    std::optional<formula> otro;
+    int ld = 0;
+    for (const formula& f : p.alcance())
+        if (es(f, conectiva::disjuncion) &&
+            (f.izquierda() == supuesto || f.derecha() == supuesto) && p.tener(f) < inicio) {
+            otro = f.izquierda() == supuesto ? f.derecha() : f.izquierda();
+            ld = p.tener(f);
+            break;
+        }
+    if (!otro || !p.permite(R::elim_disjuncion))
+        return false;
+    conseguir(p, o, hipotesis, meta, absurda);
+    const std::pair<int, int> este = p.cerrar(meta);
+    std::optional<std::pair<int, int>> antes;
+    const std::vector<linea_escrita>& l = p.lineas();
+    for (int i = 1; i < inicio && !antes; ++i) {
+        if (l[static_cast<std::size_t>(i - 1)].regla != R::supuesto ||
+            l[static_cast<std::size_t>(i - 1)].profundidad != 1 ||
+            l[static_cast<std::size_t>(i - 1)].f != *otro)
+            continue;
+        int j = i;
+        while (j + 1 < inicio && l[static_cast<std::size_t>(j)].profundidad >= 1 &&
+               !(l[static_cast<std::size_t>(j)].regla == R::supuesto &&
+                 l[static_cast<std::size_t>(j)].profundidad == 1))
+            ++j;
+        if (l[static_cast<std::size_t>(j - 1)].f == meta &&
+            l[static_cast<std::size_t>(j - 1)].profundidad == 1)
+            antes = std::make_pair(i, j);
+    }
+    if (!antes) {
+        p.abrir(*otro);
+        std::vector<formula> en_el_otro = hipotesis;
+        en_el_otro.back() = *otro;
+        conseguir(p, o, en_el_otro, meta, absurda);
+        antes = p.cerrar(meta);
+    }
+    p.poner(meta, R::elim_disjuncion, {cita(ld), rango(*antes), rango(este)});
+    return true;
 }
 
 } // namespace
@@ -755,7 +806,7 @@ resultado_busqueda buscar_demostracion(const demostracion& d, const simbolos_usu
                        meta.izquierda() == supuesto) {
                 conseguir(p, o, con_supuestos, meta.derecha(), absurda);
                 p.poner(meta, R::intro_condicional, {rango(p.cerrar(meta.derecha()))});
-            } else {
+            } else if (!(p.nivel() == 1 && en_un_caso(p, o, con_supuestos, meta, absurda))) {
                 p.salir();
             }
         }
@@ -796,6 +847,7 @@ resultado_busqueda buscar_demostracion(const demostracion& d, const simbolos_usu
         return r;
     }
     r.desenlace = desenlace_busqueda::demostrada;
+    r.por_casos_de_las_letras = p.construida;
     while (r.conservadas < d.lineas.size() && r.conservadas < completa.lineas.size() &&
            d.lineas[r.conservadas] == completa.lineas[r.conservadas])
         ++r.conservadas;

@@ -21,8 +21,11 @@
 // would close it, the innermost first, with A its assumption and G the goal: an assumption -G
 // ends in a contradiction and gives G by Reduccion al absurdo; a goal -A ends in a contradiction
 // and gives -A by Introduccion de la negacion; a goal A>B, in a subproof on the main level, ends
-// in B and gives A>B by Introduccion del condicional. Any other subproof is one the proof does
-// not need: it is left as it stands, and the next line comes out of it.
+// in B and gives A>B by Introduccion del condicional; a subproof on the main level whose
+// assumption is one side of a disjunction at hand is a case: it ends in G, the other case is
+// the student's own subproof before it when there is one (assuming the other side, ending in G)
+// and a new one otherwise, and Eliminacion de la disjuncion gives G. Any other subproof is one
+// the proof does not need: it is left as it stands, and the next line comes out of it.
 //
 // The lines the goal does not stand on are dropped before the proof is given (never the
 // student's), so the search's tries leave nothing behind.
@@ -69,6 +72,9 @@ struct resultado_busqueda {
     // For falta_regla: "hace falta Reduccion al absurdo (RAA), que no esta entre las reglas
     // permitidas" (the first one the construction needed).
     std::string mensaje;
+    // Whether the goal-directed search gave up on some part of it, which the construction on
+    // the letters then proved.
+    bool por_casos_de_las_letras = false;
     // Lines written and moves tried.
     std::size_t pasos = 0;
 };

@@ -59,6 +59,17 @@ cuenta_generados probar_generados(unsigned semilla, int casos, const opciones_bu
             EXPECT_TRUE(rev.completa) << rev.estado;
             EXPECT_EQ(r.conservadas, d.lineas.size());
             cuenta.lineas_mas_larga = std::max(cuenta.lineas_mas_larga, r.completa.lineas.size());
+            // A student who wrote the start of that proof, open subproofs and all, gets it
+            // finished from there.
+            demostracion empezada = r.completa;
+            const std::size_t escritas =
+                d.lineas.size() +
+                static_cast<std::size_t>(caso) % (r.completa.lineas.size() - d.lineas.size() + 1);
+            empezada.lineas.resize(escritas);
+            const resultado_busqueda sigue = buscar_demostracion(empezada, simbolos_internos, o);
+            EXPECT_EQ(sigue.desenlace, desenlace_busqueda::demostrada) << sigue.mensaje;
+            EXPECT_TRUE(revisar(sigue.completa).completa) << "from line " << escritas;
+            EXPECT_EQ(sigue.conservadas, escritas);
         } else {
             ++cuenta.no_validos;
             EXPECT_EQ(r.desenlace, desenlace_busqueda::no_valida);
@@ -163,6 +174,10 @@ TEST(busqueda_demostracion, cierra_los_supuestos_abiertos_como_un_profesor) {
         {"Conclusion: p\nLinea: 0 [Pr] [] --p\nLinea: 1 [Sup] [] -p\n", "RAA"},
         // The goal denies the assumption.
         {"Conclusion: -p\nLinea: 0 [Pr] [] p>q\nLinea: 0 [Pr] [] -q\nLinea: 1 [Sup] [] p\n", "IN"},
+        // One side of a disjunction at hand: a case, the other one beside it.
+        {"Conclusion: r\nLinea: 0 [Pr] [] p|q\nLinea: 0 [Pr] [] p>r\nLinea: 0 [Pr] [] q>r\n"
+         "Linea: 1 [Sup] [] p\n",
+         "ED"},
         // Anything else: the goal outside them, the subproofs left as they are.
         {"Conclusion: q\nLinea: 0 [Pr] [] q.p\nLinea: 1 [Sup] [] r\nLinea: 2 [Sup] [] s\n", "EC"},
     };
@@ -178,6 +193,16 @@ TEST(busqueda_demostracion, cierra_los_supuestos_abiertos_como_un_profesor) {
         ASSERT_LT(i, r.completa.lineas.size());
         EXPECT_EQ(r.completa.lineas[i].regla, c.cierre);
     }
+}
+
+TEST(busqueda_demostracion, el_otro_caso_escrito_por_el_alumno_se_aprovecha) {
+    const resultado_busqueda r =
+        buscar("Conclusion: r\nLinea: 0 [Pr] [] p|q\nLinea: 0 [Pr] [] p>r\nLinea: 0 [Pr] [] q>r\n"
+               "Linea: 1 [Sup] [] p\nLinea: 1 [MP] [4, 2] r\nLinea: 1 [Sup] [] q\n");
+    ASSERT_EQ(r.desenlace, desenlace_busqueda::demostrada);
+    ASSERT_EQ(r.completa.lineas.size(), 8u);
+    EXPECT_EQ(r.completa.lineas[6], (linea_demostracion{1, "r", "MP", "6, 3"}));
+    EXPECT_EQ(r.completa.lineas[7], (linea_demostracion{0, "r", "ED", "1, 4-5, 6-7"}));
 }
 
 TEST(busqueda_demostracion, solo_usa_las_reglas_permitidas) {
