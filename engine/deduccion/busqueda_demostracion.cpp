@@ -777,9 +777,13 @@ resultado_busqueda buscar_demostracion(const demostracion& d, const simbolos_usu
             i < fijas ? rev.lineas[i].arbol : leer_formula(l.sentencia, simbolos).arbol;
         if (!f)
             return r;
-        p.copiar(*f, solo_premisas ? 0 : rev.lineas[i].profundidad, *regla_de_texto(l.regla),
-                 rev.lineas[i].citas);
-        escritas.push_back(l);
+        if (i < fijas) {
+            p.copiar(*f, rev.lineas[i].profundidad, *regla_de_texto(l.regla), rev.lineas[i].citas);
+            escritas.push_back(l);
+        } else { // a premise out of its place, or wrong only in its depth or its citations
+            p.copiar(*f, 0, R::premisa, {});
+            escritas.push_back({0, l.sentencia, abreviatura_de(R::premisa), ""});
+        }
         if (premisa)
             hipotesis.push_back(*f);
     }

@@ -49,6 +49,8 @@ cuenta_generados probar_generados(unsigned semilla, int casos, const opciones_bu
         }
         const formula conclusion = formula_de(*g.arbol(3, letras));
         d.conclusion = escribir_interna(conclusion);
+        if (caso % 3 == 0) // the derived rules too, now and then
+            d.reglas = reglas_permitidas::todas();
         SCOPED_TRACE(testing::Message() << "case " << caso << ": conclusion " << d.conclusion);
         const bool valido = *se_sigue(premisas, conclusion, 26);
         const resultado_busqueda r = buscar_demostracion(d, simbolos_internos, o);
@@ -155,6 +157,16 @@ TEST(busqueda_demostracion, sigue_las_lineas_del_alumno_y_sugiere_la_siguiente) 
     EXPECT_EQ(*r.sugerencia, (linea_demostracion{0, "q", "EC", "1"}));
     EXPECT_EQ(r.completa.lineas.size(), 2u);
 
+    // A premise out of its place, or citing lines: the premises alone are kept, on their own.
+    for (const char* cuerpo :
+         {"Conclusion: q\nLinea: 0 [Pr] [] p\nLinea: 0 [R] [1] p\nLinea: 0 [Pr] [] p>q\n",
+          "Conclusion: q\nLinea: 0 [Pr] [] p\nLinea: 0 [Pr] [1] p>q\n"}) {
+        r = buscar(cuerpo);
+        ASSERT_EQ(r.desenlace, desenlace_busqueda::demostrada) << cuerpo;
+        EXPECT_EQ(r.conservadas, 1u);
+        EXPECT_EQ(*r.sugerencia, (linea_demostracion{0, "p>q", "Pr", ""}));
+    }
+
     // A complete proof has nothing to suggest.
     r = buscar("Conclusion: p\nLinea: 0 [Pr] [] p.q\nLinea: 0 [EC] [1] p\n");
     ASSERT_EQ(r.desenlace, desenlace_busqueda::demostrada);
@@ -225,6 +237,13 @@ TEST(busqueda_demostracion, solo_usa_las_reglas_permitidas) {
     EXPECT_EQ(r.desenlace, desenlace_busqueda::falta_regla);
     EXPECT_EQ(r.mensaje, "hace falta Reduccion al absurdo (RAA), que no esta entre las reglas "
                          "permitidas");
+
+    demostracion sin_definiciones = prueba("Conclusion: -(p%q)\nLinea: 0 [Pr] [] p@q\n");
+    EXPECT_EQ(buscar_demostracion(sin_definiciones, simbolos_internos).completa.lineas.size(), 2u);
+    sin_definiciones.reglas.permitir(regla_deduccion::definicion, false);
+    r = buscar_demostracion(sin_definiciones, simbolos_internos);
+    EXPECT_EQ(r.desenlace, desenlace_busqueda::falta_regla);
+    EXPECT_EQ(r.mensaje, "hace falta Definicion (Def), que no esta entre las reglas permitidas");
 }
 
 TEST(busqueda_demostracion, lo_que_no_se_demuestra) {
