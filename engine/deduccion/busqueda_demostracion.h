@@ -6,9 +6,11 @@
 //
 // Two ways, the first one tried first:
 //   - a goal-directed search, the way a textbook proof is found: eliminations forward from the
-//     lines at hand, introductions backward from the goal (a subproof for '>', '%' and '-'),
-//     cases on a disjunction at hand, and reduction to absurdity last, deeper and deeper while
-//     the budget lasts. It finds the short proofs, and uses the derived rules when allowed;
+//     lines at hand (and Modus tollens and Silogismo disyuntivo when allowed), introductions
+//     backward from the goal (a subproof for '>', '%' and '-'; Tercero excluido for A|-A when
+//     allowed), a conditional or biconditional at hand that gives the goal once its other part
+//     is proved, cases on a disjunction at hand, and reduction to absurdity last, one nested
+//     move deeper each round while its budget lasts. It finds the short proofs;
 //   - when that fails, a construction that always succeeds for a valid argument with the basic
 //     rules and the definitions alone: excluded middle for each letter, cases on the letters
 //     one inside another, and in each case every sentence needed, or its negation, derived

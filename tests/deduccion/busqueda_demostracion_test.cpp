@@ -132,6 +132,10 @@ TEST(busqueda_demostracion, las_pruebas_cortas_son_las_de_un_libro) {
         {"Conclusion: p>p\n", 2},
         {"Conclusion: -p\nLinea: 0 [Pr] [] p>q\nLinea: 0 [Pr] [] -q\n", 6},
         {"Conclusion: q|p\nLinea: 0 [Pr] [] p|q\n", 6},
+        {"Conclusion: -q>-p\nLinea: 0 [Pr] [] p>q\n", 7},
+        {"Conclusion: p>(q>p)\n", 5},
+        {"Conclusion: q%p\nLinea: 0 [Pr] [] p%q\n", 6},
+        {"Conclusion: -q\nLinea: 0 [Pr] [] p@q\nLinea: 0 [Pr] [] p\n", 11},
     };
     for (const caso& c : casos) {
         SCOPED_TRACE(c.cuerpo);
