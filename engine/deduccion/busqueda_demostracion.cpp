@@ -622,10 +622,36 @@ private:
 // How deep the goal-directed search goes: one nested move more each round.
 constexpr int max_profundidad_dirigida = 12;
 
+// Both ways take sentences apart by recursion: a sentence nested deeper than this is beyond the
+// budget (its proof would take thousands of lines anyway).
+constexpr std::size_t max_anidamiento = 500;
+
+std::size_t anidamiento(const formula& f) {
+    std::vector<std::size_t> pila;
+    for (const nodo_formula& n : f.nodos()) {
+        std::size_t d = 1;
+        if (n.variable == 0) {
+            d = pila.back() + 1;
+            pila.pop_back();
+            if (n.operador != conectiva::negacion) {
+                d = std::max(d, pila.back() + 1);
+                pila.pop_back();
+            }
+        }
+        pila.push_back(d);
+    }
+    return pila.back();
+}
+
 // `meta` written at the current level, from the hypotheses in reach, or a contradiction when
 // `meta` is nothing: its line. The search first, the construction when it fails.
 int conseguir(pizarra& p, const opciones_busqueda& o, const std::vector<formula>& hipotesis,
               const std::optional<formula>& meta, const formula& absurda) {
+    for (const formula& h : hipotesis)
+        if (anidamiento(h) > max_anidamiento)
+            throw sin_pasos{};
+    if (anidamiento(meta ? *meta : absurda) > max_anidamiento)
+        throw sin_pasos{};
     const pizarra::marca m = p.marcar();
     p.limitar(p.pasos() + o.max_pasos_dirigida);
     try {

@@ -54,7 +54,7 @@ enum class desenlace_busqueda {
     no_valida,       // the argument is not valid: `validez` shows why, with its counterexample
     sin_decidir,     // the argument does not read, or its validity could not be decided
     falta_regla,     // valid, but a basic rule the proof needs is not allowed: `mensaje` names it
-    sin_presupuesto, // the budget was spent first
+    sin_presupuesto, // the budget was spent first, or a sentence is nested more than 500 deep
     cancelada,
 };
 

@@ -268,6 +268,11 @@ TEST(busqueda_demostracion, lo_que_no_se_demuestra) {
     EXPECT_EQ(buscar("Conclusion: (p%q)>(q%p)\n", poco).desenlace,
               desenlace_busqueda::sin_presupuesto);
 
+    // A goal nested thousands deep is beyond the budget, and stops without exhausting the stack.
+    EXPECT_EQ(
+        buscar("Conclusion: " + std::string(20000, '-') + "p\nLinea: 0 [Pr] [] p\n").desenlace,
+        desenlace_busqueda::sin_presupuesto);
+
     // Cancelled.
     std::atomic<bool> cancelar{true};
     opciones_busqueda cancelada;
