@@ -705,52 +705,118 @@ std::vector<linea_escrita> sin_lineas_de_sobra(const std::vector<linea_escrita>&
     return r;
 }
 
-// A subproof of the student's on the main level, open at the end, that assumes one side of a
-// disjunction within reach: a case of a proof by cases. It ends in the goal, the other case is
-// the student's when a subproof before it assumes the other side and ends in the goal, and the
-// cases give the goal. False, with nothing written, when there is no such disjunction.
-bool en_un_caso(pizarra& p, const opciones_busqueda& o, const std::vector<formula>& hipotesis,
-                const formula& meta, const formula& absurda) {
-    const int inicio = p.abiertos().back();
-    const formula supuesto = p.lineas()[static_cast<std::size_t>(inicio - 1)].f;
-    std::optional<formula> otro;
-    int ld = 0;
-    for (const formula& f : p.alcance())
-        if (es(f, conectiva::disjuncion) &&
-            (f.izquierda() == supuesto || f.derecha() == supuesto) && p.tener(f) < inicio) {
-            otro = f.izquierda() == supuesto ? f.derecha() : f.izquierda();
-            ld = p.tener(f);
-            break;
+// How a subproof of the student's left open is finished: the rule that closes it, what its last
+// line is (nothing: a contradiction) and what the closing line gives.
+struct cierre {
+    R regla;
+    std::optional<formula> dentro;
+    std::optional<formula> da;
+    std::optional<formula> otro; // the other case, or the other way of a biconditional
+    int disyuncion = 0;          // for a case: the disjunction's line
+};
+
+// The closing of each open subproof, the outermost first, each one's last line being what the
+// one outside it needs (the goal for the outermost). It stops at the first subproof none of the
+// ways fits: that one and those inside it are left as they stand.
+std::vector<cierre> cierres(const pizarra& p, const formula& meta) {
+    std::vector<cierre> r;
+    std::optional<formula> falta = meta; // nothing: a contradiction
+    for (int a : p.abiertos()) {
+        const formula s = p.lineas()[static_cast<std::size_t>(a - 1)].f;
+        if (!falta) {
+            if (!p.permite(R::intro_negacion))
+                break;
+            r.push_back({R::intro_negacion, std::nullopt, neg(s), std::nullopt, 0});
+            continue;
         }
-    if (!otro || !p.permite(R::elim_disjuncion))
-        return false;
-    conseguir(p, o, hipotesis, meta, absurda);
-    const std::pair<int, int> este = p.cerrar(meta);
-    std::optional<std::pair<int, int>> antes;
+        const formula t = *falta;
+        if (s == neg(t) && p.permite(R::reduccion_al_absurdo))
+            r.push_back({R::reduccion_al_absurdo, std::nullopt, t, std::nullopt, 0});
+        else if (t == neg(s) && p.permite(R::intro_negacion))
+            r.push_back({R::intro_negacion, std::nullopt, t, std::nullopt, 0});
+        else if (es(t, conectiva::implicacion) && t.izquierda() == s &&
+                 p.permite(R::intro_condicional))
+            r.push_back({R::intro_condicional, t.derecha(), t, std::nullopt, 0});
+        else if (es(t, conectiva::bicondicional) && (t.izquierda() == s || t.derecha() == s) &&
+                 p.permite(R::intro_bicondicional)) {
+            const formula otro = t.izquierda() == s ? t.derecha() : t.izquierda();
+            r.push_back({R::intro_bicondicional, otro, t, otro, 0});
+        } else {
+            int ld = 0;
+            std::optional<formula> otro;
+            for (const formula& f : p.alcance())
+                if (es(f, conectiva::disjuncion) && (f.izquierda() == s || f.derecha() == s) &&
+                    p.tener(f) < a) {
+                    otro = f.izquierda() == s ? f.derecha() : f.izquierda();
+                    ld = p.tener(f);
+                    break;
+                }
+            if (!otro || !p.permite(R::elim_disjuncion))
+                break;
+            r.push_back({R::elim_disjuncion, t, t, otro, ld});
+        }
+        falta = r.back().dentro;
+    }
+    return r;
+}
+
+// A subproof beside the innermost open one, in the same subproof as it (or on the main level),
+// that assumes `supuesto` and ends in `fin`, closed before it opened.
+std::optional<std::pair<int, int>> subprueba_al_lado(const pizarra& p, const formula& supuesto,
+                                                     const formula& fin) {
     const std::vector<linea_escrita>& l = p.lineas();
-    for (int i = 1; i < inicio && !antes; ++i) {
-        if (l[static_cast<std::size_t>(i - 1)].regla != R::supuesto ||
-            l[static_cast<std::size_t>(i - 1)].profundidad != 1 ||
-            l[static_cast<std::size_t>(i - 1)].f != *otro)
+    auto linea = [&](int n) -> const linea_escrita& { return l[static_cast<std::size_t>(n - 1)]; };
+    const int nivel = p.nivel();
+    const int inicio = p.abiertos().back();
+    const int desde = nivel > 1 ? p.abiertos()[static_cast<std::size_t>(nivel - 2)] + 1 : 1;
+    for (int i = desde; i < inicio; ++i) {
+        if (linea(i).regla != R::supuesto || linea(i).profundidad != nivel ||
+            linea(i).f != supuesto)
             continue;
         int j = i;
-        while (j + 1 < inicio && l[static_cast<std::size_t>(j)].profundidad >= 1 &&
-               !(l[static_cast<std::size_t>(j)].regla == R::supuesto &&
-                 l[static_cast<std::size_t>(j)].profundidad == 1))
+        while (j + 1 < inicio && linea(j + 1).profundidad >= nivel &&
+               !(linea(j + 1).regla == R::supuesto && linea(j + 1).profundidad == nivel))
             ++j;
-        if (l[static_cast<std::size_t>(j - 1)].f == meta &&
-            l[static_cast<std::size_t>(j - 1)].profundidad == 1)
-            antes = std::make_pair(i, j);
+        if (linea(j).f == fin && linea(j).profundidad == nivel)
+            return std::make_pair(i, j);
     }
-    if (!antes) {
-        p.abrir(*otro);
-        std::vector<formula> en_el_otro = hipotesis;
-        en_el_otro.back() = *otro;
-        conseguir(p, o, en_el_otro, meta, absurda);
-        antes = p.cerrar(meta);
+    return std::nullopt;
+}
+
+// The student's open subproofs finished, the innermost first (see cierres).
+void terminar_abiertos(pizarra& p, const opciones_busqueda& o, const std::vector<formula>& premisas,
+                       const formula& meta) {
+    const std::vector<cierre> plan = cierres(p, meta);
+    while (p.nivel() > static_cast<int>(plan.size()))
+        p.salir();
+    while (p.nivel() > 0) {
+        const cierre& c = plan[static_cast<std::size_t>(p.nivel() - 1)];
+        std::vector<formula> hipotesis = premisas;
+        for (int a : p.abiertos())
+            hipotesis.push_back(p.lineas()[static_cast<std::size_t>(a - 1)].f);
+        const formula absurda = contradiccion_de(hipotesis.back());
+        const int l = conseguir(p, o, hipotesis, c.dentro, absurda);
+        const formula fin = p.lineas()[static_cast<std::size_t>(l - 1)].f;
+        std::optional<std::pair<int, int>> otra;
+        if (c.otro) {
+            // The other case, or the other way: the student's own when it is there.
+            const formula otro_fin = c.regla == R::elim_disjuncion ? fin : hipotesis.back();
+            otra = subprueba_al_lado(p, *c.otro, otro_fin);
+            const std::pair<int, int> esta = p.cerrar(fin);
+            if (!otra) {
+                p.abrir(*c.otro);
+                hipotesis.back() = *c.otro;
+                conseguir(p, o, hipotesis, otro_fin, absurda);
+                otra = p.cerrar(otro_fin);
+            }
+            std::vector<cita_demostracion> citas{rango(*otra), rango(esta)};
+            if (c.disyuncion)
+                citas.insert(citas.begin(), cita(c.disyuncion));
+            p.poner(*c.da, c.regla, citas);
+        } else {
+            p.poner(*c.da, c.regla, {rango(p.cerrar(fin))});
+        }
     }
-    p.poner(meta, R::elim_disjuncion, {cita(ld), rango(*antes), rango(este)});
-    return true;
 }
 
 } // namespace
@@ -816,30 +882,7 @@ resultado_busqueda buscar_demostracion(const demostracion& d, const simbolos_usu
     const std::size_t n_fijas = escritas.size();
 
     try {
-        // The subproofs left open, the innermost first.
-        while (p.nivel() > 0) {
-            const formula supuesto =
-                p.lineas()[static_cast<std::size_t>(p.abiertos().back() - 1)].f;
-            std::vector<formula> con_supuestos = hipotesis;
-            for (int a : p.abiertos())
-                con_supuestos.push_back(p.lineas()[static_cast<std::size_t>(a - 1)].f);
-            const formula absurda = contradiccion_de(supuesto);
-            if (supuesto == neg(meta) || meta == neg(supuesto)) {
-                const R regla = supuesto == neg(meta) && p.permite(R::reduccion_al_absurdo)
-                                    ? R::reduccion_al_absurdo
-                                    : R::intro_negacion;
-                const formula da = regla == R::reduccion_al_absurdo ? meta : neg(supuesto);
-                const int l = conseguir(p, o, con_supuestos, std::nullopt, absurda);
-                const formula k = p.lineas()[static_cast<std::size_t>(l - 1)].f;
-                p.poner(da, regla, {rango(p.cerrar(k))});
-            } else if (p.nivel() == 1 && es(meta, conectiva::implicacion) &&
-                       meta.izquierda() == supuesto) {
-                conseguir(p, o, con_supuestos, meta.derecha(), absurda);
-                p.poner(meta, R::intro_condicional, {rango(p.cerrar(meta.derecha()))});
-            } else if (!(p.nivel() == 1 && en_un_caso(p, o, con_supuestos, meta, absurda))) {
-                p.salir();
-            }
-        }
+        terminar_abiertos(p, o, hipotesis, meta);
         const int l = conseguir(p, o, hipotesis, meta, contradiccion_de(meta));
         const linea_escrita& ultima = p.lineas().back();
         if (!(ultima.f == meta && ultima.profundidad == 0))

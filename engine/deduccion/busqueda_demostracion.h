@@ -19,15 +19,18 @@
 //
 // The student's lines are kept as the proof's start up to the first wrong one (the proof goes on
 // from there, in its place); when that would leave a premise out, only the premises are kept.
-// When the last kept line stands inside subproofs still open, each is closed the way a teacher
-// would close it, the innermost first, with A its assumption and G the goal: an assumption -G
-// ends in a contradiction and gives G by Reduccion al absurdo; a goal -A ends in a contradiction
-// and gives -A by Introduccion de la negacion; a goal A>B, in a subproof on the main level, ends
-// in B and gives A>B by Introduccion del condicional; a subproof on the main level whose
-// assumption is one side of a disjunction at hand is a case: it ends in G, the other case is
-// the student's own subproof before it when there is one (assuming the other side, ending in G)
-// and a new one otherwise, and Eliminacion de la disjuncion gives G. Any other subproof is one
-// the proof does not need: it is left as it stands, and the next line comes out of it.
+// When the last kept line stands inside subproofs still open, each is finished the way a teacher
+// would finish it, with A its assumption and G what the level outside it needs (the goal, for
+// the outermost; for the others, what the one around them ends in), chosen from the outside in
+// and written from the inside out: an assumption -G ends in a contradiction and gives G by
+// Reduccion al absurdo; a G that is -A, or a contradiction, is reached by one that gives -A by
+// Introduccion de la negacion; a G that is A>B ends in B (Introduccion del condicional); a G that
+// is A%B or B%A ends in B, beside a subproof from B to A (Introduccion del bicondicional); and
+// an assumption that is one side of a disjunction at hand is a case, ending in G beside the
+// other case (Eliminacion de la disjuncion). The other subproof is the student's own when one
+// just before it, in the same subproof, fits; a new one otherwise. A subproof none of these
+// fits, and those inside it, the proof does not need: it is left as it stands, and the next
+// line comes out of it.
 //
 // The lines the goal does not stand on are dropped before the proof is given (never the
 // student's), so the search's tries leave nothing behind.

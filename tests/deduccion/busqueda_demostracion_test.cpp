@@ -194,6 +194,12 @@ TEST(busqueda_demostracion, cierra_los_supuestos_abiertos_como_un_profesor) {
         {"Conclusion: r\nLinea: 0 [Pr] [] p|q\nLinea: 0 [Pr] [] p>r\nLinea: 0 [Pr] [] q>r\n"
          "Linea: 1 [Sup] [] p\n",
          "ED"},
+        // One inside another, each ending in what the one outside needs.
+        {"Conclusion: p>(q>p)\nLinea: 1 [Sup] [] p\nLinea: 2 [Sup] [] q\n", "IO"},
+        {"Conclusion: -(p.q)\nLinea: 0 [Pr] [] -p\nLinea: 1 [Sup] [] p.q\nLinea: 2 [Sup] [] r\n",
+         "IN"},
+        // One side of a biconditional goal: the other way beside it.
+        {"Conclusion: q%p\nLinea: 0 [Pr] [] p%q\nLinea: 1 [Sup] [] q\n", "IB"},
         // Anything else: the goal outside them, the subproofs left as they are.
         {"Conclusion: q\nLinea: 0 [Pr] [] q.p\nLinea: 1 [Sup] [] r\nLinea: 2 [Sup] [] s\n", "EC"},
     };
