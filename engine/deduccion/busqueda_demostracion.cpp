@@ -705,6 +705,31 @@ std::vector<linea_escrita> sin_lineas_de_sobra(const std::vector<linea_escrita>&
     return r;
 }
 
+// Whether f is true in every row where the hypotheses are; false past 20 letters.
+bool se_sigue_de(const std::vector<formula>& hipotesis, const formula& f) {
+    std::uint32_t letras = f.conjunto_de_variables();
+    for (const formula& h : hipotesis)
+        letras |= h.conjunto_de_variables();
+    std::vector<std::uint32_t> bits;
+    for (std::uint32_t b = 0; b < 26; ++b)
+        if (letras & (1u << b))
+            bits.push_back(b);
+    if (bits.size() > 20)
+        return false;
+    for (std::uint32_t fila = 0; fila < (1u << bits.size()); ++fila) {
+        std::uint32_t verdaderas = 0;
+        for (std::size_t k = 0; k < bits.size(); ++k)
+            if (fila & (1u << k))
+                verdaderas |= 1u << bits[k];
+        bool todas = true;
+        for (const formula& h : hipotesis)
+            todas = todas && h.valor(verdaderas);
+        if (todas && !f.valor(verdaderas))
+            return false;
+    }
+    return true;
+}
+
 // How a subproof of the student's left open is finished: the rule that closes it, what its last
 // line is (nothing: a contradiction) and what the closing line gives.
 struct cierre {
@@ -761,9 +786,9 @@ std::vector<cierre> cierres(const pizarra& p, const formula& meta) {
 }
 
 // A subproof beside the innermost open one, in the same subproof as it (or on the main level),
-// that assumes `supuesto` and ends in `fin`, closed before it opened.
+// that assumes `supuesto` and ends in `fin` (in anything, without it), closed before it opened.
 std::optional<std::pair<int, int>> subprueba_al_lado(const pizarra& p, const formula& supuesto,
-                                                     const formula& fin) {
+                                                     const std::optional<formula>& fin) {
     const std::vector<linea_escrita>& l = p.lineas();
     auto linea = [&](int n) -> const linea_escrita& { return l[static_cast<std::size_t>(n - 1)]; };
     const int nivel = p.nivel();
@@ -777,7 +802,7 @@ std::optional<std::pair<int, int>> subprueba_al_lado(const pizarra& p, const for
         while (j + 1 < inicio && linea(j + 1).profundidad >= nivel &&
                !(linea(j + 1).regla == R::supuesto && linea(j + 1).profundidad == nivel))
             ++j;
-        if (linea(j).f == fin && linea(j).profundidad == nivel)
+        if ((!fin || linea(j).f == *fin) && linea(j).profundidad == nivel)
             return std::make_pair(i, j);
     }
     return std::nullopt;
@@ -795,7 +820,17 @@ void terminar_abiertos(pizarra& p, const opciones_busqueda& o, const std::vector
         for (int a : p.abiertos())
             hipotesis.push_back(p.lineas()[static_cast<std::size_t>(a - 1)].f);
         const formula absurda = contradiccion_de(hipotesis.back());
-        const int l = conseguir(p, o, hipotesis, c.dentro, absurda);
+        std::optional<formula> dentro = c.dentro;
+        std::optional<formula> da = c.da;
+        if (c.regla == R::elim_disjuncion)
+            // The student's other case may end in less than the goal, a step towards it: this
+            // case ends there too when it can.
+            if (const auto otra = subprueba_al_lado(p, *c.otro, std::nullopt)) {
+                const formula suya = p.lineas()[static_cast<std::size_t>(otra->second - 1)].f;
+                if (suya != *dentro && se_sigue_de(hipotesis, suya))
+                    dentro = da = suya;
+            }
+        const int l = conseguir(p, o, hipotesis, dentro, absurda);
         const formula fin = p.lineas()[static_cast<std::size_t>(l - 1)].f;
         std::optional<std::pair<int, int>> otra;
         if (c.otro) {
@@ -812,7 +847,7 @@ void terminar_abiertos(pizarra& p, const opciones_busqueda& o, const std::vector
             std::vector<cita_demostracion> citas{rango(*otra), rango(esta)};
             if (c.disyuncion)
                 citas.insert(citas.begin(), cita(c.disyuncion));
-            p.poner(*c.da, c.regla, citas);
+            p.poner(*da, c.regla, citas);
         } else {
             p.poner(*c.da, c.regla, {rango(p.cerrar(fin))});
         }
