@@ -705,28 +705,33 @@ std::vector<linea_escrita> sin_lineas_de_sobra(const std::vector<linea_escrita>&
     return r;
 }
 
-// Whether f is true in every row where the hypotheses are; false past 20 letters.
+// Whether f is true in every row of the table where the hypotheses are; false past the table's
+// 16 letters.
 bool se_sigue_de(const std::vector<formula>& hipotesis, const formula& f) {
     std::uint32_t letras = f.conjunto_de_variables();
     for (const formula& h : hipotesis)
         letras |= h.conjunto_de_variables();
-    std::vector<std::uint32_t> bits;
-    for (std::uint32_t b = 0; b < 26; ++b)
-        if (letras & (1u << b))
-            bits.push_back(b);
-    if (bits.size() > 20)
+    std::vector<char> variables;
+    for (char c = 'a'; c <= 'z'; ++c)
+        if (letras & (1u << (c - 'a')))
+            variables.push_back(c);
+    std::optional<std::vector<std::uint64_t>> falla = f.columna(variables);
+    if (!falla)
         return false;
-    for (std::uint32_t fila = 0; fila < (1u << bits.size()); ++fila) {
-        std::uint32_t verdaderas = 0;
-        for (std::size_t k = 0; k < bits.size(); ++k)
-            if (fila & (1u << k))
-                verdaderas |= 1u << bits[k];
-        bool todas = true;
-        for (const formula& h : hipotesis)
-            todas = todas && h.valor(verdaderas);
-        if (todas && !f.valor(verdaderas))
-            return false;
+    for (std::uint64_t& w : *falla)
+        w = ~w;
+    for (const formula& h : hipotesis) {
+        const std::vector<std::uint64_t> c = *h.columna(variables);
+        for (std::size_t i = 0; i < c.size(); ++i)
+            (*falla)[i] &= c[i];
     }
+    // Bits past the last row are zero in every column, so they are set in the negation alone.
+    const std::size_t filas = std::size_t{1} << variables.size();
+    if (filas % 64)
+        falla->back() &= (std::uint64_t{1} << (filas % 64)) - 1;
+    for (std::uint64_t w : *falla)
+        if (w)
+            return false;
     return true;
 }
 

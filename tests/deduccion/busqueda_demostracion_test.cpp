@@ -227,6 +227,17 @@ TEST(busqueda_demostracion, el_otro_caso_escrito_por_el_alumno_se_aprovecha) {
     EXPECT_EQ(r.completa.lineas[7], (linea_demostracion{0, "r", "ED", "1, 4-5, 6-7"}));
 }
 
+TEST(busqueda_demostracion, el_otro_caso_puede_terminar_antes_de_la_conclusion) {
+    // The first case ends in r, a step towards r.s: the second one ends there too.
+    const resultado_busqueda r = buscar(
+        "Conclusion: r.s\nLinea: 0 [Pr] [] p|q\nLinea: 0 [Pr] [] p>r\nLinea: 0 [Pr] [] q>r\n"
+        "Linea: 0 [Pr] [] s\nLinea: 1 [Sup] [] p\nLinea: 1 [MP] [5, 2] r\nLinea: 1 [Sup] [] q\n");
+    ASSERT_EQ(r.desenlace, desenlace_busqueda::demostrada);
+    ASSERT_EQ(r.completa.lineas.size(), 10u);
+    EXPECT_EQ(r.completa.lineas[8], (linea_demostracion{0, "r", "ED", "1, 5-6, 7-8"}));
+    EXPECT_EQ(r.completa.lineas[9], (linea_demostracion{0, "r.s", "IC", "9, 4"}));
+}
+
 TEST(busqueda_demostracion, solo_usa_las_reglas_permitidas) {
     const demostracion d = prueba("Conclusion: p|-p\n");
     demostracion con_derivadas = d;
