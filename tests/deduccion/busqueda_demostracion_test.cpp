@@ -217,25 +217,31 @@ TEST(busqueda_demostracion, cierra_los_supuestos_abiertos_como_un_profesor) {
     }
 }
 
+// A case of the student's open after the other one, already written: that one is cited.
 TEST(busqueda_demostracion, el_otro_caso_escrito_por_el_alumno_se_aprovecha) {
-    const resultado_busqueda r =
-        buscar("Conclusion: r\nLinea: 0 [Pr] [] p|q\nLinea: 0 [Pr] [] p>r\nLinea: 0 [Pr] [] q>r\n"
-               "Linea: 1 [Sup] [] p\nLinea: 1 [MP] [4, 2] r\nLinea: 1 [Sup] [] q\n");
-    ASSERT_EQ(r.desenlace, desenlace_busqueda::demostrada);
-    ASSERT_EQ(r.completa.lineas.size(), 8u);
-    EXPECT_EQ(r.completa.lineas[6], (linea_demostracion{1, "r", "MP", "6, 3"}));
-    EXPECT_EQ(r.completa.lineas[7], (linea_demostracion{0, "r", "ED", "1, 4-5, 6-7"}));
-}
-
-TEST(busqueda_demostracion, el_otro_caso_puede_terminar_antes_de_la_conclusion) {
-    // The first case ends in r, a step towards r.s: the second one ends there too.
-    const resultado_busqueda r = buscar(
-        "Conclusion: r.s\nLinea: 0 [Pr] [] p|q\nLinea: 0 [Pr] [] p>r\nLinea: 0 [Pr] [] q>r\n"
-        "Linea: 0 [Pr] [] s\nLinea: 1 [Sup] [] p\nLinea: 1 [MP] [5, 2] r\nLinea: 1 [Sup] [] q\n");
-    ASSERT_EQ(r.desenlace, desenlace_busqueda::demostrada);
-    ASSERT_EQ(r.completa.lineas.size(), 10u);
-    EXPECT_EQ(r.completa.lineas[8], (linea_demostracion{0, "r", "ED", "1, 5-6, 7-8"}));
-    EXPECT_EQ(r.completa.lineas[9], (linea_demostracion{0, "r.s", "IC", "9, 4"}));
+    struct caso {
+        const char* cuerpo;
+        std::vector<linea_demostracion> fin; // the proof's last lines
+    };
+    const caso casos[] = {
+        {"Conclusion: r\nLinea: 0 [Pr] [] p|q\nLinea: 0 [Pr] [] p>r\nLinea: 0 [Pr] [] q>r\n"
+         "Linea: 1 [Sup] [] p\nLinea: 1 [MP] [4, 2] r\nLinea: 1 [Sup] [] q\n",
+         {{1, "r", "MP", "6, 3"}, {0, "r", "ED", "1, 4-5, 6-7"}}},
+        // The first case ends in r, a step towards r.s: the second one ends there too.
+        {"Conclusion: r.s\nLinea: 0 [Pr] [] p|q\nLinea: 0 [Pr] [] p>r\nLinea: 0 [Pr] [] q>r\n"
+         "Linea: 0 [Pr] [] s\nLinea: 1 [Sup] [] p\nLinea: 1 [MP] [5, 2] r\nLinea: 1 [Sup] [] q\n",
+         {{1, "r", "MP", "7, 3"}, {0, "r", "ED", "1, 5-6, 7-8"}, {0, "r.s", "IC", "9, 4"}}},
+    };
+    for (const caso& c : casos) {
+        SCOPED_TRACE(c.cuerpo);
+        const std::size_t escritas = prueba(c.cuerpo).lineas.size();
+        const resultado_busqueda r = buscar(c.cuerpo);
+        ASSERT_EQ(r.desenlace, desenlace_busqueda::demostrada);
+        const std::vector<linea_demostracion> fin(r.completa.lineas.begin() +
+                                                      static_cast<std::ptrdiff_t>(escritas),
+                                                  r.completa.lineas.end());
+        EXPECT_EQ(fin, c.fin);
+    }
 }
 
 TEST(busqueda_demostracion, solo_usa_las_reglas_permitidas) {
