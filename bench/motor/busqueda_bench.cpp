@@ -3,7 +3,10 @@
 // of that proof already written, on arguments of up to six premises over six letters whose
 // textbook proofs are short (chains, dilemmas, reduction to absurdity, the definitions), and on
 // generated valid ones of the same size. Bounds: a suggestion within 100 ms, a whole proof within
-// 1 s. The counter "lineas" is the length of the proof found. Run pinned, taskset -c 0,1.
+// 1 s. The counter "lineas" is the length of the proof found. Run pinned, taskset -c 0,1, with
+// --benchmark_repetitions=5 for the medians: measured 0.04 to 0.4 ms for the textbook ones (11
+// to 30 lines, the suggestion as fast) and 0.02 to 1.6 ms for the generated ones (5 to 52
+// lines); where the search gives up and the cases on six letters take over, tens of ms.
 #include "engine/deduccion/busqueda_demostracion.h"
 #include "engine/logica/escritura_formula.h"
 #include "engine/logica/simbolos_usuario.h"
