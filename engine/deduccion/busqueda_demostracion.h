@@ -47,7 +47,8 @@
 struct opciones_busqueda {
     // Lines written and moves tried, both searches together, before giving up.
     std::size_t max_pasos = 2000000;
-    // Of those, the most the goal-directed search may spend before the construction takes over.
+    // Of those, the most the goal-directed search may spend on each part it proves (the goal,
+    // and the end of each open subproof it finishes) before the construction takes over.
     std::size_t max_pasos_dirigida = 20000;
     const std::atomic<bool>* cancelar = nullptr;
 };
