@@ -12,10 +12,8 @@
 // the timed iterations run as the program does, on the heap the previous one left, and so does
 // the writer in escribir_informe/16_variables.
 #include <malloc.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <fstream>
 #include <string>
 
@@ -163,11 +161,8 @@ int main(int argc, char** argv) {
     if (!arrancar_wx(argc, argv))
         return 2;
     // The reports and "simbologia" are written into the working folder: use a fresh one.
-    char carpeta[] = "/tmp/veritabula_bench_XXXXXX";
-    if (!mkdtemp(carpeta) || chdir(carpeta) != 0) {
-        std::fprintf(stderr, "cannot make a working folder\n");
+    if (!entrar_en_carpeta_nueva())
         return 2;
-    }
     for (const char* nombre : {"hacer/16_variables", "escribir_informe/16_variables"})
         benchmark::RegisterBenchmark(nombre, nombre[0] == 'h' ? hacer : escribir_anafile)
             ->Repetitions(5)
