@@ -4,7 +4,7 @@
 //   - abrir/10000_premisas: a ".vrz" of 10,000 premises (0.2 MB) opened, to the premises painted
 //     (bound: 1 s); abrir/887249_premisas, the largest such file under the 16 MiB limit;
 //   - tecla/10000_premisas: one character typed into a premise of that argument, to the window
-//     done with it (the field's own painting is GTK's and tells no paint);
+//     done with it (the field's own painting is GTK's and tells no paint); and in the largest;
 //   - hacer/200_premisas: " Hacer " on 200 premises over 12 variables (the window's own thread);
 //   - tabla_abreviada/26_variables_40_premisas: " Hacer " past the joint table's 16 variables,
 //     on the worker, to the verdict painted (bound: 100 ms past the engine's answer);
@@ -125,9 +125,9 @@ void abrir(benchmark::State& estado, const std::string& ruta, std::size_t premis
     }
 }
 
-void tecla_10000(benchmark::State& estado) {
+void tecla(benchmark::State& estado, const std::string& ruta) {
     ventana w;
-    if (!w->abrir(ruta_10000)) {
+    if (!w->abrir(ruta)) {
         estado.SkipWithError("the argument was not opened");
         return;
     }
@@ -242,7 +242,7 @@ int main(int argc, char** argv) {
     };
     registrar("abrir/10000_premisas",
               [](benchmark::State& e) { abrir(e, ruta_10000, 10000); });
-    registrar("tecla/10000_premisas", tecla_10000);
+    registrar("tecla/10000_premisas", [](benchmark::State& e) { tecla(e, ruta_10000); });
     registrar("hacer/200_premisas",
               [](benchmark::State& e) { hacer_y_esperar(e, doscientas_premisas()); });
     registrar("tabla_abreviada/26_variables_40_premisas",
@@ -252,6 +252,7 @@ int main(int argc, char** argv) {
     registrar("abrir/887249_premisas",
               [](benchmark::State& e) { abrir(e, ruta_887249, premisas_grande); })
         ->Iterations(1);
+    registrar("tecla/887249_premisas", [](benchmark::State& e) { tecla(e, ruta_887249); });
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     terminar_wx();
