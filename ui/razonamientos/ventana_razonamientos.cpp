@@ -393,7 +393,6 @@ void ventana_razonamientos::anadir_premisa() {
 void ventana_razonamientos::quitar_premisa(std::size_t premisa) {
     if (premisa >= argumento_.premisas.size() || argumento_.premisas.size() <= 1)
         return;
-    reemplazar(premisa, 1, {});
     // The sentences after it move up a row.
     for (std::optional<std::size_t>* sitio : {&ultimo_, &escrito_})
         if (*sitio && **sitio != en_conclusion) {
@@ -402,6 +401,7 @@ void ventana_razonamientos::quitar_premisa(std::size_t premisa) {
             else if (**sitio > premisa)
                 --**sitio;
         }
+    reemplazar(premisa, 1, {});
 }
 
 ventana_razonamientos::cambio ventana_razonamientos::cambio_hacia(const razonamiento& r,

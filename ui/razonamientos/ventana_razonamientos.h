@@ -30,7 +30,6 @@
 #include <wx/frame.h>
 #include <wx/menu.h>
 #include <wx/notebook.h>
-#include <wx/scrolwin.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
