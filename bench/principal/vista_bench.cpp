@@ -12,8 +12,10 @@
 // the timed iterations run as the program does, on the heap the previous one left, and so does
 // the writer in escribir_informe/16_variables.
 #include <malloc.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <string>
 
@@ -23,7 +25,7 @@
 #include "engine/informes/escritura_informes.h"
 #include "engine/logica/resultado_analisis.h"
 #include "engine/logica/simbolos_usuario.h"
-#include "tests/support/arranque_wx.h"
+#include "tests/support/bancos_de_ventanas.h"
 #include "tests/support/gui.h"
 #include "tests/support/ventana_principal.h"
 #include "ui/principal/eventos.h"
@@ -157,23 +159,16 @@ void salto_a_la_ultima_fila(benchmark::State& estado) {
 } // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (!arrancar_wx(argc, argv))
-        return 2;
-    // The reports and "simbologia" are written into the working folder: use a fresh one.
-    if (!entrar_en_carpeta_nueva())
-        return 2;
-    for (const char* nombre : {"hacer/16_variables", "escribir_informe/16_variables"})
-        benchmark::RegisterBenchmark(nombre, nombre[0] == 'h' ? hacer : escribir_anafile)
+    // The reports and "simbologia" are written into the working folder, a fresh one.
+    return correr_bancos_de_ventanas(argc, argv, [] {
+        for (const char* nombre : {"hacer/16_variables", "escribir_informe/16_variables"})
+            benchmark::RegisterBenchmark(nombre, nombre[0] == 'h' ? hacer : escribir_anafile)
+                ->Repetitions(5)
+                ->Unit(benchmark::kMillisecond)
+                ->UseRealTime();
+        benchmark::RegisterBenchmark("salto_a_la_ultima_fila/16_variables", salto_a_la_ultima_fila)
             ->Repetitions(5)
             ->Unit(benchmark::kMillisecond)
             ->UseRealTime();
-    benchmark::RegisterBenchmark("salto_a_la_ultima_fila/16_variables", salto_a_la_ultima_fila)
-        ->Repetitions(5)
-        ->Unit(benchmark::kMillisecond)
-        ->UseRealTime();
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    terminar_wx();
-    return 0;
+    });
 }

@@ -24,7 +24,7 @@
 
 #include "engine/razonamientos/archivo_razonamiento.h"
 #include "engine/razonamientos/resolucion_razonamiento.h"
-#include "tests/support/arranque_wx.h"
+#include "tests/support/bancos_de_ventanas.h"
 #include "tests/support/gui.h"
 #include "tests/support/ventana_principal.h"
 #include "ui/razonamientos/ventana_razonamientos.h"
@@ -223,17 +223,7 @@ void deshacer_y_rehacer(benchmark::State& estado) {
     }
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    // The 10,000-premise file is written into a working folder of its own.
-    if (!arrancar_wx(argc, argv) || !entrar_en_carpeta_nueva())
-        return 2;
-    if (!escribir_argumentos()) {
-        std::fprintf(stderr, "cannot write the argument into the working folder\n");
-        return 2;
-    }
+void registrar_todos() {
     const auto registrar = [](const char* nombre, auto f) {
         return benchmark::RegisterBenchmark(nombre, f)
             ->Unit(benchmark::kMillisecond)
@@ -253,8 +243,17 @@ int main(int argc, char** argv) {
               [](benchmark::State& e) { abrir(e, ruta_887249, premisas_grande); })
         ->Iterations(1);
     registrar("tecla/887249_premisas", [](benchmark::State& e) { tecla(e, ruta_887249); });
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    terminar_wx();
-    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // The arguments' files are written into the fresh working folder.
+    return correr_bancos_de_ventanas(argc, argv, [] {
+        if (!escribir_argumentos()) {
+            std::fprintf(stderr, "cannot write the arguments into the working folder\n");
+            return;
+        }
+        registrar_todos();
+    });
 }

@@ -242,10 +242,11 @@ double escala_siguiente(double escala, bool acercar) {
     return escala_minima;
 }
 
-double escala_para_ajustar(const dibujo_arbol& d, double ancho, double alto) {
+double escala_para_ajustar(const dibujo_arbol& d, double ancho, double alto, double menor) {
     if (d.ancho <= 0 || d.alto <= 0 || ancho <= 0 || alto <= 0)
         return 1.0;
-    return std::clamp(std::min(ancho / d.ancho, alto / d.alto), escala_minima, 1.0);
+    menor = std::clamp(menor, escala_minima, 1.0);
+    return std::clamp(std::min(ancho / d.ancho, alto / d.alto), menor, 1.0);
 }
 
 std::vector<std::string> lectura_arbol(const dibujo_arbol& dibujo,

@@ -95,8 +95,10 @@ int nodo_en_punto(const dibujo_arbol& dibujo, double x, double y);
 
 // Zoom. The scales the window steps through from one to the next (a tenth to four times), and
 // the scale at which the whole drawing fits an area of that size, never past natural size nor
-// below the smallest step.
-double escala_siguiente(double escala, bool acercar);
-double escala_para_ajustar(const dibujo_arbol& dibujo, double ancho, double alto);
+// below `menor` (the smallest step unless told: a window that wants its texts read gives the
+// scale below which they are not).
 constexpr double escala_minima = 0.1;
 constexpr double escala_maxima = 4.0;
+double escala_siguiente(double escala, bool acercar);
+double escala_para_ajustar(const dibujo_arbol& dibujo, double ancho, double alto,
+                           double menor = escala_minima);

@@ -1,13 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/archivos/archivo_de_lineas.h"
-#include "engine/archivos/ruta_archivo.h"
-
-#include <filesystem>
-#include <system_error>
-
 #include "engine/archivos/archivo_completo.h"
 #include "engine/archivos/archivo_simbologia.h"
 #include "engine/archivos/codificacion_archivo.h"
+
+const char* const linea_final = "Fin";
 
 namespace {
 
@@ -37,9 +34,44 @@ std::string demasiado_grande(const formato_de_lineas& f) {
            std::to_string(f.max_bytes >> 20) + " MiB)";
 }
 
-// Why a first line is not the format's: a later version of it, or another kind of file.
-std::string primera_linea_ajena(const formato_de_lineas& f, const std::string& linea) {
+std::string cortado(const formato_de_lineas& f) {
+    return std::string("El archivo esta cortado o danado: le falta la linea \"") + linea_final +
+           "\" con que termina " + f.uno;
+}
+
+// The version a first line names, when it is the format's name and a version this program reads
+// (1 up to the format's own); 0 otherwise.
+int version_leida(const formato_de_lineas& f, const std::string& linea) {
     const std::string cabecera = f.cabecera;
+    const std::size_t fin_del_nombre = cabecera.rfind(' ') + 1;
+    const int propia = std::stoi(cabecera.substr(fin_del_nombre));
+    if (linea.compare(0, fin_del_nombre, cabecera, 0, fin_del_nombre) != 0)
+        return 0;
+    for (int v = 1; v <= propia; ++v)
+        if (linea.compare(fin_del_nombre, std::string::npos, std::to_string(v)) == 0)
+            return v;
+    return 0;
+}
+
+// Whether the text ends with the end line, with or without its line end: a cut that takes only
+// the last line break leaves the whole file.
+bool termina_con_linea_final(const std::string& texto) {
+    std::size_t fin = texto.size();
+    if (fin > 0 && texto[fin - 1] == '\n')
+        --fin;
+    if (fin > 0 && texto[fin - 1] == '\r')
+        --fin;
+    const std::string final = std::string("\n") + linea_final;
+    return fin >= final.size() && texto.compare(fin - final.size(), final.size(), final) == 0;
+}
+
+// Why a first line is not the format's: a later version of it, or another kind of file.
+std::string primera_linea_ajena(const formato_de_lineas& f, const std::string& linea,
+                                bool es_todo) {
+    const std::string cabecera = f.cabecera;
+    // A file that is nothing but the start of the first line was cut in it.
+    if (es_todo && cabecera.compare(0, linea.size(), linea) == 0)
+        return cortado(f);
     const std::size_t fin_del_nombre = cabecera.rfind(' ') + 1;
     const std::string leida = cabecera.substr(fin_del_nombre);
     if (linea.compare(0, fin_del_nombre, cabecera, 0, fin_del_nombre) == 0) {
@@ -127,6 +159,7 @@ leer_lineas(const formato_de_lineas& f, const std::string& bytes,
         return demasiado_grande(f);
     const std::string texto = texto_de_archivo(bytes);
     std::size_t numero = 0;
+    bool con_final = false;
     for (std::size_t p = 0; p < texto.size();) {
         std::size_t fin = texto.find('\n', p);
         if (fin == std::string::npos)
@@ -137,13 +170,24 @@ leer_lineas(const formato_de_lineas& f, const std::string& bytes,
         if (!linea.empty() && linea.back() == '\r')
             linea.pop_back();
         if (numero == 1) {
-            if (linea != f.cabecera)
-                return primera_linea_ajena(f, linea);
+            const int version = version_leida(f, linea);
+            if (version == 0)
+                return primera_linea_ajena(f, linea, fin == texto.size());
+            // Files of the first version have no end line: they are read as they always were.
+            con_final = version >= 2;
+            if (con_final && !termina_con_linea_final(texto))
+                return cortado(f);
             continue;
         }
         if (linea.empty())
             continue;
         const std::string donde = "Linea " + std::to_string(numero) + ": ";
+        if (con_final && linea == linea_final) {
+            if (p < texto.size())
+                return donde + "el archivo sigue despues de \"" + linea_final +
+                       "\", que lo termina: esta danado";
+            break;
+        }
         if (linea.find('\r') != std::string::npos)
             return donde + f.retorno_de_carro;
         if (simbolos && empieza_con(linea, prefijo_simbolos)) {
@@ -169,14 +213,13 @@ leer_lineas(const formato_de_lineas& f, const std::string& bytes,
 
 std::string leer_bytes_de_lineas(const formato_de_lineas& f, const std::string& ruta,
                                  std::string& bytes) {
-    const std::string no_se_lee = "No se pudo leer el archivo \"" + ruta + "\"";
-    std::error_code error;
-    if (std::filesystem::is_directory(ruta_del_sistema(ruta), error))
-        return no_se_lee + ": es una carpeta";
-    const auto tamano = std::filesystem::file_size(ruta_del_sistema(ruta), error);
-    if (!error && tamano > f.max_bytes)
+    const lectura_archivo leida = leer_archivo_completo(ruta, bytes, f.max_bytes);
+    if (leida)
+        return "";
+    if (leida.fallo == fallo_lectura::demasiado_grande)
         return demasiado_grande(f);
-    return leer_archivo_completo(ruta, bytes) ? "" : no_se_lee;
+    const std::string motivo = motivo_de(leida.fallo, f.max_bytes);
+    return "No se pudo leer el archivo \"" + ruta + "\"" + (motivo.empty() ? "" : ": " + motivo);
 }
 
 guardado_archivo guardar_lineas(const formato_de_lineas& f, const std::string& ruta,
@@ -186,8 +229,15 @@ guardado_archivo guardar_lineas(const formato_de_lineas& f, const std::string& r
     g.mensaje = problema;
     if (!g.mensaje.empty())
         return g;
-    g.escritura = escribir_entero(
-        ruta, bytes_para_archivo(simbolos ? con_linea_de_simbolos(texto, *simbolos) : texto));
+    const std::string bytes =
+        bytes_para_archivo(simbolos ? con_linea_de_simbolos(texto, *simbolos) : texto);
+    // A file the readers would refuse is not written: the old one stays.
+    if (bytes.size() > f.max_bytes) {
+        g.mensaje =
+            std::string("No se pudo guardar ") + f.el + ": " + pasaria_del_limite(f.max_bytes);
+        return g;
+    }
+    g.escritura = escribir_entero(ruta, bytes);
     if (!g.escritura.ok())
         g.mensaje = std::string("No se pudo guardar ") + f.el + ": " + motivo_de(g.escritura);
     return g;

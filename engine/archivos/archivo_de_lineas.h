@@ -2,17 +2,23 @@
 #pragma once
 // The frame of the program's own line files (".vrz" arguments, ".vdn" proofs, and any format to
 // come): plain text that a student can read and write by hand. The first line names the format
-// and its version ("VeritabulA razonamiento 1"); then one item a line, each after a prefix of
-// its own ("Premisa: "). Lines end in "\n" ("\r\n" is read too); empty lines are skipped, and a
-// "\r" left inside a line refuses the file, since no text of these files holds a line break.
+// and its version ("VeritabulA razonamiento 2"); then one item a line, each after a prefix of
+// its own ("Premisa: "); last, from version 2 on, the end line "Fin", after which nothing may
+// follow but its line end. A file cut short (a full disk, a copy broken off) lacks it and is
+// refused as such, never read as the shorter content it happens to start with. Files of version
+// 1, which had no end line, are read as they always were. Lines end in "\n" ("\r\n" is read
+// too); empty lines are skipped, and a "\r" left inside a line refuses the file, since no text of
+// these files holds a line break.
 //
 // The file's text is engine text, kept as every file of the program keeps it
 // (engine/archivos/codificacion_archivo.h): Latin-1 when every character fits, otherwise UTF-8
 // after the byte order mark. It is written whole or not at all (escribir_entero).
 //
 // A format gives its lines' meaning; the frame gives the rest, with the same messages for every
-// format: a file too large, of a later version, of another kind or empty, a line that breaks a
-// rule ("Linea 3: ..."), a file that cannot be read or written.
+// format: a file too large, of a later version, of another kind, empty or cut, a line that
+// breaks a rule ("Linea 3: ..."), a file that cannot be read (a folder, a pipe or a device) or
+// written. The size limit is the same for reading and writing: no file is saved that could
+// not be opened again.
 //
 // The sentences of a file are written in the operator symbols of the user who wrote it, and the
 // second line says which, each symbol between brackets, in slot order:
@@ -31,13 +37,17 @@
 // What a format tells the frame about itself, for its messages.
 struct formato_de_lineas {
     const char* extension;        // ".vrz"
-    const char* cabecera;         // "VeritabulA razonamiento 1": its first line, with the version
+    const char* cabecera;         // "VeritabulA razonamiento 2": its first line, with the version
+                                  // it writes; every earlier version is read too
     const char* uno;              // "un razonamiento": one file's content, as messages name it
     const char* el;               // "el razonamiento"
     const char* plural;           // "razonamientos", as in "la version 2 del formato de ..."
     const char* retorno_de_carro; // what a line with a "\r" inside it is told, after "Linea N: "
     std::size_t max_bytes;        // a larger file is refused before it is read
 };
+
+// The last line of a file of version 2 or later, which the format's text ends with.
+extern const char* const linea_final; // "Fin"
 
 // The path with the format's extension added, unless it already ends so.
 std::string con_extension(const formato_de_lineas& f, const std::string& ruta);
@@ -70,7 +80,8 @@ leer_lineas(const formato_de_lineas& f, const std::string& bytes,
             std::optional<simbolos_usuario>* simbolos = nullptr);
 
 // The bytes of the file at `ruta`, into `bytes`. Returns "" or the message that refuses the file:
-// it cannot be read, is a folder, or is larger than the format takes.
+// it cannot be read, is a folder, a pipe, a device or a socket, or is larger than the format
+// takes.
 std::string leer_bytes_de_lineas(const formato_de_lineas& f, const std::string& ruta,
                                  std::string& bytes);
 
@@ -105,7 +116,8 @@ struct guardado_archivo {
 };
 // Replaces `ruta` with the file's text (engine text, before its encoding), with the symbols line
 // when `simbolos` are given. With a `problema` (the text could not be made: a sentence with a
-// line break) nothing is written and that is the message.
+// line break), or when the file would be larger than the format reads, nothing is written and
+// the message says why.
 guardado_archivo guardar_lineas(const formato_de_lineas& f, const std::string& ruta,
                                 const std::string& texto, const std::string& problema,
                                 const simbolos_usuario* simbolos = nullptr);

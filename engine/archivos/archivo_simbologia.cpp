@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/archivos/archivo_simbologia.h"
-#include "engine/archivos/ruta_archivo.h"
 
 #include <cstring>
-#include <fstream>
 #include <sstream>
 #include <vector>
 
+#include "engine/archivos/archivo_completo.h"
 #include "engine/archivos/codificacion_archivo.h"
 #include "engine/logica/operadores.h"
 #include "engine/logica/simbolos_usuario.h"
@@ -18,9 +17,11 @@ const char* const caracteres_de_simbolo = "!$%=/&?*`^\\;,.-_:[]{@|}#~>";
 bool cargar_tokens_simbologia(const std::string& ruta, simbolos_usuario& simbolos,
                               std::string& opcion) {
     opcion = "1";
-    std::ifstream archivo(ruta_del_sistema(ruta), std::ios::binary);
-    if (!archivo)
+    // A folder, a pipe or a device of that name is no settings file: as if there were none.
+    std::string bytes;
+    if (!leer_archivo_completo(ruta, bytes))
         return false;
+    std::istringstream archivo(bytes);
     cargar_tokens_simbologia(archivo, simbolos, opcion);
     return true;
 }
@@ -29,8 +30,8 @@ namespace {
 
 // The whole stream as engine text, to be read as tokens.
 std::istringstream como_texto(std::istream& archivo) {
-    // Through the stream's own copy, which turns a read error (a folder of that name) into an
-    // empty text instead of an exception.
+    // Through the stream's own copy, which turns a read error into an empty text instead of an
+    // exception.
     std::ostringstream bytes;
     bytes << archivo.rdbuf();
     return std::istringstream(texto_de_archivo(bytes.str()));
@@ -53,9 +54,10 @@ void cargar_tokens_simbologia(std::istream& entrada, simbolos_usuario& simbolos,
 }
 
 std::array<std::string, 9> leer_para_selector(const std::string& ruta) {
-    std::ifstream archivo(ruta_del_sistema(ruta), std::ios::binary);
-    if (!archivo)
+    std::string bytes;
+    if (!leer_archivo_completo(ruta, bytes))
         return {};
+    std::istringstream archivo(bytes);
     return leer_para_selector(archivo);
 }
 

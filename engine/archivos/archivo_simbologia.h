@@ -25,7 +25,7 @@ struct simbologia_elegida {
 
 // The main window's reading: a slot for which no token is left keeps its symbol; the option is
 // "1" unless a ninth token says otherwise. Returns false, changing only the option to "1", when
-// the file cannot be opened.
+// the file cannot be read: missing, a folder, a pipe or a device, larger than the readers take.
 bool cargar_tokens_simbologia(const std::string& ruta, simbolos_usuario& simbolos,
                               std::string& opcion);
 void cargar_tokens_simbologia(std::istream& archivo, simbolos_usuario& simbolos,

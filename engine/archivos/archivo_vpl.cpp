@@ -3,9 +3,11 @@
 #include "engine/archivos/ruta_archivo.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
-#include <sstream>
+#include <system_error>
 
+#include "engine/archivos/archivo_completo.h"
 #include "engine/archivos/codificacion_archivo.h"
 #include "engine/logica/texto_utf8.h"
 
@@ -71,36 +73,63 @@ std::string registro(const std::string& texto) {
 
 } // namespace
 
+namespace {
+
+// A file the readers would refuse is never written: the old one stays as it was.
+resultado_escritura escribir_vpl_entero(const std::string& ruta, const std::string& bytes) {
+    if (bytes.size() > max_bytes_de_archivo)
+        return {fallo_escritura::demasiado_grande, 0};
+    return escribir_entero(ruta, bytes);
+}
+
+resultado_escritura anadir_vpl_al_final(const std::string& ruta, const std::string& antes,
+                                        const std::string& bytes) {
+    if (antes.size() + bytes.size() > max_bytes_de_archivo)
+        return {fallo_escritura::demasiado_grande, 0};
+    return anadir_al_final(ruta, bytes);
+}
+
+} // namespace
+
 resultado_escritura escribir_registros_vpl(const std::vector<std::string>& textos,
                                            const std::string& ruta) {
     std::string todo;
     for (const std::string& t : textos)
         todo += registro(t);
-    return escribir_entero(ruta, bytes_para_archivo(todo, sin_lineas));
+    return escribir_vpl_entero(ruta, bytes_para_archivo(todo, sin_lineas));
 }
 
 bool existe_archivo(const std::string& ruta) {
+    std::error_code error;
+    const auto estado = std::filesystem::status(ruta_del_sistema(ruta), error);
+    if (!std::filesystem::exists(estado))
+        return false;
+    // Only a file or a folder is opened to see whether it can be read: opening a pipe would wait
+    // for a writer.
+    if (!std::filesystem::is_regular_file(estado) && !std::filesystem::is_directory(estado))
+        return true;
     return std::ifstream(ruta_del_sistema(ruta)).is_open();
 }
 
 resultado_escritura escribir_vpl(const std::string& texto, const std::string& ruta) {
-    return escribir_entero(ruta, bytes_para_archivo(registro(texto), sin_lineas));
+    return escribir_vpl_entero(ruta, bytes_para_archivo(registro(texto), sin_lineas));
 }
 
 resultado_escritura anadir_vpl(const std::string& texto, const std::string& ruta) {
     const std::string nuevo = registro(texto);
-    std::ifstream archivo(ruta_del_sistema(ruta), std::ios::binary);
-    std::ostringstream copia; // a read error leaves it empty, and the append says why it fails
-    if (archivo)
-        copia << archivo.rdbuf();
-    const std::string antes = copia.str();
+    // A read error leaves it empty, and the append says why it fails.
+    std::string antes;
+    if (leer_archivo_completo(ruta, antes).fallo == fallo_lectura::demasiado_grande)
+        return {fallo_escritura::demasiado_grande, 0};
     if (antes.empty())
-        return anadir_al_final(ruta, bytes_para_archivo(nuevo, sin_lineas));
-    if (empieza_con_marca_utf8(antes))
-        return anadir_al_final(ruta, utf8::normalizado(nuevo));
-    if (utf8::cabe_en_latin1(nuevo))
-        return anadir_al_final(ruta, utf8::a_latin1(nuevo));
-    // A Latin-1 file cannot hold the new record: the whole file is written anew in UTF-8, its
-    // earlier records unchanged in meaning.
-    return escribir_entero(ruta, marca_utf8 + utf8::desde_latin1(antes) + utf8::normalizado(nuevo));
+        return anadir_vpl_al_final(ruta, antes, bytes_para_archivo(nuevo, sin_lineas));
+    // A file in UTF-8, with its mark or without, stays UTF-8 with one more valid record.
+    if (!se_lee_como_latin1(antes))
+        return anadir_vpl_al_final(ruta, antes, utf8::normalizado(nuevo));
+    if (utf8::cabe_en_latin1(nuevo) && se_lee_como_latin1(antes + utf8::a_latin1(nuevo)))
+        return anadir_vpl_al_final(ruta, antes, utf8::a_latin1(nuevo));
+    // A Latin-1 file cannot hold the new record (or would read with it as UTF-8): the whole file
+    // is written anew in UTF-8, its earlier records unchanged in meaning.
+    return escribir_vpl_entero(ruta,
+                               marca_utf8 + utf8::desde_latin1(antes) + utf8::normalizado(nuevo));
 }

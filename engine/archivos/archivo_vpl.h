@@ -36,7 +36,8 @@ resultado_escritura escribir_registros_vpl(const std::vector<std::string>& texto
 // The number of "{" bytes: a file with more than one holds several sentences.
 std::size_t contar_aperturas(const std::string& bytes);
 
-// True when `ruta` names something that can be opened for reading.
+// True when `ruta` names a file or a folder that can be opened for reading, or anything else
+// (a pipe, a device), which is not opened to find out.
 bool existe_archivo(const std::string& ruta);
 
 // Replaces `ruta` with a file holding the one record of `texto`; on failure the old file stays

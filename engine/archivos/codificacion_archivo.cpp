@@ -29,23 +29,6 @@ bool empieza_con_marca_utf8(std::string_view bytes) {
     return bytes.substr(0, 3) == std::string_view(marca_utf8, 3);
 }
 
-std::string texto_de_archivo(std::string_view bytes) {
-    if (empieza_con_marca_utf8(bytes))
-        return std::string(bytes.substr(3));
-    return utf8::desde_latin1(bytes);
-}
-
-std::string bytes_para_archivo(std::string_view texto_en_lineas, std::string_view fin) {
-    const std::string texto = con_fin_de_linea(texto_en_lineas, fin);
-    if (utf8::cabe_en_latin1(texto)) {
-        // A text that starts with "ï»¿" would read back as the mark: it goes in UTF-8 instead.
-        std::string latin1 = utf8::a_latin1(texto);
-        if (!empieza_con_marca_utf8(latin1))
-            return latin1;
-    }
-    return marca_utf8 + utf8::normalizado(texto);
-}
-
 namespace {
 
 bool solo_ascii(std::string_view t) {
@@ -56,6 +39,30 @@ bool solo_ascii(std::string_view t) {
 }
 
 } // namespace
+
+bool se_lee_como_latin1(std::string_view bytes) {
+    return !empieza_con_marca_utf8(bytes) && (solo_ascii(bytes) || !utf8::valido(bytes));
+}
+
+std::string texto_de_archivo(std::string_view bytes) {
+    if (empieza_con_marca_utf8(bytes))
+        return std::string(bytes.substr(3));
+    if (!se_lee_como_latin1(bytes))
+        return std::string(bytes);
+    return utf8::desde_latin1(bytes);
+}
+
+std::string bytes_para_archivo(std::string_view texto_en_lineas, std::string_view fin) {
+    const std::string texto = con_fin_de_linea(texto_en_lineas, fin);
+    if (utf8::cabe_en_latin1(texto)) {
+        // A text whose Latin-1 bytes start with "ï»¿" or make valid UTF-8 ("Ã©") would read
+        // back as something else: it goes in UTF-8 instead.
+        std::string latin1 = utf8::a_latin1(texto);
+        if (se_lee_como_latin1(latin1))
+            return latin1;
+    }
+    return marca_utf8 + utf8::normalizado(texto);
+}
 
 std::string bytes_para_html(std::string_view pagina_en_lineas) {
     const std::string pagina = con_fin_de_linea(pagina_en_lineas);

@@ -21,13 +21,19 @@ std::string con_fin_de_linea(std::string_view texto, std::string_view fin = fin_
 
 bool empieza_con_marca_utf8(std::string_view bytes);
 
-// The bytes of a file as engine text: after the mark, UTF-8 as it stands; without it, Latin-1.
+// Whether a file's bytes are Latin-1 text: they neither start with the mark nor are valid UTF-8
+// holding a byte beyond ASCII. A file written by hand in UTF-8 without the mark is told apart
+// this way: a Latin-1 text with accented letters is practically never valid UTF-8.
+bool se_lee_como_latin1(std::string_view bytes);
+
+// The bytes of a file as engine text: after the mark, UTF-8 as it stands; without it, UTF-8 as
+// it stands when the bytes are valid UTF-8, and otherwise Latin-1.
 // Its bytes are kept as they are, carriage returns too: the readers of line-based files take
 // either ending themselves, and a ".vpl" record keeps every byte it holds.
 std::string texto_de_archivo(std::string_view bytes);
 
-// Engine text as the bytes of a file: Latin-1 when every character fits, or else the mark and
-// the UTF-8 text; lines end with the platform's ending.
+// Engine text as the bytes of a file: Latin-1 when every character fits (and the bytes read
+// back as Latin-1), or else the mark and the UTF-8 text; lines end with the platform's ending.
 // A file without lines (".vpl": records one after another) passes "\n" as `fin`, which keeps
 // every byte of its text.
 std::string bytes_para_archivo(std::string_view texto, std::string_view fin = fin_de_linea);

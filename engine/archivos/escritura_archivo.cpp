@@ -2,6 +2,7 @@
 // What every platform's writes share: how an errno is told, and the loop that writes a file's
 // bytes.
 #include "engine/archivos/escritura_archivo.h"
+#include "engine/archivos/archivo_completo.h"
 #include "engine/archivos/errores_escritura.h"
 
 #include <cerrno>
@@ -60,6 +61,8 @@ std::string motivo_de(const resultado_escritura& r) {
         return "la carpeta no existe";
     case fallo_escritura::ya_existe:
         return "ya existe un archivo con ese nombre";
+    case fallo_escritura::demasiado_grande:
+        return pasaria_del_limite();
     case fallo_escritura::otro:
         break;
     }

@@ -22,6 +22,8 @@ enum class fallo_escritura {
     es_carpeta,    // a folder has the file's name
     ruta_invalida, // a part of the path is missing or is not a folder
     ya_existe,     // something has the name already, and the write may not replace it
+    // The file would pass what the program's readers take (archivo_completo.h): not written.
+    demasiado_grande,
     otro,
 };
 

@@ -32,8 +32,17 @@ int cerrar(int fd) {
     return ::close(fd) == 0 ? 0 : errno;
 }
 
+// Opens for writing without waiting: a pipe nobody reads would hold open() for good, and is
+// refused instead (ENXIO). Once open, the writes wait as usual for the reader to take them.
+int abrir_sin_esperar(const std::string& ruta, int banderas, mode_t modo = 0) {
+    const int fd = ::open(ruta.c_str(), banderas | O_NONBLOCK | O_CLOEXEC, modo);
+    if (fd >= 0)
+        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
+}
+
 resultado_escritura escribir_en_sitio(const std::string& ruta, const std::string& contenido) {
-    const int fd = ::open(ruta.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+    const int fd = abrir_sin_esperar(ruta, O_WRONLY | O_TRUNC);
     if (fd < 0)
         return fallo_por_errno(errno);
     int codigo = escribir_todo(fd, contenido);
@@ -243,7 +252,7 @@ resultado_escritura anadir_al_final(const std::string& ruta, const std::string& 
     const bool existia = ::stat(ruta.c_str(), &antes) == 0;
     if (existia && S_ISDIR(antes.st_mode))
         return fallo_por_errno(EISDIR);
-    const int fd = ::open(ruta.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+    const int fd = abrir_sin_esperar(ruta, O_WRONLY | O_APPEND | O_CREAT, 0666);
     if (fd < 0)
         return fallo_por_errno(errno);
     struct stat abierto;

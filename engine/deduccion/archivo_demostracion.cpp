@@ -4,7 +4,7 @@
 #include "engine/logica/alfabeto.h"
 
 const char* const extension_demostracion = ".vdn";
-const char* const cabecera_archivo_demostracion = "VeritabulA deduccion 1";
+const char* const cabecera_archivo_demostracion = "VeritabulA deduccion 2";
 
 namespace {
 
@@ -78,10 +78,21 @@ std::string texto_archivo_demostracion(const demostracion& d, std::string* probl
     if (!d.conclusion.empty())
         t += prefijo_conclusion + " " + d.conclusion + "\n";
     t += prefijo_reglas + " " + d.reglas.texto() + "\n";
-    for (const linea_demostracion& l : d.lineas)
-        t += prefijo_linea + " " + std::to_string(l.profundidad) + " " + entre_corchetes(l.regla) +
-             " " + entre_corchetes(l.citas) + " " + l.sentencia + "\n";
-    return t;
+    // Appended piece by piece: the window writes the whole text after every keystroke, to tell
+    // whether the work is saved, and a long proof is thousands of lines.
+    for (const linea_demostracion& l : d.lineas) {
+        t += prefijo_linea;
+        t += ' ';
+        t += std::to_string(l.profundidad);
+        t += ' ';
+        t += entre_corchetes(l.regla);
+        t += ' ';
+        t += entre_corchetes(l.citas);
+        t += ' ';
+        t += l.sentencia;
+        t += '\n';
+    }
+    return t + linea_final + "\n";
 }
 
 guardado_demostracion guardar_demostracion(const demostracion& d, const std::string& ruta,

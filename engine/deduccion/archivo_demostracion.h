@@ -3,7 +3,7 @@
 // The proof file (".vdn"): a plain text file of the program's own, that a student can read and
 // even write by hand.
 //
-//   VeritabulA deduccion 1
+//   VeritabulA deduccion 2
 //   Simbolos: [.] [#] [|] [?] [@] [>] [%] [-]
 //   Conclusion: p>r
 //   Reglas: R IC EC ID ED IO MP IB EB IN EN EFQ RAA DN Def
@@ -13,6 +13,7 @@
 //   Linea: 1 [MP] [1, 3] q
 //   Linea: 1 [MP] [2, 4] r
 //   Linea: 0 [IO] [3-5] p>r
+//   Fin
 //
 // The first line names the format and its version; the second, the symbols its sentences are
 // written in (engine/archivos/archivo_de_lineas.h), a line that files written before it came
@@ -23,8 +24,9 @@
 // its rule and its citations as typed, each between brackets, and its sentence as typed, which
 // runs to the end of the line, blanks included. Inside the brackets "\]" stands for "]" and
 // "\\" for "\". The one blank after a colon or a closing bracket may be left out. Lines end in
-// "\n" ("\r\n" is read too); empty lines are skipped. No text holds a line break, so a proof
-// where one does cannot be saved.
+// "\n" ("\r\n" is read too); empty lines are skipped. The last line, "Fin", tells a whole file
+// from a cut one (files of version 1 have none). No text holds a line break, so a proof where
+// one does cannot be saved.
 //
 // The rest is every line file's (engine/archivos/archivo_de_lineas.h): the text's encoding,
 // the writing whole or not at all, and the messages of a file that cannot be read. A proof is
@@ -36,13 +38,15 @@
 #include <optional>
 #include <string>
 
+#include "engine/archivos/archivo_completo.h"
 #include "engine/archivos/archivo_de_lineas.h"
 #include "engine/deduccion/demostracion.h"
 
 extern const char* const extension_demostracion;        // ".vdn"
-extern const char* const cabecera_archivo_demostracion; // "VeritabulA deduccion 1"
-// A file larger than this is no proof a student wrote: it is refused before it is read.
-constexpr std::size_t max_bytes_archivo_demostracion = 16u << 20;
+extern const char* const cabecera_archivo_demostracion; // "VeritabulA deduccion 2"
+// A file larger than this is no proof a student wrote: it is refused before it is read, and
+// never written.
+constexpr std::size_t max_bytes_archivo_demostracion = max_bytes_de_archivo;
 // Deeper than this no proof goes; a file that says more is refused.
 constexpr int max_profundidad_demostracion = 1000;
 

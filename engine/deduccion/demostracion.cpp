@@ -531,6 +531,7 @@ void revisor::estructura() {
         if (sup)
             abiertos.push_back(n);
         revision_linea& r = r_[i];
+        r.regla = regla;
         r.profundidad = p;
         r.abre_supuesto = sup;
         r.supuestos = abiertos;
@@ -740,28 +741,33 @@ std::string escribir_citas(const std::vector<cita_demostracion>& citas) {
 }
 
 int revision_demostracion::primera_incorrecta() const {
-    for (std::size_t i = 0; i < lineas.size(); ++i)
+    for (std::size_t i = 0; i < lineas.size() && i < revisadas; ++i)
         if (!lineas[i].correcta)
             return static_cast<int>(i) + 1;
     return 0;
 }
 
-revision_demostracion revisar_demostracion(const demostracion& d, const simbolos_usuario& simbolos,
-                                           const revision_demostracion* anterior,
-                                           std::size_t sin_cambios) {
-    revision_demostracion r;
+namespace {
+
+// The lines from `r.revisadas` up to `hasta` checked, the depths of all of them laid out.
+void revisar_lineas(const demostracion& d, const simbolos_usuario& simbolos,
+                    revision_demostracion& r, std::size_t hasta) {
     r.lineas.resize(d.lineas.size());
     revisor rev(d, simbolos, r.lineas);
     rev.estructura();
-    const std::size_t guardadas =
-        anterior ? std::min({sin_cambios, anterior->lineas.size(), d.lineas.size()}) : 0;
-    for (std::size_t i = 0; i < d.lineas.size(); ++i) {
-        if (i < guardadas)
-            r.lineas[i] = anterior->lineas[i];
-        else
-            rev.revisar_linea(static_cast<int>(i) + 1);
-    }
+    const std::size_t fin = std::min(hasta, d.lineas.size());
+    for (std::size_t i = r.revisadas; i < fin; ++i)
+        rev.revisar_linea(static_cast<int>(i) + 1);
+    r.revisadas = std::max(r.revisadas, fin);
+}
 
+// The goal read and the proof's state, as far as the lines checked tell it.
+void poner_estado(const demostracion& d, const simbolos_usuario& simbolos,
+                  revision_demostracion& r) {
+    r.conclusion.reset();
+    r.errores_conclusion.clear();
+    r.completa = false;
+    r.estado.clear();
     const bool sin_meta = fila_en_blanco(d.conclusion);
     if (!sin_meta) {
         lectura_formula leida = leer_formula(d.conclusion, simbolos);
@@ -782,6 +788,8 @@ revision_demostracion revisar_demostracion(const demostracion& d, const simbolos
         r.estado = "la demostracion no tiene lineas";
     } else if (const int k = r.primera_incorrecta()) {
         r.estado = lin(static_cast<std::size_t>(k)) + " no es correcta";
+    } else if (!r.terminada()) {
+        // Decided by the lines still to check.
     } else {
         const revision_linea& ultima = r.lineas.back();
         const std::size_t n = r.lineas.size();
@@ -801,7 +809,35 @@ revision_demostracion revisar_demostracion(const demostracion& d, const simbolos
             r.estado = texto_demostracion_completa;
         }
     }
+}
+
+} // namespace
+
+revision_demostracion revisar_demostracion(const demostracion& d, const simbolos_usuario& simbolos,
+                                           const revision_demostracion* anterior,
+                                           std::size_t sin_cambios, std::size_t hasta) {
+    revision_demostracion r;
+    const std::size_t guardadas =
+        anterior
+            ? std::min({sin_cambios, anterior->revisadas, anterior->lineas.size(), d.lineas.size()})
+            : 0;
+    r.lineas.reserve(d.lineas.size());
+    if (guardadas > 0)
+        r.lineas.assign(anterior->lineas.begin(),
+                        anterior->lineas.begin() + static_cast<std::ptrdiff_t>(guardadas));
+    r.revisadas = guardadas;
+    revisar_lineas(d, simbolos, r, hasta);
+    poner_estado(d, simbolos, r);
     return r;
+}
+
+void seguir_revision(const demostracion& d, const simbolos_usuario& simbolos,
+                     revision_demostracion& r, std::size_t hasta) {
+    r.revisadas = std::min(r.revisadas, d.lineas.size());
+    // The depths and rules of the lines still waiting are laid out again: they may have changed.
+    if (!r.terminada() || r.lineas.size() != d.lineas.size())
+        revisar_lineas(d, simbolos, r, hasta);
+    poner_estado(d, simbolos, r);
 }
 
 razonamiento argumento_de(const demostracion& d) {
@@ -809,6 +845,15 @@ razonamiento argumento_de(const demostracion& d) {
     for (const linea_demostracion& l : d.lineas)
         if (regla_de_texto(l.regla) == regla_deduccion::premisa)
             a.premisas.push_back(l.sentencia);
+    a.conclusion = d.conclusion;
+    return a;
+}
+
+razonamiento argumento_de(const demostracion& d, const revision_demostracion& r) {
+    razonamiento a;
+    for (std::size_t i = 0; i < d.lineas.size() && i < r.lineas.size(); ++i)
+        if (r.lineas[i].regla == regla_deduccion::premisa)
+            a.premisas.push_back(d.lineas[i].sentencia);
     a.conclusion = d.conclusion;
     return a;
 }

@@ -32,9 +32,12 @@
 //
 // Checking is linear in the proof's length, and a line's verdict depends only on the lines
 // above it: after an edit the window checks again from the first changed line on and keeps the
-// verdicts above it (see `revisar_demostracion`).
+// verdicts above it (see `revisar_demostracion`). So a check may also stop at a line and go on
+// later, from where it stopped: a window checks the lines in sight at once and the rest while it
+// waits for keys (`seguir_revision`).
 #include <atomic>
 #include <cstddef>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -89,7 +92,7 @@ struct revision_linea {
     bool correcta = false;
     std::string mensaje;                  // "" when correct; otherwise the one thing wrong
     std::optional<formula> arbol;         // the sentence, when it reads
-    std::optional<regla_deduccion> regla; // the rule, when it is one
+    std::optional<regla_deduccion> regla; // the rule, when it is one (known for every line)
     std::vector<cita_demostracion> citas; // as read, when they read
     // The depth the structure gives the line: its own, or, when that breaks the rules above,
     // the nearest one that does not (the line is then wrong).
@@ -106,10 +109,16 @@ struct revision_demostracion {
     std::vector<std::string> errores_conclusion; // why the goal does not read, as the main window
     bool completa = false;
     // "La demostracion esta completa", or why it is not yet: the goal's problem, the first wrong
-    // line, the subproof not closed, the last line that is not the goal.
+    // line, the subproof not closed, the last line that is not the goal. While lines are left
+    // to check (`revisadas` short of them all), it is said only once the lines checked decide
+    // it (the goal does not read, a checked line is wrong), and is "" until then.
     std::string estado;
+    // How many of the first lines have their verdict; the lines under them wait for theirs
+    // (the depth, `profundidad` and `supuestos` are known for every line all the same).
+    std::size_t revisadas = 0;
 
-    // The number (from 1) of the first wrong line; 0 when every line is correct.
+    bool terminada() const { return revisadas >= lineas.size(); }
+    // The number (from 1) of the first wrong line among those checked; 0 when none is wrong.
     int primera_incorrecta() const;
 };
 
@@ -117,13 +126,26 @@ extern const char* const texto_demostracion_completa; // "La demostracion esta c
 
 // Checks the whole proof. With `anterior`, the check of an earlier version of the same proof
 // under the same symbols and rules, and `sin_cambios`, how many of its first lines are
-// unchanged since, those lines keep the verdicts they had: only the rest is read and checked.
-revision_demostracion revisar_demostracion(const demostracion& d, const simbolos_usuario& simbolos,
-                                           const revision_demostracion* anterior = nullptr,
-                                           std::size_t sin_cambios = 0);
+// unchanged since, those lines keep the verdicts they had (those that had one): only the rest
+// is read and checked. With `hasta`, the check stops after that many lines, the rest waiting
+// (`revisadas`, and `seguir_revision` to go on).
+revision_demostracion
+revisar_demostracion(const demostracion& d, const simbolos_usuario& simbolos,
+                     const revision_demostracion* anterior = nullptr, std::size_t sin_cambios = 0,
+                     std::size_t hasta = std::numeric_limits<std::size_t>::max());
+// The check `r` of the proof `d`, stopped early, goes on to the first `hasta` lines (all of
+// them by default), with the verdicts it has kept: the same verdicts, and in the end the same
+// state, as checking them all at once. After an edit (the symbols and rules the same), `r` with
+// `revisadas` lowered to the lines unchanged is a check of the edited proof stopped there: so a
+// window goes on from its own check without copying the verdicts it keeps.
+void seguir_revision(const demostracion& d, const simbolos_usuario& simbolos,
+                     revision_demostracion& r,
+                     std::size_t hasta = std::numeric_limits<std::size_t>::max());
 
-// The argument the proof sets out to prove: its Premisa lines, in order, and its goal.
+// The argument the proof sets out to prove: its Premisa lines, in order, and its goal. With the
+// proof's check, even one stopped early, its rules are not read again.
 razonamiento argumento_de(const demostracion& d);
+razonamiento argumento_de(const demostracion& d, const revision_demostracion& r);
 // The start of a proof of an argument, as "Demostrar" opens it from the arguments window: one
 // Premisa line for each premise that is not a blank row, in order, and the conclusion as the
 // goal.

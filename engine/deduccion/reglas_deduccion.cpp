@@ -2,6 +2,7 @@
 #include "engine/deduccion/reglas_deduccion.h"
 
 #include <cstddef>
+#include <vector>
 
 namespace {
 
@@ -86,9 +87,21 @@ std::optional<regla_deduccion> regla_de_texto(const std::string& texto) {
     const std::string t = llano(texto);
     if (t.empty())
         return std::nullopt;
-    for (const datos_regla& d : tabla)
-        if (t == llano(d.abreviatura) || (d.otra[0] && t == llano(d.otra)) || t == llano(d.nombre))
-            return d.regla;
+    // Every line of every check asks this: the table's own words made plain once.
+    struct llanos {
+        std::string abreviatura, otra, nombre;
+    };
+    static const std::vector<llanos> de_la_tabla = [] {
+        std::vector<llanos> r;
+        for (const datos_regla& d : tabla)
+            r.push_back({llano(d.abreviatura), llano(d.otra), llano(d.nombre)});
+        return r;
+    }();
+    for (std::size_t k = 0; k < de_la_tabla.size(); ++k) {
+        const llanos& l = de_la_tabla[k];
+        if (t == l.abreviatura || (!l.otra.empty() && t == l.otra) || t == l.nombre)
+            return tabla[k].regla;
+    }
     return std::nullopt;
 }
 

@@ -87,6 +87,16 @@ std::string codificar(char32_t c) {
     return r;
 }
 
+bool valido(std::string_view t) {
+    for (std::size_t p = 0; p < t.size();) {
+        const std::size_t n = largo_en(t, p);
+        if (n == 1 && static_cast<unsigned char>(t[p]) >= 0x80)
+            return false;
+        p += n;
+    }
+    return true;
+}
+
 bool cabe_en_latin1(std::string_view t) {
     bool cabe = true;
     recorrer(t,

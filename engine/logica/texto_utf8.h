@@ -45,6 +45,9 @@ inline char32_t como_latin1(char32_t codigo) {
                : codigo;
 }
 
+// True when t holds no stray byte: every byte belongs to a valid sequence.
+bool valido(std::string_view t);
+
 // Every character is below 256 once stray bytes are taken as Latin-1.
 bool cabe_en_latin1(std::string_view t);
 // One byte per character; only for texts of which cabe_en_latin1 holds.

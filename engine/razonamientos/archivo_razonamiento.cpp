@@ -4,7 +4,7 @@
 #include "engine/archivos/archivo_vpl.h"
 
 const char* const extension_razonamiento = ".vrz";
-const char* const cabecera_archivo_razonamiento = "VeritabulA razonamiento 1";
+const char* const cabecera_archivo_razonamiento = "VeritabulA razonamiento 2";
 
 namespace {
 
@@ -47,7 +47,7 @@ std::string texto_archivo_razonamiento(const razonamiento& r, std::string* probl
     std::size_t bytes = std::string(cabecera_archivo_razonamiento).size() + 1;
     for (const std::string& p : r.premisas)
         bytes += prefijo_premisa.size() + p.size() + 2;
-    bytes += prefijo_conclusion.size() + r.conclusion.size() + 2;
+    bytes += prefijo_conclusion.size() + r.conclusion.size() + 2 + std::string(linea_final).size() + 1;
     std::string t;
     t.reserve(bytes);
     t += cabecera_archivo_razonamiento;
@@ -63,6 +63,8 @@ std::string texto_archivo_razonamiento(const razonamiento& r, std::string* probl
             linea(prefijo_premisa, p);
     if (!fila_en_blanco(r.conclusion))
         linea(prefijo_conclusion, r.conclusion);
+    t += linea_final;
+    t += '\n';
     return t;
 }
 

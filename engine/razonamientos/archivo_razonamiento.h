@@ -3,11 +3,12 @@
 // The argument file (".vrz"): a plain text file of the program's own, so that a student can read
 // and even write one by hand.
 //
-//   VeritabulA razonamiento 1
+//   VeritabulA razonamiento 2
 //   Simbolos: [.] [#] [|] [?] [@] [>] [%] [-]
 //   Premisa: p>q
 //   Premisa: p
 //   Conclusion: q
+//   Fin
 //
 // The first line names the format and its version; the second, the symbols its sentences are
 // written in (engine/archivos/archivo_de_lineas.h), a line that files written before it came
@@ -16,7 +17,8 @@
 // "Conclusion: "; the text runs to the end of the line, blanks included (the one blank after the
 // colon may be left out). Lines end in "\n" ("\r\n" is read too). Empty lines are skipped, and
 // so is a sentence line whose text is blank, as the window skips a blank row; blank rows are not
-// written. A sentence never holds a line break, so one that does cannot be saved.
+// written. The last line, "Fin", tells a whole file from a cut one (files of version 1 have none).
+// A sentence never holds a line break, so one that does cannot be saved.
 //
 // The rest is every line file's (engine/archivos/archivo_de_lineas.h): the text's encoding,
 // the writing whole or not at all, and the messages of a file that cannot be read.
@@ -28,13 +30,15 @@
 #include <string>
 #include <vector>
 
+#include "engine/archivos/archivo_completo.h"
 #include "engine/archivos/archivo_de_lineas.h"
 #include "engine/razonamientos/razonamiento.h"
 
 extern const char* const extension_razonamiento;        // ".vrz"
-extern const char* const cabecera_archivo_razonamiento; // "VeritabulA razonamiento 1"
-// A file larger than this is no argument a student wrote: it is refused before it is read.
-constexpr std::size_t max_bytes_archivo_razonamiento = 16u << 20;
+extern const char* const cabecera_archivo_razonamiento; // "VeritabulA razonamiento 2"
+// A file larger than this is no argument a student wrote: it is refused before it is read, and
+// never written.
+constexpr std::size_t max_bytes_archivo_razonamiento = max_bytes_de_archivo;
 
 // The path with ".vrz" added, unless it already ends so.
 std::string con_extension_razonamiento(const std::string& ruta);

@@ -169,6 +169,11 @@ TEST(DibujoArbol, Escalas) {
     EXPECT_DOUBLE_EQ(escala_para_ajustar(d, 5000, 4000), 1.0); // never past natural size
     EXPECT_DOUBLE_EQ(escala_para_ajustar(d, 10, 10), escala_minima);
     EXPECT_DOUBLE_EQ(escala_para_ajustar(dibujo_arbol{}, 10, 10), 1.0);
+    // A floor of its own: the drawing does not fit, and stays at the floor; one that fits above
+    // it is fitted as before.
+    EXPECT_DOUBLE_EQ(escala_para_ajustar(d, 10, 10, 0.47), 0.47);
+    EXPECT_DOUBLE_EQ(escala_para_ajustar(d, 500, 400, 0.47), 0.5);
+    EXPECT_DOUBLE_EQ(escala_para_ajustar(d, 500, 400, 2.0), 1.0); // never past natural size
 }
 
 } // namespace

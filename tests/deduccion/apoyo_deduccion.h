@@ -14,10 +14,13 @@
 #include "engine/deduccion/demostracion.h"
 #include "tests/deduccion/generador_intentos.h"
 
+// The first line of a proof file of the first version, which has no end line: a proof's lines
+// after it are a whole file.
+inline const char* const cabecera_sin_final = "VeritabulA deduccion 1\n";
+
 // A proof from the lines of its file, without the first one: "Conclusion: q\nLinea: 0 [Pr] [] p".
 inline demostracion prueba(const std::string& cuerpo) {
-    const lectura_demostracion l =
-        leer_demostracion(std::string(cabecera_archivo_demostracion) + "\n" + cuerpo);
+    const lectura_demostracion l = leer_demostracion(cabecera_sin_final + cuerpo);
     EXPECT_TRUE(l.ok) << l.mensaje;
     return l.prueba;
 }

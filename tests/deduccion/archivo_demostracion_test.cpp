@@ -8,6 +8,7 @@
 
 #include "engine/archivos/codificacion_archivo.h"
 #include "engine/deduccion/exportacion_demostracion.h"
+#include "tests/archivos_hostiles.h"
 #include "tests/carpeta_temporal.h"
 #include "tests/deduccion/apoyo_deduccion.h"
 
@@ -74,15 +75,23 @@ TEST(archivo_demostracion, el_archivo_es_texto_que_se_puede_escribir_a_mano) {
 }
 
 TEST(archivo_demostracion, un_archivo_malo_se_rechaza_diciendo_donde) {
-    const std::string c = std::string(cabecera_archivo_demostracion) + "\n";
+    const std::string c = cabecera_sin_final;
+    const std::string c2 = std::string(cabecera_archivo_demostracion) + "\n";
     const std::pair<std::string, std::string> casos[] = {
-        {"", "El archivo esta vacio: una demostracion empieza por \"VeritabulA deduccion 1\""},
+        {"", "El archivo esta vacio: una demostracion empieza por \"VeritabulA deduccion 2\""},
         {"VeritabulA razonamiento 1\nPremisa: p\n",
          "El archivo no es una demostracion de VeritabulA: su primera linea no es \"VeritabulA "
-         "deduccion 1\""},
-        {"VeritabulA deduccion 2\n",
-         "El archivo es de la version 2 del formato de demostraciones, posterior a la que lee "
-         "este programa (1)"},
+         "deduccion 2\""},
+        {"VeritabulA deduccion 3\n",
+         "El archivo es de la version 3 del formato de demostraciones, posterior a la que lee "
+         "este programa (2)"},
+        {c2 + "Linea: 0 [Pr] [] p\n",
+         "El archivo esta cortado o danado: le falta la linea \"Fin\" con que termina una "
+         "demostracion"},
+        {c2 + "Linea: 0 [Pr p\nFin\n",
+         "Linea 2: se esperaba la regla entre corchetes despues de la profundidad"},
+        {c2 + "Fin\nLinea: 0 [Pr] [] p\nFin\n",
+         "Linea 2: el archivo sigue despues de \"Fin\", que lo termina: esta danado"},
         {c + "Premisa: p\n",
          "Linea 2: se esperaba \"Linea: \", \"Conclusion: \" o \"Reglas: \" al principio"},
         {c + "Linea: x [Pr] [] p\n", "Linea 2: se esperaba la profundidad de la linea, un numero"},
@@ -155,6 +164,33 @@ TEST(archivo_demostracion, guardar_no_escribe_lo_que_el_archivo_no_puede_guardar
     rmdir(carpeta.c_str());
 }
 
+#ifndef _WIN32
+TEST(archivo_demostracion, lo_que_no_es_un_archivo_se_rechaza_sin_esperar) {
+    const std::string carpeta = carpeta_temporal();
+    comprobar_hostiles<lectura_demostracion>(
+        carpeta, leer_archivo_demostracion, [](const lectura_demostracion& l) {
+            return l.prueba.lineas.empty() && l.prueba.conclusion.empty() && !l.simbolos;
+        });
+    std::filesystem::remove_all(carpeta);
+}
+#endif
+
+// The file of the issue: a proof of "p>r" cut at byte 36 opened as a proof of "p". Every cut of
+// a saved proof is told instead.
+TEST(archivo_demostracion, una_demostracion_cortada_en_cualquier_byte_se_dice) {
+    const demostracion d = prueba("Conclusion: p>r\nLinea: 0 [Pr] [] p>q\nLinea: 0 [Pr] [] q>r\n"
+                                  "Linea: 1 [Sup] [] p\nLinea: 1 [MP] [1, 3] q\n"
+                                  "Linea: 1 [MP] [2, 4] r\nLinea: 0 [IO] [3-5] p>r\n");
+    const std::string texto = texto_archivo_demostracion(d);
+    const std::string con_simbolos = con_linea_de_simbolos(texto, simbolos_del_programa());
+    EXPECT_FALSE(leer_demostracion(con_simbolos.substr(0, 36)).ok);
+    auto igual = [](const lectura_demostracion& a, const lectura_demostracion& b) {
+        return iguales(a.prueba, b.prueba) && a.simbolos == b.simbolos;
+    };
+    for (const std::string& bytes : {texto, con_simbolos, con_fin_de_linea(texto, "\r\n")})
+        comprobar_cortes<lectura_demostracion>(bytes, leer_demostracion, igual);
+}
+
 // A proof saved in one set of symbols and opened in another is the same proof: it still checks
 // line by line, and a file written before files said their symbols reads as it always did.
 TEST(archivo_demostracion, guardada_con_unos_simbolos_se_abre_con_otros) {
@@ -182,11 +218,11 @@ TEST(archivo_demostracion, guardada_con_unos_simbolos_se_abre_con_otros) {
         }
     }
     const lectura_demostracion antigua =
-        leer_demostracion(std::string(cabecera_archivo_demostracion) + "\nLinea: 0 [Pr] [] p\n");
+        leer_demostracion(cabecera_sin_final + std::string("Linea: 0 [Pr] [] p\n"));
     ASSERT_TRUE(antigua.ok);
     EXPECT_FALSE(antigua.simbolos.has_value());
     const lectura_demostracion danada =
-        leer_demostracion(std::string(cabecera_archivo_demostracion) + "\nSimbolos: [&]\n");
+        leer_demostracion(cabecera_sin_final + std::string("Simbolos: [&]\n"));
     EXPECT_EQ(danada.mensaje, "Linea 2: los simbolos del archivo no se entienden: se esperaban "
                               "ocho, cada uno entre corchetes");
     std::remove(ruta.c_str());

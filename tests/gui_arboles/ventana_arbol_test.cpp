@@ -10,6 +10,8 @@
 
 #include <wx/clipbrd.h>
 #include <wx/dataobj.h>
+#include <wx/dcmemory.h>
+#include <wx/image.h>
 #include <wx/utils.h>
 
 #include "tests/support/mando_arboles.h"
@@ -197,7 +199,7 @@ TEST_F(arboles, paso_a_paso) {
 }
 
 TEST_F(arboles, zoom_ajustar_y_teclado) {
-    mando_arboles w = abrir_con("(p|q)>((r|s)>(t.u))");
+    mando_arboles w = abrir_con("(p|q)>((r|s)>t)");
     ASSERT_NE(w.ventana, nullptr);
     w->SetSize(700, 500);
     esperar_a_la_vista(w);
@@ -262,6 +264,139 @@ TEST_F(arboles, zoom_ajustar_y_teclado) {
     clic.SetEventObject(l);
     l->ProcessWindowEvent(clic);
     EXPECT_EQ(l->seleccionado(), 1);
+}
+
+// The view shows the root: the top of the drawing, its first line whole and, when the drawing is
+// wider than the canvas, in the middle of it (to a step of the scroll bars).
+void comprobar_la_raiz_a_la_vista(lienzo_arbol* l) {
+    const wxSize cliente = l->GetClientSize();
+    const wxRect raiz = l->rectangulo(0);
+    EXPECT_TRUE(wxRect(cliente).Contains(raiz))
+        << raiz.x << "," << raiz.y << " " << raiz.width << "x" << raiz.height << " in " << cliente.x
+        << "x" << cliente.y;
+    EXPECT_EQ(l->CalcUnscrolledPosition(wxPoint(0, 0)).y, 0);
+    if (l->GetVirtualSize().x > cliente.x) {
+        int paso = 1;
+        l->GetScrollPixelsPerUnit(&paso, nullptr);
+        EXPECT_NEAR(raiz.x + raiz.width / 2.0, cliente.x / 2.0, paso);
+    }
+}
+
+// A tree much wider than its window, of a five-premise argument, of a long sentence or of as
+// many lines as the window holds, opens at its root, and stays there while the window is
+// resized; "Ajustar" keeps its letters readable and comes back to the root; the student's own
+// scrolling is left alone.
+TEST_F(arboles, los_arboles_grandes_abren_en_su_raiz) {
+    struct caso {
+        const char* que;
+        std::function<mando_arboles()> abrir;
+    };
+    const caso casos[] = {
+        {"five premises",
+         [&] {
+             return desde_razonamientos({"p|q", "r|s", "t|u", "v|w", "x|y"}, "z");
+         }},
+        {"a long sentence", [&] { return abrir_con("(p.q)|(r.s)|(t.u)|(v.w)|(x.y)"); }},
+        {"as many lines as the window holds",
+         [&] {
+             return desde_razonamientos(
+                 {"a|b|c", "d|e|f", "g|h|i", "j|k|l", "m|n", "o|p", "q|r", "s|t", "u|v"}, "");
+         }},
+    };
+    for (const caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        mando_arboles w = c.abrir();
+        ASSERT_NE(w.ventana, nullptr);
+        esperar_a([w] { return !w->calculando(); });
+        esperar_a_la_vista(w);
+        lienzo_arbol* l = w->lienzo;
+        ASSERT_GT(l->GetVirtualSize().x, 3 * l->GetClientSize().x);
+        comprobar_la_raiz_a_la_vista(l);
+        w->SetSize(w->FromDIP(wxSize(700, 480)));
+        esperar_a_la_vista(w);
+        comprobar_la_raiz_a_la_vista(l);
+
+        // Fitted, its letters are still readable; it does not fit, and is scrolled from the root.
+        pulsar(w->boton_ajustar);
+        dejar_correr(50);
+        EXPECT_DOUBLE_EQ(l->escala(), l->escala_legible());
+        EXPECT_GE(l->escala() * l->GetCharHeight(), l->FromDIP(lienzo_arbol::alto_legible) - 1e-9);
+        EXPECT_LT(l->escala(), 1.0);
+        EXPECT_GT(l->GetVirtualSize().x, l->GetClientSize().x);
+        comprobar_la_raiz_a_la_vista(l);
+        // "-" still looks further away.
+        pulsar(w->boton_alejar);
+        EXPECT_LT(l->escala(), l->escala_legible());
+        comprobar_la_raiz_a_la_vista(l);
+
+        // Scrolled by the student, the view stays where the student left it.
+        const wxPoint en_la_raiz = l->CalcUnscrolledPosition(wxPoint(0, 0));
+        wxScrollWinEvent paso(wxEVT_SCROLLWIN_PAGEDOWN, 0, wxHORIZONTAL);
+        paso.SetEventObject(l);
+        l->ProcessWindowEvent(paso);
+        const wxPoint dejado = l->CalcUnscrolledPosition(wxPoint(0, 0));
+        EXPECT_GT(dejado.x, en_la_raiz.x);
+        w->SetSize(w->FromDIP(wxSize(760, 500)));
+        esperar_a_la_vista(w);
+        EXPECT_EQ(l->CalcUnscrolledPosition(wxPoint(0, 0)), dejado);
+        // The keys still walk the lines from the root, read out under the canvas.
+        pulsar_tecla(l, WXK_DOWN);
+        EXPECT_EQ(l->seleccionado(), 1);
+        EXPECT_EQ(w->texto_linea->GetValue(), desde_texto_motor(w->arbol()->texto_de_linea(1)));
+        w->Destroy();
+        if (razonamientos_.ventana)
+            razonamientos_->Destroy();
+        razonamientos_ = {};
+        dejar_correr_eventos();
+    }
+    // The other question is another tree: it opens at its root too, its first line selected.
+    mando_arboles w = abrir_con("(p.q)|(r.s)|(t.u)|(v.w)|(x.y)");
+    ASSERT_NE(w.ventana, nullptr);
+    esperar_a_la_vista(w);
+    for (int k = 0; k < 8; ++k)
+        pulsar_tecla(w->lienzo, WXK_DOWN);
+    ASSERT_GT(w->lienzo->seleccionado(), 0);
+    elegir(w->eleccion_pregunta, 1);
+    dejar_correr(50);
+    EXPECT_EQ(w->lienzo->seleccionado(), 0);
+    EXPECT_EQ(w->texto_linea->GetValue(), desde_texto_motor(w->arbol()->texto_de_linea(0)));
+    comprobar_la_raiz_a_la_vista(w->lienzo);
+}
+
+// Scaled down as far as "Ajustar" goes and further, every open branch's valuation, the widest
+// texts of a tree, stays in its box: the gap between two side by side is left white.
+TEST_F(arboles, reducido_cada_texto_queda_en_su_caja) {
+    mando_arboles w = desde_razonamientos({"p|q", "r|s", "t|u", "v|w", "x|y"}, "z");
+    ASSERT_NE(w.ventana, nullptr);
+    const dibujo_arbol& d = w->lienzo->dibujo();
+    for (const double escala : {w->lienzo->escala_legible(), 0.33}) {
+        SCOPED_TRACE(escala);
+        wxBitmap imagen(static_cast<int>(std::ceil(d.ancho * escala)),
+                        static_cast<int>(std::ceil(d.alto * escala)), 24);
+        {
+            wxMemoryDC dc(imagen);
+            dc.SetBackground(*wxWHITE_BRUSH);
+            dc.Clear();
+            dc.SetUserScale(escala, escala);
+            lienzo_arbol::pintar(dc, d, w->lienzo->GetFont(), -1, false);
+        }
+        const wxImage pixeles = imagen.ConvertToImage();
+        int huecos = 0;
+        for (std::size_t k = 1; k < d.marcas.size(); ++k) {
+            const caja_arbol& a = d.marcas[k - 1].caja;
+            const caja_arbol& b = d.marcas[k].caja;
+            if (a.y != b.y || b.x - a.derecha() < 4)
+                continue;
+            ++huecos;
+            int tinta = 0;
+            for (int x = static_cast<int>(std::ceil(a.derecha() * escala)) + 1;
+                 x < static_cast<int>(std::floor(b.x * escala)); ++x)
+                for (int y = static_cast<int>(a.y * escala); y < a.abajo() * escala; ++y)
+                    tinta += pixeles.GetRed(x, y) < 200;
+            EXPECT_EQ(tinta, 0) << d.marcas[k - 1].texto << " | " << d.marcas[k].texto;
+        }
+        EXPECT_GT(huecos, 8);
+    }
 }
 
 TEST_F(arboles, exportar_y_copiar_como_imagen) {

@@ -101,7 +101,7 @@ const herramienta herramientas[] = {
      },
      [](wxFrame* v) {
          return demostracion_de(v)->prueba().lineas.size() == 3 &&
-                demostracion_de(v)->filas()[2].citas->GetValue() == "1,2";
+                demostracion_de(v)->fila(2)->citas->GetValue() == "1,2";
      },
      [](wxFrame* v) {
          const demostracion& d = demostracion_de(v)->prueba();

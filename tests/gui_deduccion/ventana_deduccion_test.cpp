@@ -64,8 +64,8 @@ TEST_F(deduccion, se_abre_desde_herramientas_sin_ser_modal) {
     EXPECT_TRUE(w->IsShown());
     EXPECT_EQ(w->GetParent(), ventana);
     EXPECT_TRUE(ventana->IsEnabled());
-    ASSERT_EQ(w->filas().size(), 1u) << "one row to write in";
-    EXPECT_EQ(w->filas()[0].numero->GetLabel(), "1");
+    ASSERT_EQ(w->prueba().lineas.size(), 1u) << "one row to write in";
+    EXPECT_EQ(w->fila(0)->numero->GetLabel(), "1");
     EXPECT_TRUE(w->campo_conclusion->IsEmpty());
     EXPECT_TRUE(w->area_validez->IsEmpty());
 }
@@ -77,12 +77,12 @@ TEST_F(deduccion, demostrar_desde_razonamientos_pone_las_premisas_y_la_conclusio
     const mando_deduccion w{r.abrir_demostracion()};
     ASSERT_NE(w.ventana, nullptr);
     EXPECT_EQ(w->campo_conclusion->GetValue(), "q");
-    ASSERT_EQ(w->filas().size(), 3u) << "the two premises and a line to go on";
-    EXPECT_EQ(w->filas()[0].sentencia->GetValue(), "p>q");
-    EXPECT_EQ(w->filas()[0].regla->GetValue(), "Pr");
-    EXPECT_EQ(w->filas()[1].sentencia->GetValue(), "p");
-    EXPECT_EQ(w->filas()[1].regla->GetValue(), "Pr");
-    EXPECT_TRUE(w->filas()[2].sentencia->IsEmpty());
+    ASSERT_EQ(w->prueba().lineas.size(), 3u) << "the two premises and a line to go on";
+    EXPECT_EQ(w->fila(0)->sentencia->GetValue(), "p>q");
+    EXPECT_EQ(w->fila(0)->regla->GetValue(), "Pr");
+    EXPECT_EQ(w->fila(1)->sentencia->GetValue(), "p");
+    EXPECT_EQ(w->fila(1)->regla->GetValue(), "Pr");
+    EXPECT_TRUE(w->fila(2)->sentencia->IsEmpty());
     EXPECT_TRUE(w->area_validez->GetValue().StartsWith("El razonamiento es valido"));
 
     w.escribir(2, {"q", "MP", "1, 2"});
@@ -96,14 +96,14 @@ TEST_F(deduccion, modus_ponens_escrito_linea_a_linea) {
     ASSERT_NE(w.ventana, nullptr);
     w->campo_conclusion->SetValue("q");
     w.escribir(0, {"p>q", "Pr", ""});
-    EXPECT_EQ(w->filas()[0].marca->GetLabel(), "Correcta");
+    EXPECT_EQ(w->fila(0)->marca->GetLabel(), "Correcta");
     EXPECT_NE(w->texto_estado->GetLabel(), texto_demostracion_completa);
-    pulsar_enter(w->filas()[0].sentencia);
-    ASSERT_EQ(w->filas().size(), 2u);
-    EXPECT_TRUE(tiene_el_foco(w->filas()[1].sentencia) || !w->IsActive());
-    EXPECT_EQ(w->filas()[1].numero->GetLabel(), "2");
+    pulsar_enter(w->fila(0)->sentencia);
+    ASSERT_EQ(w->prueba().lineas.size(), 2u);
+    EXPECT_TRUE(tiene_el_foco(w->fila(1)->sentencia) || !w->IsActive());
+    EXPECT_EQ(w->fila(1)->numero->GetLabel(), "2");
     w.escribir(1, {"p", "pr", ""});
-    pulsar_enter(w->filas()[1].regla);
+    pulsar_enter(w->fila(1)->regla);
     w.escribir(2, {"q", "mp", "1,2"});
     EXPECT_EQ(w.marcas(), (std::vector<wxString>{"Correcta", "Correcta", "Correcta"}));
     EXPECT_EQ(w->texto_estado->GetLabel(), texto_demostracion_completa);
@@ -115,18 +115,18 @@ TEST_F(deduccion, modus_ponens_escrito_linea_a_linea) {
 TEST_F(deduccion, un_supuesto_se_abre_y_se_cierra_con_las_teclas) {
     mando_deduccion w = abrir_con("p>r", {{"p>q", "Pr", ""}, {"q>r", "Pr", ""}});
     ASSERT_NE(w.ventana, nullptr);
-    pulsar_enter(w->filas()[1].sentencia);
-    pulsar_tecla_en_la_ventana(w->filas()[2].sentencia, WXK_RIGHT, wxMOD_CONTROL);
-    EXPECT_EQ(w->filas()[2].regla->GetValue(), "Sup");
+    pulsar_enter(w->fila(1)->sentencia);
+    pulsar_tecla_en_la_ventana(w->fila(2)->sentencia, WXK_RIGHT, wxMOD_CONTROL);
+    EXPECT_EQ(w->fila(2)->regla->GetValue(), "Sup");
     EXPECT_EQ(w->prueba().lineas[2].profundidad, 1);
-    w->filas()[2].sentencia->SetValue("p");
-    pulsar_enter(w->filas()[2].sentencia);
+    w->fila(2)->sentencia->SetValue("p");
+    pulsar_enter(w->fila(2)->sentencia);
     EXPECT_EQ(w->prueba().lineas[3].profundidad, 1) << "a new line stays in the subproof";
     w.escribir(3, {"q", "MP", "1, 3"});
-    pulsar_enter(w->filas()[3].citas);
+    pulsar_enter(w->fila(3)->citas);
     w.escribir(4, {"r", "MP", "2, 4"});
-    pulsar_enter(w->filas()[4].citas);
-    pulsar_tecla_en_la_ventana(w->filas()[5].sentencia, WXK_LEFT, wxMOD_CONTROL);
+    pulsar_enter(w->fila(4)->citas);
+    pulsar_tecla_en_la_ventana(w->fila(5)->sentencia, WXK_LEFT, wxMOD_CONTROL);
     EXPECT_EQ(w->prueba().lineas[5].profundidad, 0);
     w.escribir(5, {"p>r", "IO", "3-5"});
 
@@ -135,7 +135,7 @@ TEST_F(deduccion, un_supuesto_se_abre_y_se_cierra_con_las_teclas) {
     EXPECT_EQ(w->texto_estado->GetLabel(), texto_demostracion_completa);
 
     // Ctrl+Left on the line that closed it, at the main level, changes nothing.
-    pulsar_tecla_en_la_ventana(w->filas()[5].citas, WXK_LEFT, wxMOD_CONTROL);
+    pulsar_tecla_en_la_ventana(w->fila(5)->citas, WXK_LEFT, wxMOD_CONTROL);
     EXPECT_EQ(w->prueba().lineas[5].profundidad, 0);
     // In the goal's field the keys are the field's own: no line moves.
     pulsar_tecla_en_la_ventana(w->campo_conclusion, WXK_RIGHT, wxMOD_CONTROL);
@@ -160,7 +160,7 @@ TEST_F(deduccion, una_linea_mal_dice_su_mensaje) {
     for (const caso& c : casos) {
         SCOPED_TRACE(c.mensaje);
         w.escribir(2, c.linea);
-        const ventana_deduccion::fila_linea& f = w->filas()[2];
+        const ventana_deduccion::fila_linea& f = w.fila(2);
         EXPECT_EQ(f.marca->GetLabel(), "Incorrecta");
         ASSERT_NE(f.mensaje, nullptr);
         EXPECT_EQ(f.mensaje->GetLabel(), c.mensaje);
@@ -252,8 +252,7 @@ TEST_F(deduccion, la_validez_es_la_de_las_premisas_y_la_conclusion_de_ahora) {
     teclear_argumentos_al_azar(
         30,
         [&](int campo, const std::string& texto) {
-            (campo < 0 ? w->campo_conclusion
-                       : w->filas()[static_cast<std::size_t>(campo)].sentencia)
+            (campo < 0 ? w->campo_conclusion : w->fila(static_cast<std::size_t>(campo))->sentencia)
                 ->SetValue(texto);
         },
         [&](bool valido) {
@@ -266,38 +265,38 @@ TEST_F(deduccion, deshacer_y_rehacer) {
     mando_deduccion w = mando_deduccion::abrir(ventana);
     ASSERT_NE(w.ventana, nullptr);
     // Typing on in one field is one step.
-    w->filas()[0].sentencia->SetFocus();
+    w->fila(0)->sentencia->SetFocus();
     for (const char* t : {"p", "p>", "p>q"})
-        w->filas()[0].sentencia->SetValue(t);
-    w->filas()[0].regla->SetValue("Pr");
-    pulsar_enter(w->filas()[0].regla);
-    ASSERT_EQ(w->filas().size(), 2u);
+        w->fila(0)->sentencia->SetValue(t);
+    w->fila(0)->regla->SetValue("Pr");
+    pulsar_enter(w->fila(0)->regla);
+    ASSERT_EQ(w->prueba().lineas.size(), 2u);
 
-    pulsar_tecla_en_la_ventana(w->filas()[1].sentencia, 'Z', wxMOD_CONTROL);
-    EXPECT_EQ(w->filas().size(), 1u) << "the new line undone";
-    EXPECT_EQ(w->filas()[0].regla->GetValue(), "Pr");
+    pulsar_tecla_en_la_ventana(w->fila(1)->sentencia, 'Z', wxMOD_CONTROL);
+    EXPECT_EQ(w->prueba().lineas.size(), 1u) << "the new line undone";
+    EXPECT_EQ(w->fila(0)->regla->GetValue(), "Pr");
     elegir_menu(w, w->item_deshacer);
-    EXPECT_TRUE(w->filas()[0].regla->GetValue().empty());
-    EXPECT_EQ(w->filas()[0].sentencia->GetValue(), "p>q");
+    EXPECT_TRUE(w->fila(0)->regla->GetValue().empty());
+    EXPECT_EQ(w->fila(0)->sentencia->GetValue(), "p>q");
     elegir_menu(w, w->item_deshacer);
-    EXPECT_TRUE(w->filas()[0].sentencia->IsEmpty());
+    EXPECT_TRUE(w->fila(0)->sentencia->IsEmpty());
     elegir_menu(w, w->item_deshacer);
     EXPECT_EQ(w->GetStatusBar()->GetStatusText(), "No hay nada que deshacer");
 
-    pulsar_tecla_en_la_ventana(w->filas()[0].sentencia, 'Y', wxMOD_CONTROL);
-    EXPECT_EQ(w->filas()[0].sentencia->GetValue(), "p>q");
+    pulsar_tecla_en_la_ventana(w->fila(0)->sentencia, 'Y', wxMOD_CONTROL);
+    EXPECT_EQ(w->fila(0)->sentencia->GetValue(), "p>q");
     elegir_menu(w, w->item_rehacer);
     elegir_menu(w, w->item_rehacer);
-    EXPECT_EQ(w->filas().size(), 2u);
-    EXPECT_EQ(w->filas()[0].marca->GetLabel(), "Correcta");
+    EXPECT_EQ(w->prueba().lineas.size(), 2u);
+    EXPECT_EQ(w->fila(0)->marca->GetLabel(), "Correcta");
     elegir_menu(w, w->item_rehacer);
     EXPECT_EQ(w->GetStatusBar()->GetStatusText(), "No hay nada que rehacer");
 
     // A new edit after an undo drops what could be redone.
     elegir_menu(w, w->item_deshacer);
-    w->filas()[0].citas->SetValue("1");
+    w->fila(0)->citas->SetValue("1");
     elegir_menu(w, w->item_rehacer);
-    EXPECT_EQ(w->filas().size(), 1u);
+    EXPECT_EQ(w->prueba().lineas.size(), 1u);
 }
 
 TEST_F(deduccion, guardar_abrir_y_un_archivo_malo) {
@@ -306,20 +305,20 @@ TEST_F(deduccion, guardar_abrir_y_un_archivo_malo) {
     const wxString ruta = carpeta.archivo("modus");
     wxTEST_DIALOG(elegir_menu(w, w->item_guardar), esperar_archivo(ruta));
     const std::string bytes = leer_archivo(ruta + ".vdn");
-    EXPECT_EQ(bytes, "VeritabulA deduccion 1\nSimbolos: [.] [#] [|] [?] [@] [>] [%] [-]\n"
+    EXPECT_EQ(bytes, "VeritabulA deduccion 2\nSimbolos: [.] [#] [|] [?] [@] [>] [%] [-]\n"
                      "Conclusion: q\n"
                      "Reglas: Pr Sup R IC EC ID ED IO MP IB EB IN EN EFQ RAA DN Def\n"
-                     "Linea: 0 [Pr] [] p>q\nLinea: 0 [Pr] [] p\nLinea: 0 [MP] [1, 2] q\n");
+                     "Linea: 0 [Pr] [] p>q\nLinea: 0 [Pr] [] p\nLinea: 0 [MP] [1, 2] q\nFin\n");
 
     mando_deduccion otra = mando_deduccion::abrir(ventana);
     ASSERT_NE(otra.ventana, nullptr);
     wxTEST_DIALOG(elegir_menu(otra, otra->item_abrir), esperar_archivo(ruta + ".vdn"));
     EXPECT_EQ(otra->campo_conclusion->GetValue(), "q");
-    ASSERT_EQ(otra->filas().size(), 3u);
-    EXPECT_EQ(otra->filas()[2].citas->GetValue(), "1, 2");
+    ASSERT_EQ(otra->prueba().lineas.size(), 3u);
+    EXPECT_EQ(otra->fila(2)->citas->GetValue(), "1, 2");
     EXPECT_EQ(otra->texto_estado->GetLabel(), texto_demostracion_completa);
     elegir_menu(otra, otra->item_deshacer);
-    EXPECT_EQ(otra->filas().size(), 3u) << "an opened proof starts a new history";
+    EXPECT_EQ(otra->prueba().lineas.size(), 3u) << "an opened proof starts a new history";
 
     const wxString mala = carpeta.archivo("mala.vdn");
     std::ofstream(mala.utf8_string()) << "VeritabulA deduccion 1\nLinea: x [Pr] [] p\n";
@@ -331,7 +330,7 @@ TEST_F(deduccion, guardar_abrir_y_un_archivo_malo) {
     EXPECT_EQ(visto.titulo, "Demostracion no abierta");
     EXPECT_EQ(visto.mensaje, desde_texto_motor(esperada.mensaje));
     EXPECT_TRUE(visto.estilo & wxICON_ERROR);
-    EXPECT_EQ(otra->filas().size(), 3u) << "nothing changed";
+    EXPECT_EQ(otra->prueba().lineas.size(), 3u) << "nothing changed";
     EXPECT_EQ(otra->campo_conclusion->GetValue(), "q");
 }
 
@@ -371,19 +370,19 @@ TEST_F(deduccion, las_reglas_permitidas_cambian_el_veredicto) {
     ASSERT_NE(mt, nullptr);
     EXPECT_EQ(mt->GetItemLabelText(), "Modus tollens (MT)");
     EXPECT_FALSE(mt->IsChecked());
-    EXPECT_EQ(w->filas()[2].marca->GetLabel(), "Incorrecta");
-    EXPECT_EQ(w->filas()[2].regla->FindString("MT"), wxNOT_FOUND) << "not offered in the list";
+    EXPECT_EQ(w->fila(2)->marca->GetLabel(), "Incorrecta");
+    EXPECT_EQ(w->fila(2)->regla->FindString("MT"), wxNOT_FOUND) << "not offered in the list";
 
     elegir_menu(w, mt);
     EXPECT_TRUE(mt->IsChecked());
-    EXPECT_EQ(w->filas()[2].marca->GetLabel(), "Correcta");
+    EXPECT_EQ(w->fila(2)->marca->GetLabel(), "Correcta");
     EXPECT_EQ(w->texto_estado->GetLabel(), texto_demostracion_completa);
-    EXPECT_NE(w->filas()[2].regla->FindString("MT"), wxNOT_FOUND);
-    EXPECT_EQ(w->filas()[2].regla->GetValue(), "MT") << "the typed rule stays";
+    EXPECT_NE(w->fila(2)->regla->FindString("MT"), wxNOT_FOUND);
+    EXPECT_EQ(w->fila(2)->regla->GetValue(), "MT") << "the typed rule stays";
 
     elegir_menu(w, w->item_deshacer);
     EXPECT_FALSE(mt->IsChecked());
-    EXPECT_EQ(w->filas()[2].marca->GetLabel(), "Incorrecta");
+    EXPECT_EQ(w->fila(2)->marca->GetLabel(), "Incorrecta");
 }
 
 TEST_F(deduccion, cabe_en_una_pantalla_de_1024_por_600) {

@@ -226,12 +226,13 @@ TEST_F(razonamientos, guardar_y_abrir_un_vrz) {
     w.escribir({"p>q", "q>r", "p"}, "r");
     const wxString ruta = carpeta.archivo("silogismo");
     wxTEST_DIALOG(elegir_menu(w, w->item_guardar), esperar_archivo(ruta));
-    EXPECT_EQ(leer_archivo(ruta + ".vrz"), "VeritabulA razonamiento 1\n"
+    EXPECT_EQ(leer_archivo(ruta + ".vrz"), "VeritabulA razonamiento 2\n"
                                            "Simbolos: [.] [#] [|] [?] [@] [>] [%] [-]\n"
                                            "Premisa: p>q\n"
                                            "Premisa: q>r\n"
                                            "Premisa: p\n"
-                                           "Conclusion: r\n");
+                                           "Conclusion: r\n"
+                                           "Fin\n");
     pulsar(w->boton_borrar);
     w->campo_conclusion->SetValue("s");
     wxTEST_DIALOG(elegir_menu(w, w->item_abrir), esperar_archivo(ruta + ".vrz"),
@@ -405,7 +406,7 @@ TEST_F(razonamientos, escape_no_cierra_la_ventana_ni_las_que_abrio) {
     for (wxWindow* foco :
          {static_cast<wxWindow*>(w->fila(1).campo), static_cast<wxWindow*>(w->campo_conclusion),
           static_cast<wxWindow*>(arbol->lienzo), static_cast<wxWindow*>(arbol->campo_izquierda),
-          static_cast<wxWindow*>(prueba->filas().back().sentencia)})
+          static_cast<wxWindow*>(prueba->fila(prueba->prueba().lineas.size() - 1)->sentencia)})
         pulsar_tecla_en_la_ventana(foco, WXK_ESCAPE);
     dejar_correr_eventos();
     ASSERT_TRUE(razonamientos && arbol && prueba);

@@ -82,7 +82,7 @@ TEST_F(seguir_simbolos_prueba, con_todas_las_ventanas_abiertas) {
 
         // The proof: its lines and goal, checked again in the new symbols.
         EXPECT_EQ(d->campo_conclusion->GetValue(), en(*s, "p>r"));
-        EXPECT_EQ(d->filas()[1].sentencia->GetValue(), en(*s, "q>r"));
+        EXPECT_EQ(d->fila(1)->sentencia->GetValue(), en(*s, "q>r"));
         EXPECT_EQ(d.marcas()[0], ventana_deduccion::texto_correcta);
         EXPECT_TRUE(d->area_validez->GetValue().StartsWith(texto_valido))
             << d->area_validez->GetValue();
@@ -169,7 +169,7 @@ TEST_F(seguir_simbolos_prueba, archivos_escritos_con_otros_simbolos) {
 
         d->poner_demostracion({});
         wxTEST_DIALOG(elegir_menu(d, d->item_abrir), esperar_archivo(vdn));
-        EXPECT_EQ(d->filas()[0].sentencia->GetValue(), en(*s, "p>q"));
+        EXPECT_EQ(d->fila(0)->sentencia->GetValue(), en(*s, "p>q"));
         EXPECT_EQ(d->texto_estado->GetLabel(), texto_demostracion_completa);
         EXPECT_EQ(d->GetStatusBar()->GetStatusText(),
                   "Demostracion abierta: " + vdn + aviso_otros_simbolos);

@@ -75,9 +75,9 @@ TEST_F(ventana_principal, cada_sentencia_se_escribe_y_se_muestra_en_su_letra) {
     const mando_deduccion deduccion = mando_deduccion::abrir(ventana);
     ventana_deduccion* d = deduccion.ventana;
     ASSERT_NE(d, nullptr);
-    ASSERT_FALSE(d->filas().empty());
-    comprobar_letra({{"Conclusion", d->campo_conclusion}, {"linea 1", d->filas()[0].sentencia}},
-                    {{"Regla", d->filas()[0].regla}, {"Citas", d->filas()[0].citas}});
+    ASSERT_NE(d->fila(0), nullptr);
+    comprobar_letra({{"Conclusion", d->campo_conclusion}, {"linea 1", d->fila(0)->sentencia}},
+                    {{"Regla", d->fila(0)->regla}, {"Citas", d->fila(0)->citas}});
     d->Destroy();
 
     const mando_arboles arbol = mando_arboles::abrir(ventana, "p>q");

@@ -352,14 +352,19 @@ TEST_F(pantalla_pequena, la_ventana_de_deduccion_natural) {
                                                         d->panel_lineas, d->texto_estado})
         comprobar_a_la_vista(w);
     EXPECT_GE(d->panel_lineas->GetClientSize().y, 4 * d->panel_lineas->GetCharHeight());
-    for (const ventana_deduccion::fila_linea& f : d->filas()) {
-        desplazar_hasta(d->panel_lineas, {f.sentencia, f.regla, f.citas});
-        for (wxWindow* w : std::initializer_list<wxWindow*>{f.sentencia, f.regla, f.citas, f.marca})
+    // The rows scrolled to one by one, as the student would with the scroll bar.
+    const std::size_t n = prueba.lineas.size();
+    for (std::size_t k = 0; k < n; ++k) {
+        d->panel_lineas->mostrar(k);
+        dejar_correr(50);
+        const ventana_deduccion::fila_linea* f = d->fila(k);
+        ASSERT_NE(f, nullptr);
+        for (wxWindow* w :
+             std::initializer_list<wxWindow*>{f->sentencia, f->regla, f->citas, f->marca})
             comprobar_a_la_vista(w);
     }
-    ASSERT_NE(d->filas().back().mensaje, nullptr);
-    desplazar_hasta(d->panel_lineas, {d->filas().back().mensaje});
-    comprobar_a_la_vista(d->filas().back().mensaje);
+    ASSERT_NE(d->fila(n - 1)->mensaje, nullptr);
+    comprobar_a_la_vista(d->fila(n - 1)->mensaje);
     d->Destroy();
     dejar_correr_eventos();
 }

@@ -92,7 +92,7 @@ TEST_P(simbolos_tecleados, en_cada_campo_de_sentencia) {
 
     mando_deduccion deduccion = mando_deduccion::abrir(ventana);
     al_frente(deduccion);
-    teclear_en(deduccion->filas()[0].sentencia);
+    teclear_en(deduccion->fila(0)->sentencia);
     teclear_en(deduccion->campo_conclusion);
     // The proof took the typing as one edit: one undo empties the goal.
     deduccion->deshacer();
@@ -131,7 +131,7 @@ TEST_P(simbolos_tecleados, la_fila_de_operadores_escribe_en_el_ultimo_campo) {
         {razonamientos, razonamientos->operadores, razonamientos->fila(0).campo,
          razonamientos->campo_conclusion},
         {deduccion, deduccion->operadores, deduccion->campo_conclusion,
-         deduccion->filas()[0].sentencia},
+         deduccion->fila(0)->sentencia},
         {arbol, arbol->operadores, arbol->campo_izquierda, arbol->campo_derecha},
     };
     for (const auto& c : casos) {
@@ -210,7 +210,7 @@ TEST_P(simbolos_tecleados, el_circunflejo_de_la_tecla_muerta) {
 // event at all, as GTK writes what it commits: at the caret, the caret then after it.
 TEST_P(simbolos_tecleados, lo_que_escribe_un_metodo_de_entrada) {
     mando_deduccion deduccion = mando_deduccion::abrir(ventana);
-    wxTextCtrl* campo = deduccion->filas()[0].sentencia;
+    wxTextCtrl* campo = deduccion->fila(0)->sentencia;
     campo->SetFocus();
     campo->ChangeValue("pq");
     campo->SetInsertionPoint(1);

@@ -13,6 +13,7 @@
 #include <wx/weakref.h>
 
 #include "engine/deduccion/archivo_demostracion.h"
+#include "tests/support/demostraciones_grandes.h"
 #include "tests/support/mando_arboles.h"
 #include "tests/support/mando_comparacion.h"
 #include "tests/support/mando_deduccion.h"
@@ -177,7 +178,7 @@ TEST_F(teclado, una_demostracion_escrita_con_el_teclado) {
     hacer_clic(d->campo_conclusion);
     ASSERT_TRUE(tiene_el_foco(d->campo_conclusion));
     teclear("p>r");
-    hacer_clic(d->filas()[0].sentencia);
+    hacer_clic(d->fila(0)->sentencia);
     // Each line: its sentence, Tab, its rule, Tab, its citations, and Enter for the next one.
     const struct {
         const char* sentencia;
@@ -192,8 +193,8 @@ TEST_F(teclado, una_demostracion_escrita_con_el_teclado) {
         SCOPED_TRACE(lineas[k].sentencia);
         if (k > 0)
             pulsar_tecla(WXK_RETURN);
-        ASSERT_EQ(d->filas().size(), k + 1);
-        ASSERT_TRUE(tiene_el_foco(d->filas()[k].sentencia));
+        ASSERT_EQ(d->prueba().lineas.size(), k + 1);
+        ASSERT_TRUE(tiene_el_foco(d->fila(k)->sentencia));
         if (lineas[k].antes)
             pulsar_tecla(lineas[k].antes, wxMOD_CONTROL);
         teclear(lineas[k].sentencia);
@@ -203,11 +204,70 @@ TEST_F(teclado, una_demostracion_escrita_con_el_teclado) {
         pulsar_tecla(WXK_TAB);
         teclear(lineas[k].citas);
     }
-    EXPECT_EQ(d->filas()[2].regla->GetValue(), "Sup");
+    EXPECT_EQ(d->fila(2)->regla->GetValue(), "Sup");
     EXPECT_EQ(d->texto_estado->GetLabel(), texto_demostracion_completa);
     pulsar_tecla('Z', wxMOD_CONTROL);
-    EXPECT_EQ(d->filas()[5].citas->GetValue(), "");
+    EXPECT_EQ(d->fila(5)->citas->GetValue(), "");
     EXPECT_NE(d->texto_estado->GetLabel(), texto_demostracion_completa);
+    d->Destroy();
+}
+
+// The 5,000-line proof with the keyboard: Tab goes on from the last row in sight into the rows
+// under it, which come into sight with the keyboard in the same field; a key typed there marks
+// its line, Ctrl+Z takes it back, and Enter adds a line under it.
+TEST_F(teclado, tab_y_teclas_en_una_demostracion_de_5000_lineas) {
+    ventana_deduccion* d = mando_deduccion::abrir(ventana);
+    ASSERT_NE(d, nullptr);
+    esperar_a_la_vista(d);
+    d->Raise();
+    d->poner_demostracion(demostracion_de_5000_lineas());
+    dejar_correr_eventos();
+    const std::size_t vistas = d->panel_lineas->en_vista();
+    ASSERT_GT(vistas, 2u);
+    ASSERT_LT(vistas, 100u);
+    hacer_clic(d->fila(0)->sentencia);
+    ASSERT_TRUE(tiene_el_foco(d->fila(0)->sentencia));
+    // Sentence, rule, citations: three Tabs a line, past the rows in sight.
+    const std::size_t destino = vistas + 3;
+    for (std::size_t k = 0; k < 3 * destino; ++k)
+        pulsar_tecla(WXK_TAB);
+    ASSERT_NE(d->fila(destino), nullptr);
+    ASSERT_TRUE(tiene_el_foco(d->fila(destino)->sentencia));
+    EXPECT_EQ(d->linea_actual(), destino);
+    EXPECT_EQ(d->fila(destino)->numero->GetLabel(), wxString::Format("%zu", destino + 1));
+
+    const linea_demostracion antes = d->prueba().lineas[destino];
+    pulsar_tecla(WXK_END);
+    teclear("r");
+    EXPECT_EQ(d->prueba().lineas[destino].sentencia, antes.sentencia + "r");
+    EXPECT_EQ(d->fila(destino)->marca->GetLabel(), "Incorrecta");
+    pulsar_tecla('Z', wxMOD_CONTROL);
+    EXPECT_EQ(d->prueba().lineas[destino], antes);
+    EXPECT_EQ(d->fila(destino)->marca->GetLabel(), "Correcta");
+
+    pulsar_tecla(WXK_RETURN);
+    ASSERT_EQ(d->prueba().lineas.size(), 5001u);
+    ASSERT_NE(d->fila(destino + 1), nullptr);
+    EXPECT_TRUE(tiene_el_foco(d->fila(destino + 1)->sentencia));
+    EXPECT_EQ(d->fila(destino + 1)->sentencia->GetValue(), "");
+    esperar_a([&] { return !d->revisando(); });
+    EXPECT_EQ(d->texto_estado->GetLabel(),
+              "la linea " + std::to_string(destino + 2) + " no es correcta");
+
+    // The keyboard in line 1's sentence, the list scrolled far from it (its row now shows
+    // another line): an operator clicked goes into line 1, at its caret, not into that line.
+    d->panel_lineas->mostrar(0);
+    dejar_correr_eventos();
+    ASSERT_NE(d->fila(0), nullptr);
+    hacer_clic(d->fila(0)->sentencia);
+    pulsar_tecla(WXK_END);
+    d->panel_lineas->mostrar(4000);
+    dejar_correr_eventos();
+    ASSERT_EQ(d->fila(0), nullptr);
+    const linea_demostracion lejana = d->prueba().lineas[4000];
+    hacer_clic(d->operadores->botones()[0]);
+    EXPECT_EQ(d->prueba().lineas[0].sentencia, "p>q.");
+    EXPECT_EQ(d->prueba().lineas[4000], lejana);
     d->Destroy();
 }
 
@@ -256,7 +316,7 @@ TEST_F(teclado, escape_sale_del_menu_sin_cerrar_la_demostracion) {
     ASSERT_TRUE(d);
     esperar_a_la_vista(d);
     d->Raise();
-    hacer_clic(d->filas()[0].sentencia);
+    hacer_clic(d->fila(0)->sentencia);
     teclear("p>q");
     int abiertos = 0;
     d->Bind(wxEVT_MENU_OPEN, [&](wxMenuEvent& ev) {
@@ -272,7 +332,7 @@ TEST_F(teclado, escape_sale_del_menu_sin_cerrar_la_demostracion) {
     dejar_correr_eventos();
     ASSERT_TRUE(d);
     EXPECT_TRUE(d->IsShown());
-    EXPECT_EQ(d->filas()[0].sentencia->GetValue(), "p>q");
+    EXPECT_EQ(d->fila(0)->sentencia->GetValue(), "p>q");
     d->Destroy();
 }
 

@@ -3,6 +3,7 @@
 // file where a folder should be (they stop root too, unlike permission bits), a symbolic link,
 // and two processes writing the same file.
 #include "engine/archivos/escritura_archivo.h"
+#include "tests/archivos_hostiles.h"
 #include "tests/carpeta_temporal.h"
 #include "tests/support/limite_de_tamano.h"
 
@@ -99,6 +100,19 @@ TEST_F(escritura, un_dispositivo_se_escribe_en_su_sitio) {
     ASSERT_EQ(stat("/dev/full", &st), 0);
     EXPECT_TRUE(S_ISCHR(st.st_mode));
     EXPECT_TRUE(escribir_entero("/dev/null", "x").ok());
+}
+
+// A pipe nobody reads would hold the write at open() for good: it is refused at once, and stays
+// a pipe.
+TEST_F(escritura, una_tuberia_sin_lector_se_rechaza_sin_esperar) {
+    ASSERT_EQ(::mkfifo(ruta("tuberia").c_str(), 0600), 0);
+    sin_colgarse("escribir_entero",
+                 [&] { EXPECT_FALSE(escribir_entero(ruta("tuberia"), "x").ok()); });
+    sin_colgarse("anadir_al_final",
+                 [&] { EXPECT_FALSE(anadir_al_final(ruta("tuberia"), "{x}").ok()); });
+    struct stat st;
+    ASSERT_EQ(stat(ruta("tuberia").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
 }
 
 // Two processes replace the same file over and over while a third reads it: every read finds

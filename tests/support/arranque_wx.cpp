@@ -1,10 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/support/arranque_wx.h"
 
-#include <unistd.h>
-
 #include <cstdio>
-#include <cstdlib>
 
 #include <wx/app.h>
 #include <wx/init.h>
@@ -18,15 +15,6 @@ public:
 };
 
 } // namespace
-
-bool entrar_en_carpeta_nueva() {
-    char carpeta[] = "/tmp/veritabula_bench_XXXXXX";
-    if (!mkdtemp(carpeta) || chdir(carpeta) != 0) {
-        std::fprintf(stderr, "cannot make a working folder\n");
-        return false;
-    }
-    return true;
-}
 
 bool arrancar_wx(int& argc, char** argv) {
     // Start-up errors print instead of opening a dialog nobody answers.

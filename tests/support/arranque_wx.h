@@ -6,8 +6,5 @@
 
 // False, the reason on standard error, when it cannot start: most often, no display.
 bool arrancar_wx(int& argc, char** argv);
-// A fresh folder under /tmp made the working folder, for what a program writes there (the
-// reports, "simbologia", the files it opens): false, the reason on standard error, when not.
-bool entrar_en_carpeta_nueva();
 // Ends what arrancar_wx started.
 void terminar_wx();

@@ -32,8 +32,10 @@ struct mando_deduccion : mando<ventana_deduccion> {
     // The goal, then a whole proof on the main level, each line under the one before it by
     // Enter.
     void escribir_todo(const char* conclusion, const std::vector<linea_escrita>& lineas) const;
-    // What the rows show: each line's mark ("Correcta", "Incorrecta"), and the bars of the
-    // subproofs it stands in.
+    // The row of line `k`, the rows scrolled to it when it is out of sight.
+    const ventana_deduccion::fila_linea& fila(std::size_t k) const;
+    // What the rows show, scrolled through: each line's mark ("Correcta", "Incorrecta"), and the
+    // bars of the subproofs it stands in.
     std::vector<wxString> marcas() const;
     std::vector<wxString> barras() const;
 };

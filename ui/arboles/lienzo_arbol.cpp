@@ -32,6 +32,13 @@ bool se_ve(const wxRect& area, const caja_arbol& c) {
     return area.IsEmpty() || area.Intersects(caja_a_rect(c));
 }
 
+// A stroke's box: a tree of thousands of lines has as many strokes, most of them out of sight.
+bool se_ve(const wxRect& area, const trazo_dibujo& t) {
+    const double x = std::min(t.x1, t.x2), y = std::min(t.y1, t.y2);
+    return se_ve(area,
+                 caja_arbol{x, y, std::max(t.x1, t.x2) - x + 1, std::max(t.y1, t.y2) - y + 1});
+}
+
 } // namespace
 
 lienzo_arbol::lienzo_arbol(wxWindow* padre)
@@ -47,7 +54,26 @@ lienzo_arbol::lienzo_arbol(wxWindow* padre)
     Bind(wxEVT_SIZE, [this](wxSizeEvent& ev) {
         Refresh();
         ev.Skip();
+        // The window opens before it has its final size, and the scroll bars are set for the
+        // new size only after this handler: the root is found again once they are.
+        if (en_la_raiz_)
+            CallAfter([this] {
+                if (en_la_raiz_)
+                    quedar_en_la_raiz();
+            });
     });
+    // The student's own scrolling, by the bars or the wheel, leaves the root where it is. GTK
+    // tells of its own moves the same way, when the bars shrink under the view as the canvas
+    // changes its size: those are not the student's.
+    for (const auto& desplazamiento :
+         {wxEVT_SCROLLWIN_TOP, wxEVT_SCROLLWIN_BOTTOM, wxEVT_SCROLLWIN_LINEUP,
+          wxEVT_SCROLLWIN_LINEDOWN, wxEVT_SCROLLWIN_PAGEUP, wxEVT_SCROLLWIN_PAGEDOWN,
+          wxEVT_SCROLLWIN_THUMBTRACK, wxEVT_SCROLLWIN_THUMBRELEASE})
+        Bind(desplazamiento, [this](wxScrollWinEvent& ev) {
+            if (!cambiando_tamano_)
+                en_la_raiz_ = false;
+            ev.Skip();
+        });
     repintar_con_el_foco(this);
 }
 
@@ -81,9 +107,13 @@ void lienzo_arbol::mostrar(dibujo_arbol dibujo, const std::vector<nodo_arbol>& n
         lectura += desde_texto_motor(linea) + "\n";
     dar_texto(this, lectura);
     const int antes = seleccionado_;
+    const bool sigue = antes >= 0 && antes < static_cast<int>(dibujo_.elementos.size());
+    const bool a_la_raiz = en_la_raiz_ || !sigue;
     seleccionado_ = -1;
     ajustar_tamano_virtual();
-    seleccionar(antes >= 0 && antes < static_cast<int>(dibujo_.elementos.size()) ? antes : 0);
+    seleccionar(sigue ? antes : 0);
+    if (a_la_raiz)
+        ir_a_la_raiz();
     Refresh();
 }
 
@@ -91,6 +121,7 @@ void lienzo_arbol::vaciar() {
     dibujo_ = {};
     nodos_.clear();
     seleccionado_ = -1;
+    en_la_raiz_ = false;
     ajustar_tamano_virtual();
     Refresh();
     dar_texto(this, wxString());
@@ -99,8 +130,10 @@ void lienzo_arbol::vaciar() {
 }
 
 void lienzo_arbol::ajustar_tamano_virtual() {
+    cambiando_tamano_ = true;
     SetVirtualSize(static_cast<int>(std::ceil(dibujo_.ancho * escala_)),
                    static_cast<int>(std::ceil(dibujo_.alto * escala_)));
+    cambiando_tamano_ = false;
 }
 
 int lienzo_arbol::desvio_x() const {
@@ -111,7 +144,10 @@ int lienzo_arbol::desvio_x() const {
 void lienzo_arbol::poner_escala(double escala) {
     escala_ = std::clamp(escala, escala_minima, escala_maxima);
     ajustar_tamano_virtual();
-    hacer_visible(seleccionado_);
+    if (en_la_raiz_)
+        quedar_en_la_raiz();
+    else
+        hacer_visible(seleccionado_);
     Refresh();
 }
 
@@ -123,9 +159,34 @@ void lienzo_arbol::alejar() {
     poner_escala(escala_siguiente(escala_, false));
 }
 
+// A tree of thousands of lines fits a window only as dust: below the readable scale it is
+// shown at that scale instead, to be scrolled; "-" still goes further for a look at its shape.
 void lienzo_arbol::ajustar() {
     const wxSize cliente = GetClientSize();
-    poner_escala(escala_para_ajustar(dibujo_, cliente.x, cliente.y));
+    en_la_raiz_ = true;
+    poner_escala(escala_para_ajustar(dibujo_, cliente.x, cliente.y, escala_legible()));
+}
+
+double lienzo_arbol::escala_legible() const {
+    return std::min(1.0, FromDIP(alto_legible) / static_cast<double>(std::max(1, GetCharHeight())));
+}
+
+void lienzo_arbol::ir_a_la_raiz() {
+    en_la_raiz_ = true;
+    quedar_en_la_raiz();
+}
+
+// The top of the drawing, its first root in the middle of the view when the drawing is wider.
+void lienzo_arbol::quedar_en_la_raiz() {
+    int por_x = 1, por_y = 1;
+    GetScrollPixelsPerUnit(&por_x, &por_y);
+    int x = 0;
+    if (!dibujo_.elementos.empty()) {
+        const int centro = wxRound(dibujo_.elementos.front().caja.centro_x() * escala_);
+        const int mayor = GetVirtualSize().x - GetClientSize().x;
+        x = std::clamp(centro - GetClientSize().x / 2, 0, std::max(0, mayor));
+    }
+    Scroll(wxRound(x / static_cast<double>(std::max(1, por_x))), 0);
 }
 
 void lienzo_arbol::seleccionar(int nodo) {
@@ -134,6 +195,8 @@ void lienzo_arbol::seleccionar(int nodo) {
     else
         nodo = std::clamp(nodo, 0, static_cast<int>(dibujo_.elementos.size()) - 1);
     const bool cambia = nodo != seleccionado_;
+    if (cambia)
+        en_la_raiz_ = false;
     seleccionado_ = nodo;
     hacer_visible(nodo);
     Refresh();
@@ -188,7 +251,8 @@ void lienzo_arbol::pintar(wxDC& dc, const dibujo_arbol& d, const wxFont& letra, 
     dc.SetFont(letra);
     dc.SetPen(wxPen(gris_trazo, 1));
     for (const trazo_dibujo& t : d.trazos)
-        dc.DrawLine(wxRound(t.x1), wxRound(t.y1), wxRound(t.x2), wxRound(t.y2));
+        if (se_ve(area, t))
+            dc.DrawLine(wxRound(t.x1), wxRound(t.y1), wxRound(t.x2), wxRound(t.y2));
 
     dc.SetPen(*wxTRANSPARENT_PEN);
     for (const elemento_dibujo& e : d.elementos) {
@@ -249,10 +313,18 @@ void lienzo_arbol::pintar(wxDC& dc, const dibujo_arbol& d, const wxFont& letra, 
                 dc.DrawText(p.texto, static_cast<int>(x), y);
                 continue;
             }
+            // Scaled down, the font's advances are rounded to whole pixels of the screen and add
+            // up to more than the text measured at natural size: its letters are drawn closer,
+            // so that it stays in its box and does not run into the next one.
+            double ancho = 0;
+            for (const wxUniChar c : p.texto)
+                ancho += glifos.avance(indice[c.GetValue()]);
+            const double cabe = p.caja.width - 8;
+            const double paso = ancho > cabe && ancho > 0 ? cabe / ancho : 1.0;
             for (const wxUniChar c : p.texto) {
                 const int k = indice[c.GetValue()];
                 glifos.poner(k, x, y);
-                x += glifos.avance(k);
+                x += glifos.avance(k) * paso;
             }
         }
         glifos.dibujar(colores[t]);
@@ -274,6 +346,10 @@ void lienzo_arbol::pintar_seleccion(wxDC& dc, const dibujo_arbol& d, int selecci
 
 void lienzo_arbol::al_pintar(wxPaintEvent&) {
     wxAutoBufferedPaintDC dc(this);
+    pintar_vista(dc, GetUpdateRegion().GetBox());
+}
+
+void lienzo_arbol::pintar_vista(wxDC& dc, const wxRect& pedido_en_cliente) {
     dc.SetBackground(*wxWHITE_BRUSH);
     dc.Clear();
     DoPrepareDC(dc);
@@ -281,7 +357,7 @@ void lienzo_arbol::al_pintar(wxPaintEvent&) {
     dc.SetDeviceOrigin(dc.GetDeviceOrigin().x + desvio, dc.GetDeviceOrigin().y);
     dc.SetUserScale(escala_, escala_);
     // Only what GTK asks for, in drawing units.
-    wxRect pedido = GetUpdateRegion().GetBox();
+    wxRect pedido = pedido_en_cliente;
     pedido.SetPosition(CalcUnscrolledPosition(pedido.GetPosition() - wxPoint(desvio, 0)));
     const wxRect area(static_cast<int>(std::floor(pedido.x / escala_)) - 1,
                       static_cast<int>(std::floor(pedido.y / escala_)) - 1,

@@ -8,7 +8,14 @@
 // One line is the selected one: a click or the keys choose it (arrows up and down along its
 // branch, left and right along its row, Home to the first root), and it is drawn inside a
 // frame, in the system's selection colour while the canvas has the keyboard, grey otherwise.
-// It is always scrolled into sight. A drawing narrower than the canvas is centred in it.
+// It is scrolled into sight whenever it moves. A drawing narrower than the canvas is centred in
+// it.
+//
+// A tree opens at its root: the first lines at the top, the root in the middle of a drawing
+// wider than the canvas. The view stays there while the window takes its size and while the
+// zoom or the steps change the picture, until the student scrolls or chooses another line.
+// "Ajustar" comes back to it too: the whole drawing in the canvas if it fits while its letters
+// can still be read, else at that smallest readable scale, from the root, to scroll.
 //
 // A screen reader reads the tree as text, one line per line of the tree with its branch and
 // its mark (lectura_arbol), and hears the selected line as the keys move the selection.
@@ -42,7 +49,11 @@ public:
     void poner_escala(double escala);
     void acercar();
     void alejar();
-    void ajustar(); // the whole drawing in the canvas, never past natural size
+    // The whole drawing in the canvas, never past natural size nor below the scale at which
+    // its letters are alto_legible pixels (DIP) high; the view at the root.
+    void ajustar();
+    double escala_legible() const;
+    static constexpr int alto_legible = 8;
 
     // The selected line (its index in the nodes), -1 with nothing shown.
     int seleccionado() const { return seleccionado_; }
@@ -63,6 +74,9 @@ public:
     // side longer than lado_maximo_imagen (a larger drawing is scaled down).
     wxBitmap imagen() const;
     static constexpr double lado_maximo_imagen = 16000;
+    // What the canvas paints of its view, scrolled and scaled as it is, on `dc` (the canvas's
+    // own when GTK asks for it): the part `pedido` of its client area.
+    void pintar_vista(wxDC& dc, const wxRect& pedido);
 
 private:
     static void pintar_seleccion(wxDC& dc, const dibujo_arbol& dibujo, int seleccionado,
@@ -74,11 +88,16 @@ private:
     // A drawing narrower than the canvas stands in its middle: the pixels it is moved right.
     int desvio_x() const;
     void hacer_visible(int nodo);
+    // The view at the root from now on (ir_a_la_raiz), and put there again (quedar_en_la_raiz).
+    void ir_a_la_raiz();
+    void quedar_en_la_raiz();
     double medir(const std::string& texto);
 
     dibujo_arbol dibujo_;
     std::vector<nodo_arbol> nodos_;
     int seleccionado_ = -1;
     double escala_ = 1.0;
+    bool en_la_raiz_ = false; // the view follows the root until the student moves it
+    bool cambiando_tamano_ = false;
     std::unordered_map<std::string, double> medidas_; // texts measured in this font
 };

@@ -320,8 +320,11 @@ void ventana_arbol::dibujar_en_otros_simbolos() {
         redibujar();
 }
 
+// A new tree opens at its root, with its first line selected (construir keeps the view and
+// the line of the same tree drawn again).
 void ventana_arbol::mostrar_sentencia(const formula& sentencia) {
     sentencia_ = sentencia;
+    lienzo->vaciar();
     eleccion_pregunta->Show();
     const bool tautologia = eleccion_pregunta->GetSelection() != 1;
     construir(tautologia ? clase_arbol::tautologia : clase_arbol::conjunto,
@@ -331,6 +334,7 @@ void ventana_arbol::mostrar_sentencia(const formula& sentencia) {
 void ventana_arbol::mostrar_raices(clase_arbol clase, std::vector<raiz_arbol> raices) {
     sentencia_.reset();
     eleccion_pregunta->Hide();
+    lienzo->vaciar();
     construir(clase, std::move(raices));
 }
 

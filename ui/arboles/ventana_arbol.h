@@ -8,8 +8,9 @@
 //
 // The tree is shown whole, or step by step: "Paso a paso" goes back to the roots, "Anterior" and
 // "Siguiente" take one rule application each (the line developed and what it wrote tinted),
-// "Arbol completo" shows all of it again. The picture zooms ("+", "-", Ctrl++, Ctrl+-, Ctrl+0)
-// and fits the window ("Ajustar"); the selected line is read out in the line under the canvas.
+// "Arbol completo" shows all of it again. The picture opens at the tree's root, zooms ("+", "-",
+// Ctrl++, Ctrl+-, Ctrl+0) and fits the window ("Ajustar", as far as its letters can still be
+// read); the selected line is read out in the line under the canvas.
 // "Exportar..." writes it as PNG, SVG, PDF or LaTeX (forest), "Copiar como imagen" puts a
 // picture of it on the clipboard.
 //

@@ -95,8 +95,6 @@ void fila_de_operadores::anadir_campo(wxTextCtrl* campo) {
 }
 
 wxTextCtrl* fila_de_operadores::campo_actual() const {
-    if (wxTextCtrl* elegido = campo_a_escribir ? campo_a_escribir() : nullptr)
-        return elegido;
     if (ultimo_)
         return ultimo_;
     return campos_.empty() ? nullptr : campos_.front();

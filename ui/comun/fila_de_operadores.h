@@ -9,7 +9,6 @@
 // (ui/comun/simbolos_al_teclear.h).
 #include <array>
 #include <cstddef>
-#include <functional>
 #include <vector>
 
 #include <wx/button.h>
@@ -34,10 +33,9 @@ public:
     void anadir_campo(wxTextCtrl* campo);
     // The field a click writes into, or null when the row has none.
     wxTextCtrl* campo_actual() const;
-    // Where the fields are rows of a list that shows other items as it scrolls, the field the
-    // keyboard was in last may show another item by now: the window then says which field a
-    // click writes into (null: the field the keyboard was in last).
-    std::function<wxTextCtrl*()> campo_a_escribir;
+    // A click writes into `campo` (one of the fields added) from now on, as if the keyboard had
+    // been in it last: for a list whose rows show other items as it scrolls.
+    void escribir_en(wxTextCtrl* campo) { ultimo_ = campo; }
 
     // The buttons, by slot of simbolos_usuario (the row shows the negator first, as the main
     // window does).

@@ -98,7 +98,9 @@ void filas_visibles::poner_cuantos(std::size_t n) {
     colocar();
 }
 
-void filas_visibles::rellenar() { colocar(); }
+void filas_visibles::rellenar() {
+    colocar();
+}
 
 void filas_visibles::rellenar(std::size_t item) {
     wxWindow* f = fila(item);

@@ -7,10 +7,10 @@
 // themselves and says how a row shows one.
 //
 // The keyboard goes through the list as through rows that were all there: Tab out of the last
-// row in sight and Shift+Tab out of the first scroll to the next item and go into it. The field that holds the keyboard keeps
-// it, with its caret and selection, while the list scrolls and its item stays in sight; when
-// the item leaves sight, the keyboard waits on the list itself and goes back to the field when
-// the item comes back.
+// row in sight and Shift+Tab out of the first scroll to the next item and go into it. The field
+// that holds the keyboard keeps it, with its caret and selection, while the list scrolls and its
+// item stays in sight; when the item leaves sight, the keyboard waits on the list itself and goes
+// back to the field when the item comes back.
 //
 // A screen reader hears each row as `llenar` names it, so it names its fields by the item they
 // show now ("Premisa 5"), as it fills them.

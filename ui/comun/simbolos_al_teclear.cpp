@@ -6,6 +6,7 @@
 #endif
 
 #include "engine/logica/escritura_con_teclado.h"
+#include "engine/logica/extremos_comunes.h"
 #include "engine/logica/texto_utf8.h"
 #include "ui/comun/texto_gui.h"
 
@@ -37,13 +38,9 @@ bool convertir(wxTextCtrl* campo, const wxString& antes, const wxString& teclead
     if (!r)
         return false;
     const wxString despues = desde_texto_motor(r->texto);
-    std::size_t comun = 0;
-    while (comun < antes.length() && comun < despues.length() && antes[comun] == despues[comun])
-        ++comun;
-    std::size_t final_comun = 0;
-    while (final_comun < antes.length() - comun && final_comun < despues.length() - comun &&
-           antes[antes.length() - 1 - final_comun] == despues[despues.length() - 1 - final_comun])
-        ++final_comun;
+    const extremos_comunes e = extremos_comunes_de(antes, despues);
+    const std::size_t comun = e.principio;
+    const std::size_t final_comun = e.final;
     campo->SetSelection(static_cast<long>(comun), static_cast<long>(antes.length() - final_comun));
     campo->WriteText(despues.Mid(comun, despues.length() - final_comun - comun));
     campo->SetInsertionPoint(posicion_en(r->texto, r->cursor));

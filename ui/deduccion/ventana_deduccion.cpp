@@ -2,8 +2,10 @@
 #include "ui/deduccion/ventana_deduccion.h"
 
 #include <algorithm>
+#include <chrono>
 #include <utility>
 
+#include <wx/app.h>
 #include <wx/clipbrd.h>
 #include <wx/dataobj.h>
 #include <wx/panel.h>
@@ -42,6 +44,37 @@ void poner_si_cambia(wxTextEntry* campo, const wxString& valor) {
 void poner_etiqueta_si_cambia(wxStaticText* t, const wxString& valor) {
     if (t->GetLabel() != valor)
         t->SetLabel(valor);
+}
+
+// A row of the list: the controls of one line, whichever line it shows now.
+class fila_de_la_lista : public wxPanel {
+public:
+    explicit fila_de_la_lista(wxWindow* padre) : wxPanel(padre) {}
+    ventana_deduccion::fila_linea campos;
+};
+
+// A proof this short is checked whole before each change is shown (about a millisecond); a
+// longer one as far as the rows in sight and this many under them, the rest afterwards.
+constexpr std::size_t lineas_de_una_vez = 200;
+constexpr std::size_t margen_bajo_la_vista = 20;
+// The rest is checked in slices of this many lines while the window waits for keys, for at most
+// this long each time, from a frame after the change on: the change is painted first.
+constexpr std::size_t lineas_por_tanda = 500;
+constexpr std::chrono::milliseconds tiempo_libre(3);
+constexpr int espera_tras_un_cambio_ms = 16;
+
+// The bars of a line's subproofs, one for each. Deeper than this, the row would be as wide as the
+// bars: their number between the first and the last few instead.
+constexpr std::size_t max_barras = 12;
+
+wxString barras_de(std::size_t nivel) {
+    wxString barras;
+    if (nivel <= max_barras) {
+        for (std::size_t b = 0; b < nivel; ++b)
+            barras += "| ";
+        return barras;
+    }
+    return wxString::Format("| | | (%zu) | | | ", nivel);
 }
 
 } // namespace
@@ -125,11 +158,10 @@ void ventana_deduccion::crear_controles() {
                                   "Enter: linea nueva   Ctrl+Derecha: abrir un supuesto   "
                                   "Ctrl+Izquierda: cerrarlo"),
                  0, wxLEFT | wxRIGHT, 5);
-    panel_lineas = new wxScrolledWindow(fondo, wxID_ANY, wxDefaultPosition,
-                                        FromDIP(wxSize(-1, 200)), wxVSCROLL | wxBORDER_THEME);
-    panel_lineas->SetScrollRate(0, 10);
-    columna_lineas_ = new wxBoxSizer(wxVERTICAL);
-    panel_lineas->SetSizer(columna_lineas_);
+    panel_lineas = new filas_visibles(
+        fondo, [this](wxWindow* padre) { return crear_fila(padre); },
+        [this](wxWindow* fila, std::size_t k) { llenar_fila(fila, k); });
+    panel_lineas->SetInitialSize(FromDIP(wxSize(-1, 200)));
     columna->Add(panel_lineas, 1, wxEXPAND | wxALL, 5);
 
     texto_estado = new wxStaticText(fondo, wxID_ANY, wxEmptyString);
@@ -142,6 +174,13 @@ void ventana_deduccion::crear_controles() {
 
 void ventana_deduccion::enlazar_eventos() {
     campo_conclusion->Bind(wxEVT_TEXT, &ventana_deduccion::al_editar_conclusion, this);
+    campo_conclusion->Bind(wxEVT_SET_FOCUS, [this](wxFocusEvent& ev) {
+        ev.Skip();
+        linea_del_teclado_ = std::string::npos;
+    });
+    // Bound after the row's own handlers, so run before them.
+    for (wxButton* b : operadores->botones())
+        b->Bind(wxEVT_BUTTON, &ventana_deduccion::al_pulsar_operador, this);
     Bind(
         wxEVT_MENU, [this](wxCommandEvent&) { deshacer(); }, item_deshacer->GetId());
     Bind(
@@ -161,14 +200,17 @@ void ventana_deduccion::enlazar_eventos() {
     for (const auto& [regla, item] : items_reglas)
         Bind(wxEVT_MENU, &ventana_deduccion::al_elegir_regla_permitida, this, item->GetId());
     Bind(wxEVT_CHAR_HOOK, &ventana_deduccion::al_pulsar_tecla, this);
+    Bind(wxEVT_IDLE, &ventana_deduccion::al_estar_libre, this);
+    espera_revision_.SetOwner(this);
+    Bind(
+        wxEVT_TIMER, [](wxTimerEvent&) { wxWakeUpIdle(); }, espera_revision_.GetId());
 }
 
 // A change of symbols is no change of the work: a proof saved before it is saved after.
 void ventana_deduccion::poner_simbolos(const simbolos_usuario& simbolos) {
     const bool guardado = !sin_guardar();
     if (simbolos != simbolos_) {
-        for (demostracion& d : historia_)
-            d = en_simbolos(d, simbolos_, simbolos);
+        historia_.en_simbolos(simbolos_, simbolos);
         prueba_ = en_simbolos(prueba_, simbolos_, simbolos);
     }
     simbolos_ = simbolos;
@@ -186,45 +228,39 @@ void ventana_deduccion::poner_demostracion(const demostracion& d) {
     // A row to write in, always.
     if (nueva.lineas.empty())
         nueva.lineas.emplace_back();
-    historia_.assign(1, nueva);
-    posicion_ = 0;
+    historia_.empezar();
     ultimo_campo_ = -1;
-    cargar(nueva);
+    cargar(std::move(nueva));
+    panel_lineas->mostrar(0);
     dar_por_guardado();
 }
 
 // The whole proof shown again, checked from its first line.
-void ventana_deduccion::cargar(const demostracion& d) {
-    prueba_ = d;
-    revision_ = revisar_demostracion(prueba_, simbolos_);
-    poniendo_ = true;
-    poner_si_cambia(campo_conclusion, desde_texto_motor(prueba_.conclusion));
-    poniendo_ = false;
-    ajustar_filas();
-    mostrar_reglas();
-    mostrar_desde(0);
-    mostrar_validez();
-    revisar_titulo();
+void ventana_deduccion::cargar(demostracion d) {
+    prueba_ = std::move(d);
+    revision_ = revision_demostracion();
+    mostrar_cambio(0, true);
 }
 
-void ventana_deduccion::anadir_fila() {
-    fila_linea f;
+wxWindow* ventana_deduccion::crear_fila(wxWindow* padre) {
+    auto* fila = new fila_de_la_lista(padre);
+    fila_linea& f = fila->campos;
     f.bloque = new wxBoxSizer(wxVERTICAL);
     auto* linea = new wxBoxSizer(wxHORIZONTAL);
-    f.numero = new wxStaticText(panel_lineas, wxID_ANY, wxEmptyString, wxDefaultPosition,
+    f.numero = new wxStaticText(fila, wxID_ANY, wxEmptyString, wxDefaultPosition,
                                 FromDIP(wxSize(32, -1)), wxALIGN_RIGHT | wxST_NO_AUTORESIZE);
-    f.barras = new wxStaticText(panel_lineas, wxID_ANY, wxEmptyString);
-    f.sentencia = new wxTextCtrl(panel_lineas, wxID_ANY, wxEmptyString, wxDefaultPosition,
+    f.barras = new wxStaticText(fila, wxID_ANY, wxEmptyString);
+    f.sentencia = new wxTextCtrl(fila, wxID_ANY, wxEmptyString, wxDefaultPosition,
                                  FromDIP(wxSize(240, -1)), wxTE_PROCESS_ENTER);
     f.sentencia->SetMaxLength(max_caracteres_sentencia);
     operadores->anadir_campo(f.sentencia);
     poner_fuente_de_sentencias(f.sentencia);
-    f.regla = new wxComboBox(panel_lineas, wxID_ANY, wxEmptyString, wxDefaultPosition,
+    f.regla = new wxComboBox(fila, wxID_ANY, wxEmptyString, wxDefaultPosition,
                              FromDIP(wxSize(100, -1)), 0, nullptr, wxTE_PROCESS_ENTER);
     poner_lista_de_reglas(f.regla);
-    f.citas = new wxTextCtrl(panel_lineas, wxID_ANY, wxEmptyString, wxDefaultPosition,
+    f.citas = new wxTextCtrl(fila, wxID_ANY, wxEmptyString, wxDefaultPosition,
                              FromDIP(wxSize(90, -1)), wxTE_PROCESS_ENTER);
-    f.marca = new wxStaticText(panel_lineas, wxID_ANY, wxEmptyString);
+    f.marca = new wxStaticText(fila, wxID_ANY, wxEmptyString);
     linea->Add(f.numero, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
     linea->Add(f.barras, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
     linea->Add(f.sentencia, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
@@ -232,7 +268,9 @@ void ventana_deduccion::anadir_fila() {
     linea->Add(f.citas, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
     linea->Add(f.marca, 0, wxALIGN_CENTER_VERTICAL);
     f.bloque->Add(linea, 0, wxTOP, 2);
-    columna_lineas_->Add(f.bloque, 0, wxEXPAND | wxLEFT | wxRIGHT, 4);
+    auto* borde = new wxBoxSizer(wxVERTICAL);
+    borde->Add(f.bloque, 0, wxEXPAND | wxLEFT | wxRIGHT, 4);
+    fila->SetSizer(borde);
 
     for (wxWindow* campo : {static_cast<wxWindow*>(f.sentencia), static_cast<wxWindow*>(f.regla),
                             static_cast<wxWindow*>(f.citas)}) {
@@ -240,25 +278,50 @@ void ventana_deduccion::anadir_fila() {
         campo->Bind(wxEVT_TEXT_ENTER, &ventana_deduccion::al_enter, this);
     }
     f.regla->Bind(wxEVT_COMBOBOX, &ventana_deduccion::al_editar, this);
-    filas_.push_back(f);
+    f.sentencia->Bind(wxEVT_SET_FOCUS, [this](wxFocusEvent& ev) {
+        ev.Skip();
+        linea_del_teclado_ = fila_de(ev.GetEventObject());
+    });
+    return fila;
 }
 
-// As many rows as the proof has lines; rows past them go.
-void ventana_deduccion::ajustar_filas() {
-    const std::size_t n = prueba_.lineas.size();
-    while (filas_.size() < n)
-        anadir_fila();
-    while (filas_.size() > n) {
-        const fila_linea f = filas_.back();
-        filas_.pop_back();
-        for (wxWindow* w : {static_cast<wxWindow*>(f.numero), static_cast<wxWindow*>(f.barras),
-                            static_cast<wxWindow*>(f.sentencia), static_cast<wxWindow*>(f.regla),
-                            static_cast<wxWindow*>(f.citas), static_cast<wxWindow*>(f.marca)})
-            w->Destroy();
-        if (f.mensaje)
-            f.mensaje->Destroy();
-        columna_lineas_->Remove(f.bloque);
+const ventana_deduccion::fila_linea* ventana_deduccion::fila(std::size_t k) const {
+    const auto* w = static_cast<const fila_de_la_lista*>(panel_lineas->fila(k));
+    return w ? &w->campos : nullptr;
+}
+
+// A row shows line `k` and its check; a line that comes into sight before its verdict is known
+// is checked first.
+void ventana_deduccion::llenar_fila(wxWindow* fila, std::size_t i) {
+    if (i >= prueba_.lineas.size())
+        return;
+    if (i >= revision_.revisadas) {
+        revisar_hasta(i + 1 + margen_bajo_la_vista);
+        // Told once the list has placed its rows: the state line may take another height.
+        CallAfter(&ventana_deduccion::mostrar_estado);
     }
+    fila_linea& f = static_cast<fila_de_la_lista*>(fila)->campos;
+    const linea_demostracion& l = prueba_.lineas[i];
+    const revision_linea& r = revision_.lineas[i];
+    const bool antes = poniendo_;
+    poniendo_ = true;
+    poner_etiqueta_si_cambia(f.numero, wxString::Format("%zu", i + 1));
+    poner_etiqueta_si_cambia(f.barras, barras_de(r.supuestos.size()));
+    poner_si_cambia(f.sentencia, desde_texto_motor(l.sentencia));
+    poner_lista_de_reglas(f.regla);
+    poner_si_cambia(f.regla, desde_texto_motor(l.regla));
+    poner_si_cambia(f.citas, desde_texto_motor(l.citas));
+    poner_etiqueta_si_cambia(f.marca, r.correcta ? texto_correcta : texto_incorrecta);
+    const wxColour color =
+        r.correcta ? color_correcto(panel_lineas) : color_incorrecto(panel_lineas);
+    if (f.marca->GetForegroundColour() != color)
+        f.marca->SetForegroundColour(color);
+    poner_mensaje(f, desde_texto_motor(r.mensaje));
+    f.sentencia->SetName(wxString::Format("Linea %zu", i + 1));
+    f.regla->SetName(wxString::Format("Regla de la linea %zu", i + 1));
+    f.citas->SetName(wxString::Format("Citas de la linea %zu", i + 1));
+    anunciar_fila(f, i, r);
+    poniendo_ = antes;
 }
 
 // A wrong line's message under its row. The label exists only while there is a message: GTK
@@ -274,7 +337,7 @@ void ventana_deduccion::poner_mensaje(fila_linea& f, const wxString& mensaje) {
         poner_etiqueta_si_cambia(f.mensaje, mensaje);
         return;
     }
-    f.mensaje = new wxStaticText(panel_lineas, wxID_ANY, mensaje);
+    f.mensaje = new wxStaticText(f.marca->GetParent(), wxID_ANY, mensaje);
     f.mensaje->SetForegroundColour(color_incorrecto(panel_lineas));
     f.bloque->Add(f.mensaje, 0, wxLEFT, 42);
 }
@@ -299,47 +362,56 @@ void ventana_deduccion::anunciar_fila(fila_linea& f, std::size_t i, const revisi
         describir(campo, estado);
 }
 
-// The rows from line `k` on show the proof and its check; the lines above keep theirs.
-void ventana_deduccion::mostrar_desde(std::size_t k) {
-    poniendo_ = true;
-    for (std::size_t i = k; i < filas_.size() && i < prueba_.lineas.size(); ++i) {
-        fila_linea& f = filas_[i];
-        const linea_demostracion& l = prueba_.lineas[i];
-        const revision_linea& r = revision_.lineas[i];
-        poner_etiqueta_si_cambia(f.numero, wxString::Format("%zu", i + 1));
-        wxString barras;
-        for (std::size_t b = 0; b < r.supuestos.size(); ++b)
-            barras += "| ";
-        poner_etiqueta_si_cambia(f.barras, barras);
-        poner_si_cambia(f.sentencia, desde_texto_motor(l.sentencia));
-        poner_si_cambia(f.regla, desde_texto_motor(l.regla));
-        poner_si_cambia(f.citas, desde_texto_motor(l.citas));
-        poner_etiqueta_si_cambia(f.marca, r.correcta ? texto_correcta : texto_incorrecta);
-        f.marca->SetForegroundColour(r.correcta ? color_correcto(panel_lineas)
-                                                : color_incorrecto(panel_lineas));
-        poner_mensaje(f, desde_texto_motor(r.mensaje));
-        f.sentencia->SetName(wxString::Format("Linea %zu", i + 1));
-        f.regla->SetName(wxString::Format("Regla de la linea %zu", i + 1));
-        f.citas->SetName(wxString::Format("Citas de la linea %zu", i + 1));
-        anunciar_fila(f, i, r);
-    }
-    poniendo_ = false;
-    texto_estado->SetLabel(desde_texto_motor(revision_.estado));
+std::size_t ventana_deduccion::hasta_la_vista() const {
+    return std::max(panel_lineas->primero() + panel_lineas->en_vista() + margen_bajo_la_vista,
+                    lineas_de_una_vez);
+}
+
+void ventana_deduccion::revisar_hasta(std::size_t n) {
+    seguir_revision(prueba_, simbolos_, revision_, n);
+}
+
+void ventana_deduccion::terminar_revision() {
+    revisar_hasta(prueba_.lineas.size());
+    mostrar_estado();
+}
+
+// The state under the rows, once the lines checked decide it: until then it keeps saying the
+// one before, for the few moments the rest of a long proof takes.
+void ventana_deduccion::mostrar_estado() {
+    if (revision_.estado.empty())
+        return;
+    const wxString estado = desde_texto_motor(revision_.estado);
+    const bool otro = texto_estado->GetLabel() != estado;
+    poner_etiqueta_si_cambia(texto_estado, estado);
     // Green only while the words say the proof is complete. The green is chosen for the panel's
     // background, which the label shows through.
     if (revision_.completa)
         texto_estado->SetForegroundColour(color_correcto(texto_estado->GetParent()));
     else
         poner_color_de_texto(texto_estado);
-    panel_lineas->FitInside();
-    panel_lineas->Layout();
-    Layout();
+    if (otro)
+        Layout();
+}
+
+// The lines still waiting for their verdict are checked while the window has nothing else to
+// do, a slice at a time, so that a key pressed meanwhile waits a slice at most.
+void ventana_deduccion::al_estar_libre(wxIdleEvent& ev) {
+    ev.Skip();
+    if (revision_.terminada() || espera_revision_.IsRunning())
+        return;
+    const auto inicio = std::chrono::steady_clock::now();
+    while (!revision_.terminada() && std::chrono::steady_clock::now() - inicio < tiempo_libre)
+        revisar_hasta(revision_.revisadas + lineas_por_tanda);
+    mostrar_estado();
+    if (!revision_.terminada())
+        ev.RequestMore();
 }
 
 // Whether the argument can be proved at all, told as soon as it changes: the table's verdict
 // with its counterexample, before the student spends time on a proof that cannot be.
 void ventana_deduccion::mostrar_validez() {
-    const razonamiento a = argumento_de(prueba_);
+    const razonamiento a = argumento_de(prueba_, revision_);
     if (argumento_visto_ && argumento_visto_->premisas == a.premisas &&
         argumento_visto_->conclusion == a.conclusion)
         return;
@@ -382,55 +454,59 @@ void ventana_deduccion::poner_lista_de_reglas(wxComboBox* c) {
 void ventana_deduccion::mostrar_reglas() {
     for (const auto& [regla, item] : items_reglas)
         item->Check(prueba_.reglas.permite(regla));
-    for (const fila_linea& f : filas_)
-        poner_lista_de_reglas(f.regla);
 }
 
 // Every edit goes through here: the new proof becomes the shown one, checked again from the
 // first line that changed, and a step of the undo history (typing on in the same field
 // replaces the last step).
-void ventana_deduccion::cambiar(const demostracion& nueva, std::size_t desde, int campo) {
-    if (campo != -1 && campo == ultimo_campo_) {
-        historia_[posicion_] = nueva;
-    } else {
-        historia_.resize(posicion_ + 1);
-        historia_.push_back(nueva);
-        ++posicion_;
-    }
+void ventana_deduccion::cambiar(demostracion nueva, std::size_t desde, int campo) {
+    historia_.anadir(prueba_, nueva, campo != -1 && campo == ultimo_campo_);
     ultimo_campo_ = campo;
-    const bool mismas_reglas = nueva.reglas == prueba_.reglas;
-    const std::size_t sin_cambios = mismas_reglas ? desde : 0;
-    revision_demostracion nueva_revision =
-        revisar_demostracion(nueva, simbolos_, &revision_, sin_cambios);
-    revision_ = std::move(nueva_revision);
-    prueba_ = nueva;
-    ajustar_filas();
-    if (!mismas_reglas)
+    const bool otras_reglas = nueva.reglas != prueba_.reglas;
+    prueba_ = std::move(nueva);
+    mostrar_cambio(otras_reglas ? 0 : desde, otras_reglas);
+}
+
+void ventana_deduccion::mostrar_cambio(std::size_t desde, bool otras_reglas) {
+    // The verdicts above the change stand: the check goes on from it, as far as the rows in
+    // sight at once.
+    revision_.revisadas = std::min(revision_.revisadas, desde);
+    revisar_hasta(hasta_la_vista());
+    if (!revision_.terminada())
+        espera_revision_.StartOnce(espera_tras_un_cambio_ms);
+    const bool antes = poniendo_;
+    poniendo_ = true;
+    poner_si_cambia(campo_conclusion, desde_texto_motor(prueba_.conclusion));
+    poniendo_ = antes;
+    if (otras_reglas)
         mostrar_reglas();
-    mostrar_desde(sin_cambios);
+    panel_lineas->poner_cuantos(prueba_.lineas.size());
+    mostrar_estado();
     mostrar_validez();
     revisar_titulo();
 }
 
 void ventana_deduccion::deshacer() {
-    if (posicion_ == 0) {
+    if (!historia_.puede_deshacer()) {
         SetStatusText("No hay nada que deshacer");
         return;
     }
-    --posicion_;
+    const reglas_permitidas reglas = prueba_.reglas;
     ultimo_campo_ = -1;
-    cargar(historia_[posicion_]);
+    const std::size_t desde = historia_.deshacer(prueba_);
+    mostrar_cambio(desde, prueba_.reglas != reglas);
     SetStatusText(wxEmptyString);
 }
 
 void ventana_deduccion::rehacer() {
-    if (posicion_ + 1 >= historia_.size()) {
+    if (!historia_.puede_rehacer()) {
         SetStatusText("No hay nada que rehacer");
         return;
     }
-    ++posicion_;
+    const reglas_permitidas reglas = prueba_.reglas;
     ultimo_campo_ = -1;
-    cargar(historia_[posicion_]);
+    const std::size_t desde = historia_.rehacer(prueba_);
+    mostrar_cambio(desde, prueba_.reglas != reglas);
     SetStatusText(wxEmptyString);
 }
 
@@ -441,7 +517,7 @@ void ventana_deduccion::nueva_linea_debajo(std::size_t k) {
         l.profundidad = nueva.lineas[k].profundidad;
     const std::size_t donde = std::min(k + 1, nueva.lineas.size());
     nueva.lineas.insert(nueva.lineas.begin() + static_cast<std::ptrdiff_t>(donde), l);
-    cambiar(nueva, donde);
+    cambiar(std::move(nueva), donde);
     enfocar(donde);
 }
 
@@ -454,7 +530,7 @@ void ventana_deduccion::mas_adentro(std::size_t k) {
     // A line one level deeper can only be an assumption: it opens the subproof.
     if (fila_en_blanco(l.regla))
         l.regla = abreviatura_de(regla_deduccion::supuesto);
-    cambiar(nueva, k);
+    cambiar(std::move(nueva), k);
     enfocar(k);
 }
 
@@ -463,7 +539,7 @@ void ventana_deduccion::mas_afuera(std::size_t k) {
         return;
     demostracion nueva = prueba_;
     --nueva.lineas[k].profundidad;
-    cambiar(nueva, k);
+    cambiar(std::move(nueva), k);
     enfocar(k);
 }
 
@@ -474,15 +550,19 @@ void ventana_deduccion::quitar_linea(std::size_t k) {
     nueva.lineas.erase(nueva.lineas.begin() + static_cast<std::ptrdiff_t>(k));
     if (nueva.lineas.empty())
         nueva.lineas.emplace_back();
-    cambiar(nueva, k);
+    cambiar(std::move(nueva), k);
     enfocar(std::min(k, nueva.lineas.size() - 1));
 }
 
 std::size_t ventana_deduccion::fila_de(wxObject* o) const {
-    for (std::size_t k = 0; k < filas_.size(); ++k)
-        if (o == filas_[k].sentencia || o == filas_[k].regla || o == filas_[k].citas)
-            return k;
-    return filas_.size();
+    const auto* w = dynamic_cast<const wxWindow*>(o);
+    const std::optional<std::size_t> k = w ? panel_lineas->item_de(w) : std::nullopt;
+    if (!k)
+        return prueba_.lineas.size();
+    const fila_linea* f = fila(*k);
+    if (!f || (o != f->sentencia && o != f->regla && o != f->citas))
+        return prueba_.lineas.size();
+    return *k;
 }
 
 std::size_t ventana_deduccion::fila_con_foco() const {
@@ -491,35 +571,33 @@ std::size_t ventana_deduccion::fila_con_foco() const {
 
 std::size_t ventana_deduccion::linea_actual() const {
     const std::size_t k = fila_con_foco();
-    return k < filas_.size() ? k : filas_.size() - 1;
+    return k < prueba_.lineas.size() ? k : prueba_.lineas.size() - 1;
 }
 
 void ventana_deduccion::enfocar(std::size_t k) {
-    if (k >= filas_.size())
+    if (k < prueba_.lineas.size())
+        panel_lineas->enfocar(k, campo_sentencia);
+}
+
+// An operator is written into the sentence the keyboard was in last. When that line has left
+// sight, its row may show another line by now: the line comes back into sight first, and the
+// operator goes into its field there.
+void ventana_deduccion::al_pulsar_operador(wxCommandEvent& ev) {
+    ev.Skip();
+    if (linea_del_teclado_ >= prueba_.lineas.size())
         return;
-    filas_[k].sentencia->SetFocus();
-    int x = 0;
-    int y = 0;
-    panel_lineas->CalcUnscrolledPosition(0, filas_[k].sentencia->GetPosition().y, &x, &y);
-    int paso_x = 1;
-    int paso_y = 1;
-    panel_lineas->GetScrollPixelsPerUnit(&paso_x, &paso_y);
-    const int visible = panel_lineas->GetClientSize().y;
-    int inicio_x = 0;
-    int inicio_y = 0;
-    panel_lineas->GetViewStart(&inicio_x, &inicio_y);
-    const int arriba = inicio_y * std::max(1, paso_y);
-    if (y < arriba || y + filas_[k].sentencia->GetSize().y > arriba + visible)
-        panel_lineas->Scroll(0, std::max(0, y - visible / 2) / std::max(1, paso_y));
+    panel_lineas->mostrar(linea_del_teclado_);
+    if (const fila_linea* f = fila(linea_del_teclado_))
+        operadores->escribir_en(f->sentencia);
 }
 
 void ventana_deduccion::al_editar(wxCommandEvent& ev) {
     if (poniendo_)
         return;
     const std::size_t k = fila_de(ev.GetEventObject());
-    if (k >= filas_.size() || k >= prueba_.lineas.size())
+    if (k >= prueba_.lineas.size())
         return;
-    const fila_linea& f = filas_[k];
+    const fila_linea& f = *fila(k);
     demostracion nueva = prueba_;
     linea_demostracion& l = nueva.lineas[k];
     int campo = campo_sentencia;
@@ -536,12 +614,12 @@ void ventana_deduccion::al_editar(wxCommandEvent& ev) {
     }
     if (l == prueba_.lineas[k])
         return;
-    cambiar(nueva, k, static_cast<int>(k) * 4 + campo);
+    cambiar(std::move(nueva), k, static_cast<int>(k) * 4 + campo);
 }
 
 void ventana_deduccion::al_enter(wxCommandEvent& ev) {
     const std::size_t k = fila_de(ev.GetEventObject());
-    if (k < filas_.size())
+    if (k < prueba_.lineas.size())
         nueva_linea_debajo(k);
 }
 
@@ -552,7 +630,8 @@ void ventana_deduccion::al_editar_conclusion(wxCommandEvent&) {
     nueva.conclusion = a_texto_motor(campo_conclusion->GetValue());
     if (nueva.conclusion == prueba_.conclusion)
         return;
-    cambiar(nueva, nueva.lineas.size(), campo_conclusion_historia);
+    const std::size_t n = nueva.lineas.size();
+    cambiar(std::move(nueva), n, campo_conclusion_historia);
 }
 
 void ventana_deduccion::al_pulsar_tecla(wxKeyEvent& ev) {
@@ -563,30 +642,31 @@ void ventana_deduccion::al_pulsar_tecla(wxKeyEvent& ev) {
     wxObject* foco = ev.GetEventObject() ? ev.GetEventObject() : wxWindow::FindFocus();
     // GTK's combo box keeps its list button in the Tab order, between the rule and the
     // citations: Tab goes straight from one field to the other, both ways.
-    if (tecla == WXK_TAB && (ev.GetModifiers() == wxMOD_NONE || ev.GetModifiers() == wxMOD_SHIFT)) {
-        for (const fila_linea& f : filas_) {
-            if (ev.GetModifiers() == wxMOD_NONE && foco == f.regla) {
-                f.citas->SetFocus();
-                return;
-            }
-            if (ev.GetModifiers() == wxMOD_SHIFT && foco == f.citas) {
-                f.regla->SetFocus();
-                return;
-            }
+    const std::size_t fila = fila_de(foco);
+    const bool en_una_fila = fila < prueba_.lineas.size();
+    if (en_una_fila && tecla == WXK_TAB &&
+        (ev.GetModifiers() == wxMOD_NONE || ev.GetModifiers() == wxMOD_SHIFT)) {
+        const fila_linea& f = *this->fila(fila);
+        if (ev.GetModifiers() == wxMOD_NONE && foco == f.regla) {
+            f.citas->SetFocus();
+            return;
+        }
+        if (ev.GetModifiers() == wxMOD_SHIFT && foco == f.citas) {
+            f.regla->SetFocus();
+            return;
         }
     }
     // Ctrl+Right and Ctrl+Left move a line in and out only from its row: elsewhere (the goal)
     // they keep moving the cursor by words.
-    const std::size_t fila = fila_de(foco);
     if (ev.GetModifiers() == wxMOD_CONTROL) {
         switch (tecla) {
         case WXK_RIGHT:
-            if (fila >= filas_.size())
+            if (!en_una_fila)
                 break;
             mas_adentro(fila);
             return;
         case WXK_LEFT:
-            if (fila >= filas_.size())
+            if (!en_una_fila)
                 break;
             mas_afuera(fila);
             return;
@@ -608,7 +688,7 @@ void ventana_deduccion::al_elegir_regla_permitida(wxCommandEvent& ev) {
         if (item->GetId() == ev.GetId()) {
             demostracion nueva = prueba_;
             nueva.reglas.permitir(regla, !prueba_.reglas.permite(regla));
-            cambiar(nueva, 0);
+            cambiar(std::move(nueva), 0);
             item->Check(prueba_.reglas.permite(regla));
             return;
         }
@@ -662,11 +742,13 @@ void ventana_deduccion::al_exportar_latex(wxCommandEvent&) {
     exportar_a_archivo(this, "Exportar la demostracion como LaTeX", "demostracion.tex",
                        "LaTeX con fitch (*.tex)|*.tex",
                        "Demostracion exportada: ", [&](const std::string& ruta) {
+                           terminar_revision();
                            return escribir_entero(ruta, latex_demostracion(prueba_, revision_));
                        });
 }
 
 void ventana_deduccion::al_copiar_texto(wxCommandEvent&) {
+    terminar_revision();
     const wxString texto = desde_texto_motor(texto_demostracion(prueba_, revision_, simbolos_));
     wxClipboardLocker abierto;
     if (!abierto) {

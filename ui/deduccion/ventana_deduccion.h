@@ -2,7 +2,8 @@
 #pragma once
 // The natural deduction window: the student writes a Fitch-style proof one line per row and
 // every line is checked as it is written (engine/deduccion/demostracion.h). Each row shows the
-// line's number, a bar "|" for each subproof it is in, its sentence in the user's symbols, its
+// line's number, a bar "|" for each subproof it is in (deeper than a dozen, their number between
+// a few bars), its sentence in the user's symbols, its
 // rule (chosen from the allowed ones or typed by its abbreviation) and the lines it cites; beside
 // it whether it is correct, and under it, when it is not, the one message that says why.
 //
@@ -11,8 +12,12 @@
 // deeper and, without a rule yet, becomes a "Sup": it opens a subproof) and Ctrl+Left (the line
 // comes out of its subproof, closing it). Ctrl+Z and Ctrl+Y undo and redo.
 //
-// The proof itself (`demostracion`) is the window's state; the rows only show it. Each edit
-// changes the proof and checks it again from the first changed line on.
+// The proof itself (`demostracion`) is the window's state; the rows only show it, and only the
+// rows in sight exist (ui/comun/filas_visibles.h), so that a proof of thousands of lines opens,
+// scrolls and takes keys as quickly as a short one. Each edit changes the proof and checks it
+// again from the first changed line on, at once as far as the lines in sight (a line's verdict
+// depends on the lines above it only), and the rest while the window waits for keys: the state
+// line under the rows says the new state once the lines checked decide it.
 //
 // The proof is the student's work (ui/comun/trabajo_sin_guardar.h): unsaved while it differs
 // from the ".vdn" it would write and the proof saved, opened or given to the window last.
@@ -24,13 +29,15 @@
 #include <wx/combobox.h>
 #include <wx/frame.h>
 #include <wx/menu.h>
-#include <wx/scrolwin.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+#include <wx/timer.h>
 
 #include "engine/deduccion/demostracion.h"
+#include "engine/deduccion/historia_demostracion.h"
 #include "ui/comun/fila_de_operadores.h"
+#include "ui/comun/filas_visibles.h"
 #include "ui/comun/sigue_simbolos.h"
 #include "ui/comun/trabajo_sin_guardar.h"
 
@@ -52,7 +59,11 @@ public:
     // The proof of the ".vdn" file at `ruta` in its place, as "Abrir..." does once the file is
     // chosen: false when the file is refused (told in a box) or the student keeps the proof.
     bool abrir(const wxString& ruta);
+    // The check of the proof shown: its lines past `revisadas` still wait for theirs while
+    // `revisando()`; terminar_revision() checks them now.
     const revision_demostracion& revision() const { return revision_; }
+    bool revisando() const { return !revision_.terminada(); }
+    void terminar_revision();
 
     // The lines' editing, as the keys do it, on the line `k` (from 0).
     void nueva_linea_debajo(std::size_t k);
@@ -61,6 +72,8 @@ public:
     void quitar_linea(std::size_t k);
     void deshacer();
     void rehacer();
+    // The keyboard to line `k`'s sentence, the rows scrolled to it.
+    void enfocar(std::size_t k);
 
     struct fila_linea {
         wxStaticText* numero = nullptr;
@@ -72,7 +85,9 @@ public:
         wxStaticText* mensaje = nullptr; // only while the line is wrong
         wxBoxSizer* bloque = nullptr;    // the row and its message under it
     };
-    const std::vector<fila_linea>& filas() const { return filas_; }
+    // The row showing line `k` (from 0), while it has one (in sight, or the one kept beside
+    // them for Tab); nullptr otherwise.
+    const fila_linea* fila(std::size_t k) const;
     // The line whose row holds the keyboard, or the last one.
     std::size_t linea_actual() const;
 
@@ -82,7 +97,7 @@ public:
     fila_de_operadores* operadores; // writes into the sentence or the goal typed in last
     wxTextCtrl* campo_conclusion;
     wxTextCtrl* area_validez;
-    wxScrolledWindow* panel_lineas;
+    filas_visibles* panel_lineas;
     wxStaticText* texto_estado;
     wxMenuItem* item_nuevo;
     wxMenuItem* item_abrir;
@@ -106,24 +121,31 @@ private:
     void crear_controles();
     void enlazar_eventos();
 
-    void anadir_fila();
-    void ajustar_filas();
-    void mostrar_desde(std::size_t k);
+    wxWindow* crear_fila(wxWindow* padre);
+    void llenar_fila(wxWindow* fila, std::size_t k);
+    // The lines checked before a change is shown: those in sight and a few under them, and
+    // every line of a short proof.
+    std::size_t hasta_la_vista() const;
+    void revisar_hasta(std::size_t n);
+    void mostrar_estado();
+    void al_estar_libre(wxIdleEvent& ev);
     void poner_mensaje(fila_linea& f, const wxString& mensaje);
     void anunciar_fila(fila_linea& f, std::size_t i, const revision_linea& r);
     void mostrar_validez();
     void poner_lista_de_reglas(wxComboBox* c);
     void mostrar_reglas();
-    void cargar(const demostracion& d);
-    void cambiar(const demostracion& nueva, std::size_t desde, int campo = -1);
+    void cargar(demostracion d);
+    void cambiar(demostracion nueva, std::size_t desde, int campo = -1);
+    // The proof shown again after it changed from line `desde` on, checked again from there.
+    void mostrar_cambio(std::size_t desde, bool otras_reglas);
     std::size_t fila_de(wxObject* o) const;
-    std::size_t fila_con_foco() const; // filas_.size() when the keyboard is in no row
-    void enfocar(std::size_t k);
+    std::size_t fila_con_foco() const; // the number of lines when the keyboard is in no row
 
     std::string trabajo_actual() const override;
     bool guardar_trabajo() override;
     void vaciar_trabajo() override;
 
+    void al_pulsar_operador(wxCommandEvent& ev);
     void al_editar(wxCommandEvent& ev);
     void al_enter(wxCommandEvent& ev);
     void al_editar_conclusion(wxCommandEvent&);
@@ -137,13 +159,14 @@ private:
     simbolos_usuario simbolos_ = simbolos_del_programa();
     demostracion prueba_;
     revision_demostracion revision_;
-    std::vector<fila_linea> filas_;
-    wxBoxSizer* columna_lineas_ = nullptr;
-    // Undo: every state the proof went through, the one shown at `posicion_`. Typing on in the
-    // same field changes the last state instead of adding one.
-    std::vector<demostracion> historia_;
-    std::size_t posicion_ = 0;
-    long ultimo_campo_ = -1; // row * 4 + field of the last typing, or -1
+    // Undo: every state the proof went through. Typing on in the same field changes the last
+    // step instead of adding one.
+    historia_demostracion historia_;
+    long ultimo_campo_ = -1; // line * 4 + field of the last typing, or -1
     std::optional<razonamiento> argumento_visto_;
-    bool poniendo_ = false; // the rows are being filled from the proof: their events are ours
+    bool poniendo_ = false;   // the rows are being filled from the proof: their events are ours
+    wxTimer espera_revision_; // the lines still to check wait for it after a change
+    // The line whose sentence the keyboard was in last, or npos (the goal, or none yet): the
+    // operator row writes there.
+    std::size_t linea_del_teclado_ = std::string::npos;
 };

@@ -126,13 +126,16 @@ wxSizer* ventana_razonamientos::crear_argumento(wxWindow* fondo) {
         [this](wxWindow* fila, std::size_t premisa) { llenar_fila(fila, premisa); });
     panel_premisas->SetMinSize(FromDIP(wxSize(-1, 120)));
     izquierda->Add(panel_premisas, 1, wxEXPAND | wxALL, 5);
-    // A click on an operator writes into the sentence typed in last, brought into sight: the
-    // row its field was in may show another premise by now.
-    operadores->campo_a_escribir = [this]() -> wxTextCtrl* {
-        if (!ultimo_)
-            return nullptr;
-        return *ultimo_ == en_conclusion ? campo_conclusion : fila(*ultimo_).campo;
-    };
+    // A click on an operator writes into the premise typed in last, brought into sight: the row
+    // its field was in may show another premise by now. Bound after the row's own handlers, so
+    // run before them.
+    for (wxButton* b : operadores->botones())
+        b->Bind(wxEVT_BUTTON, [this](wxCommandEvent& ev) {
+            ev.Skip();
+            if (ultimo_ && *ultimo_ != en_conclusion)
+                if (wxTextCtrl* campo = fila(*ultimo_).campo)
+                    operadores->escribir_en(campo);
+        });
     boton_anadir = new wxButton(fondo, wxID_ANY, wxString::FromUTF8("Añadir &premisa"));
     izquierda->Add(boton_anadir, 0, wxLEFT | wxRIGHT, 5);
 
@@ -763,9 +766,12 @@ void ventana_razonamientos::al_leer_vpl(wxCommandEvent&) {
     if (elegido.empty())
         return;
     std::string bytes;
-    if (!leer_archivo_completo(a_ruta(elegido), bytes)) {
-        wxMessageBox("No se pudo leer el archivo \"" + elegido + "\"", "Premisas no leidas",
-                     wxICON_ERROR, this);
+    const lectura_archivo leida = leer_archivo_completo(a_ruta(elegido), bytes);
+    if (!leida) {
+        const std::string motivo = motivo_de(leida.fallo);
+        wxMessageBox("No se pudo leer el archivo \"" + elegido + "\"" +
+                         (motivo.empty() ? wxString() : ": " + desde_texto_motor(motivo)),
+                     "Premisas no leidas", wxICON_ERROR, this);
         return;
     }
     const premisas_de_vpl leidas = leer_premisas_de_vpl(bytes);
@@ -872,5 +878,5 @@ void ventana_razonamientos::al_demostrar(wxCommandEvent&) {
     ventana->poner_simbolos(simbolos_);
     ventana->poner_demostracion(d);
     ventana->Show(true);
-    ventana->filas().back().sentencia->SetFocus();
+    ventana->enfocar(d.lineas.size() - 1);
 }
