@@ -75,24 +75,7 @@ razonamiento veintiseis_variables() {
 }
 
 // The window shown and at rest, on its own (no main window).
-class ventana {
-public:
-    ventana() : w_(new ventana_razonamientos(nullptr)) {
-        w_->Show();
-        dejar_correr_eventos();
-        reposar(50);
-    }
-    ~ventana() {
-        w_->dar_por_guardado(); // no question on the way out
-        w_->Destroy();
-        dejar_correr_eventos();
-    }
-    ventana_razonamientos* operator->() const { return w_; }
-    ventana_razonamientos* get() const { return w_; }
-
-private:
-    ventana_razonamientos* w_;
-};
+using ventana = ventana_de_banco<ventana_razonamientos>;
 
 const std::string ruta_10000 = "diez_mil.vrz";
 // 887,249 premises of three characters: 11 MB, under the files' limit of 16 MiB.
