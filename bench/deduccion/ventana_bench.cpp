@@ -30,23 +30,7 @@
 namespace {
 
 // The proof window on its own, shown and painted.
-class ventana {
-public:
-    ventana() : v_(new ventana_deduccion(nullptr)) {
-        v_->Show();
-        dejar_correr_eventos();
-        reposar(50);
-    }
-    ~ventana() {
-        v_->Destroy();
-        dejar_correr_eventos();
-    }
-    ventana_deduccion* operator->() const { return v_; }
-    ventana_deduccion* get() const { return v_; }
-
-private:
-    ventana_deduccion* v_;
-};
+using ventana = ventana_de_banco<ventana_deduccion>;
 
 std::string escribir_vdn(const char* nombre, const demostracion& d) {
     const std::string ruta = std::string(nombre) + ".vdn";

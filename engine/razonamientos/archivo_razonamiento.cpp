@@ -42,14 +42,30 @@ std::string texto_archivo_razonamiento(const razonamiento& r, std::string* probl
                         "en una linea: no se ha guardado";
         return "";
     }
-    std::string t = cabecera_archivo_razonamiento;
+    // Written in place, once its size is known: the windows write it again at every edit of an
+    // argument that may have thousands of premises.
+    std::size_t bytes = std::string(cabecera_archivo_razonamiento).size() + 1;
+    for (const std::string& p : r.premisas)
+        bytes += prefijo_premisa.size() + p.size() + 2;
+    bytes += prefijo_conclusion.size() + r.conclusion.size() + 2 + std::string(linea_final).size() + 1;
+    std::string t;
+    t.reserve(bytes);
+    t += cabecera_archivo_razonamiento;
     t += '\n';
+    const auto linea = [&t](const std::string& prefijo, const std::string& texto) {
+        t += prefijo;
+        t += ' ';
+        t += texto;
+        t += '\n';
+    };
     for (const std::string& p : r.premisas)
         if (!fila_en_blanco(p))
-            t += prefijo_premisa + " " + p + "\n";
+            linea(prefijo_premisa, p);
     if (!fila_en_blanco(r.conclusion))
-        t += prefijo_conclusion + " " + r.conclusion + "\n";
-    return t + linea_final + "\n";
+        linea(prefijo_conclusion, r.conclusion);
+    t += linea_final;
+    t += '\n';
+    return t;
 }
 
 guardado_razonamiento guardar_razonamiento(const razonamiento& r, const std::string& ruta,

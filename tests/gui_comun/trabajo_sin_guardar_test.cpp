@@ -77,7 +77,7 @@ const herramienta herramientas[] = {
          EXPECT_EQ(l.argumento.conclusion, "q");
      },
      [](wxFrame* v) {
-         return razonamiento_de(v)->filas()[0].campo->GetValue() == "p>q" &&
+         return razonamiento_de(v)->fila(0).campo->GetValue() == "p>q" &&
                 razonamiento_de(v)->campo_conclusion->GetValue() == "q";
      },
      [](wxFrame* v) {
@@ -240,9 +240,9 @@ TEST_F(trabajo, la_marca_sigue_a_lo_que_se_escribiria) {
     mando_razonamientos w = mando_razonamientos::abrir(ventana);
     ASSERT_NE(w.ventana, nullptr);
     const wxString titulo = w->GetTitle();
-    w->filas()[0].campo->SetValue("p");
+    w->fila(0).campo->SetValue("p");
     EXPECT_EQ(w->GetTitle(), trabajo_sin_guardar::marca + titulo);
-    w->filas()[0].campo->SetValue("");
+    w->fila(0).campo->SetValue("");
     EXPECT_EQ(w->GetTitle(), titulo);
     pulsar(w->boton_anadir);
     EXPECT_EQ(w->GetTitle(), titulo);

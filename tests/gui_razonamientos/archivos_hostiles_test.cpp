@@ -41,8 +41,8 @@ TEST_F(razonamientos_y_archivos, una_tuberia_se_dice_al_momento_y_el_trabajo_que
     EXPECT_EQ(visto.titulo, "Premisas no leidas");
 
     ASSERT_EQ(w->num_premisas(), 2u);
-    EXPECT_EQ(w->filas()[0].campo->GetValue(), "p>q");
-    EXPECT_EQ(w->filas()[1].campo->GetValue(), "p");
+    EXPECT_EQ(w->fila(0).campo->GetValue(), "p>q");
+    EXPECT_EQ(w->fila(1).campo->GetValue(), "p");
     EXPECT_EQ(w->campo_conclusion->GetValue(), "q");
 }
 
@@ -59,7 +59,7 @@ TEST_F(razonamientos_y_archivos, lo_que_no_se_podria_abrir_no_se_guarda) {
     poner_bytes(latin1.utf8_string(), texto);
     wxTEST_DIALOG(elegir_menu(w, w->item_abrir), esperar_archivo(latin1));
     ASSERT_EQ(w->num_premisas(), 300u);
-    ASSERT_EQ(w->filas()[299].campo->GetValue().length(), 30000u);
+    ASSERT_EQ(w->fila(299).campo->GetValue().length(), 30000u);
     w->campo_conclusion->SetValue(wxString::FromUTF8("\xE2\x88\xA7p"));
     const wxString ruta = carpeta.archivo("enorme.vrz");
     mensaje_visto visto;

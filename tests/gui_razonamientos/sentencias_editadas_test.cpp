@@ -83,7 +83,7 @@ TEST_F(sentencias_editadas, un_argumento_pequeno_se_rehace_a_cada_cambio) {
     for (const paso& p : pasos) {
         SCOPED_TRACE(p.texto);
         wxTextCtrl* campo =
-            p.campo < 0 ? w->campo_conclusion : w->filas()[static_cast<std::size_t>(p.campo)].campo;
+            p.campo < 0 ? w->campo_conclusion : w->fila(static_cast<std::size_t>(p.campo)).campo;
         campo->SetFocus();
         campo->SetValue(p.texto);
         ASSERT_FALSE(w.lineas_del_resultado().empty());
@@ -110,7 +110,7 @@ TEST_F(sentencias_editadas, un_argumento_pequeno_se_rehace_a_cada_cambio) {
 TEST_F(sentencias_editadas, la_linea_de_resultado_anterior_y_lo_que_la_quita) {
     w.escribir({"p>q", "q"}, "p");
     w.hacer();
-    w->filas()[0].campo->SetValue("p>");
+    w->fila(0).campo->SetValue("p>");
     comprobar_anterior(w);
     const wxStaticText otra(w->aviso_anterior->GetParent(), wxID_ANY, "otra");
     const wxColour color = w->aviso_anterior->GetForegroundColour();
@@ -128,26 +128,26 @@ TEST_F(sentencias_editadas, la_linea_de_resultado_anterior_y_lo_que_la_quita) {
     comprobar_en_1024_por_600(w);
 
     // Back to what it was: the result is the current one again, and so is its "Hecho".
-    w->filas()[0].campo->SetValue("p>q");
+    w->fila(0).campo->SetValue("p>q");
     comprobar_al_dia(w);
     EXPECT_EQ(estado_de(w), "Hecho");
 
     // " Hacer " on a sentence that does not read: its messages are the result, and are marked
     // once the sentence changes and still does not read.
-    w->filas()[0].campo->SetValue("p>");
+    w->fila(0).campo->SetValue("p>");
     w.hacer();
     comprobar_al_dia(w);
     EXPECT_EQ(estado_de(w), "Errores!");
     const wxString mensajes = w->area_resultado->GetValue();
-    w->filas()[0].campo->SetValue("p>(");
+    w->fila(0).campo->SetValue("p>(");
     comprobar_anterior(w);
     EXPECT_EQ(w->area_resultado->GetValue(), mensajes);
     // Mended, it is worked out at once.
-    w->filas()[0].campo->SetValue("p>(q)");
+    w->fila(0).campo->SetValue("p>(q)");
     comprobar_al_dia(w);
     EXPECT_EQ(w.lineas_del_resultado().front(), texto_no_valido);
 
-    w->filas()[0].campo->SetValue("p>");
+    w->fila(0).campo->SetValue("p>");
     pulsar(w->boton_borrar);
     comprobar_al_dia(w);
     EXPECT_EQ(w->area_resultado->GetValue(), "");
@@ -166,7 +166,7 @@ TEST_F(sentencias_editadas, filas_anadidas_y_quitadas) {
     pulsar(w->boton_anadir);
     comprobar_al_dia(w);
     EXPECT_EQ(w.lineas_del_resultado().front(), texto_valido);
-    pulsar(w->filas()[1].quitar);
+    pulsar(w->fila(1).quitar);
     comprobar_al_dia(w);
     EXPECT_EQ(w.lineas_del_resultado().front(), texto_no_valido);
     EXPECT_EQ(w->vista->texto(0, w->vista->columnas() - 2), "Premisa 2: r");
@@ -213,7 +213,7 @@ TEST_F(sentencias_editadas, cada_veredicto_rehecho_es_el_de_la_tabla) {
     teclear_argumentos_al_azar(
         40,
         [this](int campo, const std::string& texto) {
-            (campo < 0 ? w->campo_conclusion : w->filas()[static_cast<std::size_t>(campo)].campo)
+            (campo < 0 ? w->campo_conclusion : w->fila(static_cast<std::size_t>(campo)).campo)
                 ->SetValue(texto);
         },
         [this](bool valido) {

@@ -33,8 +33,8 @@ TEST_F(razonamientos, se_abre_desde_herramientas_sin_ser_modal) {
     EXPECT_TRUE(w->HasFlag(wxRESIZE_BORDER));
     EXPECT_EQ(w->GetParent(), ventana);
     ASSERT_EQ(w->num_premisas(), 2u);
-    EXPECT_EQ(w->filas()[0].etiqueta->GetLabel(), "Premisa 1:");
-    EXPECT_EQ(w->filas()[1].etiqueta->GetLabel(), "Premisa 2:");
+    EXPECT_EQ(w->fila(0).etiqueta->GetLabel(), "Premisa 1:");
+    EXPECT_EQ(w->fila(1).etiqueta->GetLabel(), "Premisa 2:");
     EXPECT_EQ(w->libro->GetPageText(1), "Tabla abreviada");
     // The main window stays usable beside it.
     EXPECT_TRUE(ventana->IsEnabled());
@@ -133,7 +133,7 @@ TEST_F(razonamientos, filas_de_premisas_anadidas_y_quitadas) {
         premisas.push_back(t.c_str());
     w.escribir(premisas, "u");
     ASSERT_EQ(w->num_premisas(), 21u);
-    EXPECT_EQ(w->filas()[20].etiqueta->GetLabel(), "Premisa 21:");
+    EXPECT_EQ(w->fila(20).etiqueta->GetLabel(), "Premisa 21:");
     w.hacer();
     esperar_a([w] { return !w->calculando(); });
     ASSERT_TRUE(w->resultado().has_value());
@@ -143,16 +143,16 @@ TEST_F(razonamientos, filas_de_premisas_anadidas_y_quitadas) {
     EXPECT_TRUE(w->area_resultado->GetValue().Contains(texto_por_tabla_abreviada));
 
     // Removing the second row renumbers the ones after it.
-    pulsar(w->filas()[1].quitar);
+    pulsar(w->fila(1).quitar);
     ASSERT_EQ(w->num_premisas(), 20u);
-    EXPECT_EQ(w->filas()[1].campo->GetValue(), "c>d");
-    EXPECT_EQ(w->filas()[1].etiqueta->GetLabel(), "Premisa 2:");
-    EXPECT_EQ(w->filas()[19].etiqueta->GetLabel(), "Premisa 20:");
+    EXPECT_EQ(w->fila(1).campo->GetValue(), "c>d");
+    EXPECT_EQ(w->fila(1).etiqueta->GetLabel(), "Premisa 2:");
+    EXPECT_EQ(w->fila(19).etiqueta->GetLabel(), "Premisa 20:");
     EXPECT_EQ(w->argumento().premisas[1], "c>d");
     // The last row cannot go.
     while (w->num_premisas() > 1)
-        pulsar(w->filas().back().quitar);
-    EXPECT_FALSE(w->filas()[0].quitar->IsEnabled());
+        pulsar(w->fila(w->num_premisas() - 1).quitar);
+    EXPECT_FALSE(w->fila(0).quitar->IsEnabled());
     // "Borrar" leaves two empty rows and no conclusion.
     pulsar(w->boton_borrar);
     EXPECT_EQ(w->num_premisas(), 2u);
@@ -238,7 +238,7 @@ TEST_F(razonamientos, guardar_y_abrir_un_vrz) {
     wxTEST_DIALOG(elegir_menu(w, w->item_abrir), esperar_archivo(ruta + ".vrz"),
                   esperar_mensaje(nullptr, wxID_NO));
     ASSERT_EQ(w->num_premisas(), 3u);
-    EXPECT_EQ(w->filas()[1].campo->GetValue(), "q>r");
+    EXPECT_EQ(w->fila(1).campo->GetValue(), "q>r");
     EXPECT_EQ(w->campo_conclusion->GetValue(), "r");
     EXPECT_FALSE(w->GetTitle().StartsWith(trabajo_sin_guardar::marca)) << "as the file holds it";
     // What the file replaced is not lost: Ctrl+Z brings it back.
@@ -259,7 +259,7 @@ TEST_F(razonamientos, guardar_y_abrir_un_vrz) {
             << "VeritabulA razonamiento 1\nPremisa: " << larga << "\nConclusion: p\n";
     }
     wxTEST_DIALOG(elegir_menu(w, w->item_abrir), esperar_archivo(ruta_larga));
-    const wxString puesta = w->filas()[0].campo->GetValue();
+    const wxString puesta = w->fila(0).campo->GetValue();
     EXPECT_GT(puesta.length(), 60000u);
     EXPECT_LE(puesta.length(), static_cast<std::size_t>(max_caracteres_sentencia));
     EXPECT_TRUE(wxString(larga).StartsWith(puesta));
@@ -280,7 +280,7 @@ TEST_F(razonamientos, un_archivo_malo_no_cambia_nada) {
     EXPECT_EQ(visto.mensaje, desde_texto_motor(esperado));
     EXPECT_EQ(visto.titulo, "Razonamiento no abierto");
     EXPECT_TRUE(visto.estilo & wxICON_ERROR);
-    EXPECT_EQ(w->filas()[0].campo->GetValue(), "p");
+    EXPECT_EQ(w->fila(0).campo->GetValue(), "p");
     EXPECT_EQ(w->campo_conclusion->GetValue(), "p");
 }
 
@@ -292,8 +292,8 @@ TEST_F(razonamientos, premisas_de_un_vpl_y_exportaciones) {
     { std::ofstream(vpl.utf8_string()) << "{p>q}{p}"; }
     wxTEST_DIALOG(elegir_menu(w, w->item_premisas_vpl), esperar_archivo(vpl));
     ASSERT_EQ(w->num_premisas(), 2u);
-    EXPECT_EQ(w->filas()[0].campo->GetValue(), "p>q");
-    EXPECT_EQ(w->filas()[1].campo->GetValue(), "p");
+    EXPECT_EQ(w->fila(0).campo->GetValue(), "p>q");
+    EXPECT_EQ(w->fila(1).campo->GetValue(), "p");
     EXPECT_EQ(w->campo_conclusion->GetValue(), "q") << "the conclusion is kept";
 
     w.escribir({"p>q", "q"}, "p");
@@ -381,10 +381,10 @@ TEST_F(razonamientos, analizar_una_sentencia_en_la_ventana_principal) {
     pulsar(w->boton_analizar);
     EXPECT_EQ(ventana->campo_sentencia->GetValue(), "r|-r");
     // A blank one is not sent.
-    w->filas()[1].campo->SetValue("  ");
-    wxFocusEvent otro(wxEVT_SET_FOCUS, w->filas()[1].campo->GetId());
-    otro.SetEventObject(w->filas()[1].campo);
-    w->filas()[1].campo->ProcessWindowEvent(otro);
+    w->fila(1).campo->SetValue("  ");
+    wxFocusEvent otro(wxEVT_SET_FOCUS, w->fila(1).campo->GetId());
+    otro.SetEventObject(w->fila(1).campo);
+    w->fila(1).campo->ProcessWindowEvent(otro);
     pulsar(w->boton_analizar);
     EXPECT_EQ(ventana->campo_sentencia->GetValue(), "r|-r");
     EXPECT_EQ(w->GetStatusBar()->GetStatusText(), "Escriba una sentencia en Premisa 2");
@@ -404,14 +404,14 @@ TEST_F(razonamientos, escape_no_cierra_la_ventana_ni_las_que_abrio) {
     // The key as GTK delivers it: to the focused control, before the control sees it.
     pulsar_tecla_en_la_ventana(w->campo_conclusion, 'A');
     for (wxWindow* foco :
-         {static_cast<wxWindow*>(w->filas()[1].campo), static_cast<wxWindow*>(w->campo_conclusion),
+         {static_cast<wxWindow*>(w->fila(1).campo), static_cast<wxWindow*>(w->campo_conclusion),
           static_cast<wxWindow*>(arbol->lienzo), static_cast<wxWindow*>(arbol->campo_izquierda),
           static_cast<wxWindow*>(prueba->fila(prueba->prueba().lineas.size() - 1)->sentencia)})
         pulsar_tecla_en_la_ventana(foco, WXK_ESCAPE);
     dejar_correr_eventos();
     ASSERT_TRUE(razonamientos && arbol && prueba);
     EXPECT_TRUE(razonamientos->IsShown() && arbol->IsShown() && prueba->IsShown());
-    EXPECT_EQ(w->filas()[1].campo->GetValue(), "q");
+    EXPECT_EQ(w->fila(1).campo->GetValue(), "q");
     EXPECT_NE(arbol->alumno(), nullptr);
 }
 
@@ -425,7 +425,7 @@ TEST_F(razonamientos, borrar_y_los_demas_cambios_se_deshacen) {
     const razonamiento escrito = w->argumento();
     pulsar(w->boton_borrar);
     ASSERT_EQ(w->num_premisas(), 2u);
-    pulsar_tecla_en_la_ventana(w->filas()[0].campo, 'Z', wxMOD_CONTROL);
+    pulsar_tecla_en_la_ventana(w->fila(0).campo, 'Z', wxMOD_CONTROL);
     ASSERT_EQ(w->num_premisas(), 3u);
     EXPECT_EQ(w->argumento().premisas, escrito.premisas);
     EXPECT_EQ(w->campo_conclusion->GetValue(), "r");
@@ -436,7 +436,7 @@ TEST_F(razonamientos, borrar_y_los_demas_cambios_se_deshacen) {
     EXPECT_EQ(w->argumento().conclusion, "r");
 
     // A row removed comes back; typing on in one field is one step.
-    pulsar(w->filas()[1].quitar);
+    pulsar(w->fila(1).quitar);
     ASSERT_EQ(w->num_premisas(), 2u);
     w->campo_conclusion->SetValue("r|");
     w->campo_conclusion->SetValue("r|s");
@@ -464,7 +464,9 @@ TEST_F(razonamientos, tab_recorre_la_ventana_en_orden_de_lectura) {
     pulsar(w->boton_anadir);
     esperar_a_la_vista(w);
     std::vector<wxWindow*> orden;
-    wxWindow* const partes[] = {w->panel_premisas->GetParent(), w->panel_premisas,
+    // Each premise's row holds its own label, field and button; the list goes from row to row.
+    wxWindow* const partes[] = {w->panel_premisas->GetParent(), w->fila(0).campo->GetParent(),
+                                w->fila(1).campo->GetParent(), w->fila(2).campo->GetParent(),
                                 w->vista->GetParent()};
     for (wxWindow* parte : partes) {
         SCOPED_TRACE(parte->GetName().utf8_string());
@@ -472,7 +474,7 @@ TEST_F(razonamientos, tab_recorre_la_ventana_en_orden_de_lectura) {
         const std::vector<wxWindow*> suyo = orden_de_tabulacion(parte);
         orden.insert(orden.end(), suyo.begin(), suyo.end());
     }
-    for (wxWindow* c : std::vector<wxWindow*>{w->filas()[0].campo, w->filas()[2].quitar,
+    for (wxWindow* c : std::vector<wxWindow*>{w->fila(0).campo, w->fila(2).quitar,
                                               w->boton_anadir, w->campo_conclusion, w->boton_hacer,
                                               w->libro, w->casilla_solo_que_deciden, w->vista})
         EXPECT_NE(std::find(orden.begin(), orden.end(), c), orden.end())

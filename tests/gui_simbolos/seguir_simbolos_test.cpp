@@ -67,8 +67,8 @@ TEST_F(seguir_simbolos_prueba, con_todas_las_ventanas_abiertas) {
         cambiar_a(*s, unos);
 
         // The argument: its fields and its result, table and short table, in the new symbols.
-        EXPECT_EQ(r->filas()[0].campo->GetValue(), en(*s, "p>q"));
-        EXPECT_EQ(r->filas()[1].campo->GetValue(), en(*s, "q>r"));
+        EXPECT_EQ(r->fila(0).campo->GetValue(), en(*s, "p>q"));
+        EXPECT_EQ(r->fila(1).campo->GetValue(), en(*s, "q>r"));
         EXPECT_EQ(r->campo_conclusion->GetValue(), en(*s, "p>r"));
         ASSERT_TRUE(r->resultado().has_value());
         EXPECT_EQ(r.lineas_del_resultado().front(), texto_valido);
@@ -117,7 +117,7 @@ TEST_F(seguir_simbolos_prueba, lo_que_una_ventana_pasa_a_otra_llega_en_sus_simbo
     ASSERT_NE(r.ventana, nullptr);
     cambiar_a(simbolos_de_teclado(), false);
     r.escribir({"p->q", "p"}, "q");
-    r->filas()[0].campo->SetFocus();
+    r->fila(0).campo->SetFocus();
     // Another instance of the program chooses the textbook's symbols.
     std::ofstream("simbologia", std::ios::binary)
         << "\xEF\xBB\xBF\xE2\x88\xA7\n\xE2\x86\x93\n\xE2\x88\xA8\n\xE2\x86\x91\n\xE2\x8A\x95\n"
@@ -125,7 +125,7 @@ TEST_F(seguir_simbolos_prueba, lo_que_una_ventana_pasa_a_otra_llega_en_sus_simbo
     pulsar(r->boton_analizar);
     EXPECT_EQ(ventana->campo_sentencia->GetValue(), en(simbolos_de_libro(), "p>q"));
     EXPECT_TRUE(ventana->sentencia_actual.analizada) << estado();
-    EXPECT_EQ(r->filas()[0].campo->GetValue(), en(simbolos_de_libro(), "p>q"));
+    EXPECT_EQ(r->fila(0).campo->GetValue(), en(simbolos_de_libro(), "p>q"));
 
     mando_formas f = mando_formas::abrir(ventana, en(simbolos_de_libro(), "-(p.q)"));
     ASSERT_NE(f.ventana, nullptr);
@@ -146,7 +146,7 @@ TEST_F(seguir_simbolos_prueba, archivos_escritos_con_otros_simbolos) {
     cambiar_a(simbolos_de_libro(), false);
     // The driver types narrow text, which cannot hold the textbook's arrow.
     r.escribir({"", "p"}, "q");
-    r->filas()[0].campo->SetValue(en(simbolos_de_libro(), "p>q"));
+    r->fila(0).campo->SetValue(en(simbolos_de_libro(), "p>q"));
     const wxString vrz = carpeta.archivo("libro.vrz");
     wxTEST_DIALOG(elegir_menu(r, r->item_guardar), esperar_archivo(vrz));
     mando_deduccion d = r.abrir_demostracion();
@@ -161,7 +161,7 @@ TEST_F(seguir_simbolos_prueba, archivos_escritos_con_otros_simbolos) {
         cambiar_a(*s, false);
         pulsar(r->boton_borrar);
         wxTEST_DIALOG(elegir_menu(r, r->item_abrir), esperar_archivo(vrz));
-        EXPECT_EQ(r->filas()[0].campo->GetValue(), en(*s, "p>q"));
+        EXPECT_EQ(r->fila(0).campo->GetValue(), en(*s, "p>q"));
         EXPECT_EQ(r->GetStatusBar()->GetStatusText(),
                   "Razonamiento abierto: " + vrz + aviso_otros_simbolos);
         r.hacer();
@@ -178,7 +178,7 @@ TEST_F(seguir_simbolos_prueba, archivos_escritos_con_otros_simbolos) {
     const wxString antiguo = carpeta.archivo("antiguo.vrz");
     std::ofstream(antiguo.utf8_string()) << "VeritabulA razonamiento 1\nPremisa: p>q\n";
     wxTEST_DIALOG(elegir_menu(r, r->item_abrir), esperar_archivo(antiguo));
-    EXPECT_EQ(r->filas()[0].campo->GetValue(), "p>q");
+    EXPECT_EQ(r->fila(0).campo->GetValue(), "p>q");
     EXPECT_EQ(r->GetStatusBar()->GetStatusText(), "Razonamiento abierto: " + antiguo);
 }
 
@@ -206,7 +206,7 @@ TEST_F(seguir_simbolos_prueba, deshacer_y_lo_guardado_siguen_el_cambio) {
     mando_razonamientos r = mando_razonamientos::abrir(ventana);
     ASSERT_NE(r.ventana, nullptr);
     r.escribir({"p>q", "-p"}, "p.q");
-    r->filas()[0].campo->SetValue("p>q|r");
+    r->fila(0).campo->SetValue("p>q|r");
     const wxString vrz = carpeta.archivo("a.vrz");
     wxTEST_DIALOG(elegir_menu(r, r->item_guardar), esperar_archivo(vrz));
     mando_deduccion d = mando_deduccion::abrir(ventana);
@@ -221,8 +221,8 @@ TEST_F(seguir_simbolos_prueba, deshacer_y_lo_guardado_siguen_el_cambio) {
     EXPECT_TRUE(d->GetTitle().StartsWith(trabajo_sin_guardar::marca));
 
     r->deshacer();
-    EXPECT_EQ(r->filas()[0].campo->GetValue(), en(simbolos_de_teclado(), "p>q"));
-    EXPECT_EQ(r->filas()[1].campo->GetValue(), en(simbolos_de_teclado(), "-p"));
+    EXPECT_EQ(r->fila(0).campo->GetValue(), en(simbolos_de_teclado(), "p>q"));
+    EXPECT_EQ(r->fila(1).campo->GetValue(), en(simbolos_de_teclado(), "-p"));
     EXPECT_EQ(r->campo_conclusion->GetValue(), en(simbolos_de_teclado(), "p.q"));
     r.hacer();
     EXPECT_EQ(r.lineas_del_resultado().front(), texto_no_valido);

@@ -66,10 +66,10 @@ TEST_F(ventana_principal, cada_sentencia_se_escribe_y_se_muestra_en_su_letra) {
                                   {"Resultado", r->area_resultado},
                                   {"Tabla de verdad conjunta", r->vista},
                                   {"Tabla abreviada", r->texto_abreviada}};
-    ASSERT_EQ(r->filas().size(), 3u);
-    for (const ventana_razonamientos::fila_premisa& f : r->filas())
-        de_razonamientos.push_back({f.campo->GetName().utf8_string(), f.campo});
-    comprobar_letra(de_razonamientos, {{"Premisa 1:", r->filas()[0].etiqueta}});
+    ASSERT_EQ(r->num_premisas(), 3u);
+    for (std::size_t k = 0; k < r->num_premisas(); ++k)
+        de_razonamientos.push_back({r->fila(k).campo->GetName().utf8_string(), r->fila(k).campo});
+    comprobar_letra(de_razonamientos, {{"Premisa 1:", r->fila(0).etiqueta}});
     r->Destroy();
 
     const mando_deduccion deduccion = mando_deduccion::abrir(ventana);

@@ -283,8 +283,9 @@ TEST_F(pantalla_pequena, la_ventana_de_razonamientos) {
         comprobar_a_la_vista(w);
     EXPECT_GE(r->vista->GetClientSize().y, 4 * r->vista->GetCharHeight()) << "rows of the table";
     EXPECT_GE(r->area_resultado->GetSize().y, 2 * r->area_resultado->GetCharHeight());
-    for (const ventana_razonamientos::fila_premisa& f : r->filas()) {
-        desplazar_hasta(r->panel_premisas, {f.campo});
+    for (std::size_t k = 0; k < r->num_premisas(); ++k) {
+        const ventana_razonamientos::fila_premisa f = r->fila(k); // the list scrolls to it
+        dejar_correr(50);
         comprobar_a_la_vista(f.campo);
         comprobar_a_la_vista(f.quitar);
     }

@@ -87,7 +87,7 @@ TEST_P(simbolos_tecleados, en_cada_campo_de_sentencia) {
 
     mando_razonamientos razonamientos = mando_razonamientos::abrir(ventana);
     al_frente(razonamientos);
-    teclear_en(razonamientos->filas()[1].campo);
+    teclear_en(razonamientos->fila(1).campo);
     teclear_en(razonamientos->campo_conclusion);
 
     mando_deduccion deduccion = mando_deduccion::abrir(ventana);
@@ -128,7 +128,7 @@ TEST_P(simbolos_tecleados, la_fila_de_operadores_escribe_en_el_ultimo_campo) {
         wxTextCtrl* otro; // a sentence field typed in before, which the row leaves alone
         wxTextCtrl* campo;
     } casos[] = {
-        {razonamientos, razonamientos->operadores, razonamientos->filas()[0].campo,
+        {razonamientos, razonamientos->operadores, razonamientos->fila(0).campo,
          razonamientos->campo_conclusion},
         {deduccion, deduccion->operadores, deduccion->campo_conclusion,
          deduccion->fila(0)->sentencia},

@@ -344,23 +344,23 @@ TEST_F(teclado, escape_ctrl_n_y_ctrl_w_en_los_razonamientos) {
     ASSERT_TRUE(abierta);
     esperar_a_la_vista(w);
     w->Raise();
-    hacer_clic(w->filas()[0].campo);
+    hacer_clic(w->fila(0).campo);
     teclear("p>q");
     pulsar_tecla(WXK_ESCAPE);
     dejar_correr_eventos();
     ASSERT_TRUE(abierta) << "Escape in a premise closed the window";
-    EXPECT_EQ(w->filas()[0].campo->GetValue(), "p>q");
+    EXPECT_EQ(w->fila(0).campo->GetValue(), "p>q");
     EXPECT_TRUE(w->GetTitle().StartsWith(trabajo_sin_guardar::marca));
 
     wxTEST_DIALOG(pulsar_tecla('n', wxMOD_CONTROL), esperar_mensaje(nullptr, wxID_CANCEL));
-    EXPECT_EQ(w->filas()[0].campo->GetValue(), "p>q");
+    EXPECT_EQ(w->fila(0).campo->GetValue(), "p>q");
     wxTEST_DIALOG(pulsar_tecla('n', wxMOD_CONTROL), esperar_mensaje(nullptr, wxID_NO));
-    EXPECT_EQ(w->filas()[0].campo->GetValue(), "");
+    EXPECT_EQ(w->fila(0).campo->GetValue(), "");
     teclear("q");
     wxTEST_DIALOG(pulsar_tecla('w', wxMOD_CONTROL), esperar_mensaje(nullptr, wxID_CANCEL));
     dejar_correr_eventos();
     ASSERT_TRUE(abierta);
-    EXPECT_EQ(w->filas()[0].campo->GetValue(), "q");
+    EXPECT_EQ(w->fila(0).campo->GetValue(), "q");
     wxTEST_DIALOG(pulsar_tecla('w', wxMOD_CONTROL), esperar_mensaje(nullptr, wxID_NO));
     dejar_correr_eventos();
     EXPECT_FALSE(abierta);

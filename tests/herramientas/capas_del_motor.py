@@ -36,10 +36,10 @@ DEBAJO = {
 }
 
 # bench/principal measures the real main window (" Hacer " to the painted report), bench/arboles
-# the truth tree's canvas painting a frame and bench/deduccion the proof window with long proofs,
-# so they link the windows and wxWidgets by design; every other benchmark measures the engine
-# alone.
-EXENTAS = {"bench/principal", "bench/arboles", "bench/deduccion"}
+# the truth tree's canvas painting a frame, bench/deduccion the proof window with long proofs and
+# bench/razonamientos the arguments window at large sizes, so they link the windows and
+# wxWidgets by design; every other benchmark measures the engine alone.
+EXENTAS = {"bench/principal", "bench/arboles", "bench/deduccion", "bench/razonamientos"}
 
 # What a benchmark may link besides the engine.
 ARNES = {"benchmark::benchmark", "benchmark::benchmark_main"}

@@ -17,7 +17,7 @@ void mando_razonamientos::escribir(const std::vector<const char*>& premisas,
     while (ventana->num_premisas() < premisas.size())
         pulsar(ventana->boton_anadir);
     for (std::size_t k = 0; k < premisas.size(); ++k)
-        ventana->filas()[k].campo->SetValue(premisas[k]);
+        ventana->fila(k).campo->SetValue(premisas[k]);
     ventana->campo_conclusion->SetValue(conclusion);
 }
 

@@ -72,8 +72,12 @@ std::size_t pegar_lo_que_cabe(wxTextCtrl* campo, long maximo) {
     return resto.length() + pegado.length();
 }
 
+wxString lo_que_cabe(const wxString& texto, long maximo) {
+    return texto.Left(cuantos_caben(wxString(), texto, maximo));
+}
+
 bool poner_lo_que_cabe(wxTextCtrl* campo, const wxString& texto, long maximo) {
-    const std::size_t caben = cuantos_caben(wxString(), texto, maximo);
-    campo->SetValue(texto.Left(caben));
-    return caben == texto.length();
+    const wxString cabe = lo_que_cabe(texto, maximo);
+    campo->SetValue(cabe);
+    return cabe.length() == texto.length();
 }

@@ -25,6 +25,11 @@ wxString aviso_campo_insuficiente(std::size_t caracteres, std::size_t mostrados)
 // length the field would have needed for all of it.
 std::size_t pegar_lo_que_cabe(wxTextCtrl* campo, long maximo);
 
+// The start of `texto` that a field of at most `maximo` characters holds: all of it when it fits.
+// For a window that keeps the texts of fields it does not build (a list that shows only the rows
+// in sight).
+wxString lo_que_cabe(const wxString& texto, long maximo);
+
 // Sets the field's text (SetValue, with its wxEVT_TEXT) to `texto`, or to its start when it
 // holds more than `maximo` characters. True when the whole text went in.
 bool poner_lo_que_cabe(wxTextCtrl* campo, const wxString& texto, long maximo);

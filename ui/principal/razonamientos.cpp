@@ -6,7 +6,7 @@
 // The window takes the symbols and the option as "simbologia" holds them now; it is modeless and
 // goes with the main window, and several may stay open side by side.
 void eventos::razonamientos(wxCommandEvent&) {
-    abrir_razonamientos()->filas().front().campo->SetFocus();
+    abrir_razonamientos()->fila(0).campo->SetFocus();
 }
 
 ventana_razonamientos* eventos::abrir_razonamientos() {

@@ -6,6 +6,7 @@
 #include <wx/statusbr.h>
 
 #include "engine/archivos/archivo_completo.h"
+#include "engine/logica/cambio_de_simbolos.h"
 #include "engine/razonamientos/archivo_razonamiento.h"
 #include "engine/razonamientos/exportacion_razonamiento.h"
 #include "engine/razonamientos/modelo_razonamiento.h"
@@ -48,6 +49,17 @@ bool mismo_argumento(const razonamiento& a, const razonamiento& b) {
         return p;
     };
     return a.conclusion == b.conclusion && escritas(a) == escritas(b);
+}
+
+// A premise's row keeps its parts, to be filled with whichever premise it shows.
+class fila_de_premisa : public wxPanel {
+public:
+    using wxPanel::wxPanel;
+    ventana_razonamientos::fila_premisa partes;
+};
+
+wxString nombre_de_premisa(std::size_t premisa) {
+    return wxString::Format("Premisa %zu", premisa + 1);
 }
 
 // What the status bar says of a result.
@@ -109,13 +121,21 @@ wxSizer* ventana_razonamientos::crear_argumento(wxWindow* fondo) {
     izquierda->Add(operadores, 0, wxLEFT | wxRIGHT | wxTOP, 5);
     izquierda->Add(new wxStaticText(fondo, wxID_ANY, "Premisas (una por fila):"), 0,
                    wxLEFT | wxRIGHT | wxTOP, 5);
-    panel_premisas = new wxScrolledWindow(fondo, wxID_ANY, wxDefaultPosition,
-                                          FromDIP(wxSize(-1, 120)), wxVSCROLL | wxBORDER_THEME);
-    panel_premisas->SetScrollRate(0, 10);
-    rejilla_premisas_ = new wxFlexGridSizer(3, 4, 4);
-    rejilla_premisas_->AddGrowableCol(1);
-    panel_premisas->SetSizer(rejilla_premisas_);
+    panel_premisas = new filas_visibles(
+        fondo, [this](wxWindow* padre) { return crear_fila(padre); },
+        [this](wxWindow* fila, std::size_t premisa) { llenar_fila(fila, premisa); });
+    panel_premisas->SetMinSize(FromDIP(wxSize(-1, 120)));
     izquierda->Add(panel_premisas, 1, wxEXPAND | wxALL, 5);
+    // A click on an operator writes into the premise typed in last, brought into sight: the row
+    // its field was in may show another premise by now. Bound after the row's own handlers, so
+    // run before them.
+    for (wxButton* b : operadores->botones())
+        b->Bind(wxEVT_BUTTON, [this](wxCommandEvent& ev) {
+            ev.Skip();
+            if (ultimo_ && *ultimo_ != en_conclusion)
+                if (wxTextCtrl* campo = fila(*ultimo_).campo)
+                    operadores->escribir_en(campo);
+        });
     boton_anadir = new wxButton(fondo, wxID_ANY, wxString::FromUTF8("Añadir &premisa"));
     izquierda->Add(boton_anadir, 0, wxLEFT | wxRIGHT, 5);
 
@@ -224,14 +244,34 @@ void ventana_razonamientos::poner_simbolos(const simbolos_usuario& simbolos, boo
     const bool otros = simbolos != simbolos_ || ceros_y_unos != ceros_y_unos_;
     const bool guardado = !sin_guardar();
     if (simbolos != simbolos_)
-        for (razonamiento& r : historia_)
-            r = en_simbolos(r, simbolos_, simbolos);
+        for (cambio& c : historia_) {
+            const auto escribir = [&](std::vector<std::string>& premisas, std::string& conclusion) {
+                razonamiento r{std::move(premisas), std::move(conclusion)};
+                r = en_simbolos(r, simbolos_, simbolos);
+                premisas = std::move(r.premisas);
+                conclusion = std::move(r.conclusion);
+            };
+            escribir(c.antes, c.conclusion_antes);
+            escribir(c.despues, c.conclusion_despues);
+        }
     bool enteras = true;
-    for (const fila_premisa& f : filas_)
-        enteras =
-            reescribir_campo(f.campo, simbolos_, simbolos, max_caracteres_sentencia) && enteras;
+    // The rows in sight keep their carets; the premises out of sight are only texts.
+    for (std::size_t k = 0; k < argumento_.premisas.size(); ++k) {
+        if (wxWindow* f = panel_premisas->fila(k)) {
+            wxTextCtrl* campo = static_cast<fila_de_premisa*>(f)->partes.campo;
+            enteras = reescribir_campo(campo, simbolos_, simbolos, max_caracteres_sentencia) &&
+                      enteras;
+            argumento_.premisas[k] = a_texto_motor(campo->GetValue());
+            continue;
+        }
+        const wxString nueva = desde_texto_motor(cambiar_simbolos(argumento_.premisas[k], simbolos_, simbolos));
+        const wxString cabe = lo_que_cabe(nueva, max_caracteres_sentencia);
+        enteras = cabe.length() == nueva.length() && enteras;
+        argumento_.premisas[k] = a_texto_motor(cabe);
+    }
     enteras = reescribir_campo(campo_conclusion, simbolos_, simbolos, max_caracteres_sentencia) &&
               enteras;
+    argumento_.conclusion = a_texto_motor(campo_conclusion->GetValue());
     simbolos_ = simbolos;
     ceros_y_unos_ = ceros_y_unos;
     operadores->poner_simbolos(simbolos);
@@ -262,82 +302,159 @@ wxTextCtrl* ventana_razonamientos::crear_campo(wxWindow* padre, const wxString& 
     return campo;
 }
 
-void ventana_razonamientos::anadir_premisa() {
-    fila_premisa f;
-    f.etiqueta = new wxStaticText(panel_premisas, wxID_ANY, wxEmptyString);
-    f.campo = crear_campo(panel_premisas, wxEmptyString);
-    f.quitar = new wxButton(panel_premisas, wxID_ANY, "Quitar", wxDefaultPosition, wxDefaultSize,
-                            wxBU_EXACTFIT);
-    f.quitar->Bind(wxEVT_BUTTON, &ventana_razonamientos::al_quitar, this);
-    rejilla_premisas_->Add(f.etiqueta, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 4);
-    rejilla_premisas_->Add(f.campo, 1, wxEXPAND | wxALIGN_CENTER_VERTICAL);
-    rejilla_premisas_->Add(f.quitar, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
-    filas_.push_back(f);
-    numerar_filas();
-    panel_premisas->FitInside();
-    panel_premisas->Layout();
-    panel_premisas->Scroll(0, panel_premisas->GetVirtualSize().y);
+// A row of the list, to be filled with a premise.
+wxWindow* ventana_razonamientos::crear_fila(wxWindow* padre) {
+    auto* f = new fila_de_premisa(padre);
+    f->partes.etiqueta = new wxStaticText(f, wxID_ANY, wxEmptyString);
+    f->partes.campo = crear_campo(f, wxEmptyString);
+    f->partes.quitar =
+        new wxButton(f, wxID_ANY, "Quitar", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
+    f->partes.quitar->Bind(wxEVT_BUTTON, &ventana_razonamientos::al_quitar, this);
+    auto* fila = new wxBoxSizer(wxHORIZONTAL);
+    fila->Add(f->partes.etiqueta, 0, wxALIGN_CENTER_VERTICAL | wxLEFT | wxRIGHT, 4);
+    fila->Add(f->partes.campo, 1, wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
+    fila->Add(f->partes.quitar, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
+    auto* marco = new wxBoxSizer(wxVERTICAL);
+    marco->Add(fila, 1, wxEXPAND | wxTOP | wxBOTTOM, 2);
+    f->SetSizer(marco);
+    return f;
 }
 
-void ventana_razonamientos::quitar_premisa(std::size_t fila) {
-    if (fila >= filas_.size() || filas_.size() <= 1)
+// A premise is named by its row, as the messages and the table name it. The labels are all as
+// wide as the last one's, so that the fields stand in a column.
+void ventana_razonamientos::llenar_fila(wxWindow* fila, std::size_t premisa) {
+    const fila_premisa& f = static_cast<fila_de_premisa*>(fila)->partes;
+    const wxString nombre = nombre_de_premisa(premisa);
+    const std::size_t digitos = std::to_string(argumento_.premisas.size()).size();
+    if (digitos != digitos_medidos_) {
+        digitos_medidos_ = digitos;
+        ancho_etiqueta_ =
+            f.etiqueta->GetTextExtent("Premisa " + wxString(digitos, '0') + ":").x;
+    }
+    f.etiqueta->SetLabel(nombre + ":");
+    f.etiqueta->SetMinSize(wxSize(ancho_etiqueta_, -1));
+    filas_visibles::poner_si_cambia(f.campo, desde_texto_motor(argumento_.premisas[premisa]));
+    f.campo->SetName(nombre);
+    etiquetar(f.campo, f.etiqueta, nombre);
+    f.quitar->SetToolTip("Quitar la " + nombre.Lower());
+    nombrar(f.quitar, "Quitar la " + nombre.Lower());
+    f.quitar->Enable(argumento_.premisas.size() > 1);
+}
+
+ventana_razonamientos::fila_premisa ventana_razonamientos::fila(std::size_t premisa) {
+    panel_premisas->mostrar(premisa);
+    // A window not laid out yet (the window manager has not sized it) has no rows in sight.
+    if (!panel_premisas->fila(premisa)) {
+        Layout();
+        panel_premisas->mostrar(premisa);
+    }
+    auto* f = dynamic_cast<fila_de_premisa*>(panel_premisas->fila(premisa));
+    return f ? f->partes : fila_premisa{};
+}
+
+std::optional<std::size_t> ventana_razonamientos::sitio_de(const wxObject* campo) const {
+    if (campo == campo_conclusion)
+        return en_conclusion;
+    if (const auto* w = dynamic_cast<const wxWindow*>(campo))
+        return panel_premisas->item_de(w);
+    return std::nullopt;
+}
+
+wxString ventana_razonamientos::nombre_de(std::size_t sitio) const {
+    return sitio == en_conclusion ? wxString("Conclusion") : nombre_de_premisa(sitio);
+}
+
+// The premises' list and its rows in sight; the rows out of sight have nothing to change.
+void ventana_razonamientos::reemplazar(std::size_t desde, std::size_t cuantas,
+                                       const std::vector<std::string>& nuevas) {
+    if (cuantas == 0 && nuevas.empty())
         return;
-    const fila_premisa f = filas_[fila];
-    filas_.erase(filas_.begin() + static_cast<std::ptrdiff_t>(fila));
-    if (ultimo_campo_ == f.campo)
-        ultimo_campo_ = nullptr;
-    if (escrito_ == f.campo)
-        escrito_ = nullptr;
-    f.etiqueta->Destroy();
-    f.campo->Destroy();
-    f.quitar->Destroy();
-    numerar_filas();
-    panel_premisas->FitInside();
-    panel_premisas->Layout();
+    const std::size_t antes = argumento_.premisas.size();
+    const auto inicio = argumento_.premisas.begin() + static_cast<std::ptrdiff_t>(desde);
+    if (cuantas == nuevas.size()) {
+        std::copy(nuevas.begin(), nuevas.end(), inicio);
+    } else {
+        argumento_.premisas.erase(inicio, inicio + static_cast<std::ptrdiff_t>(cuantas));
+        argumento_.premisas.insert(argumento_.premisas.begin() + static_cast<std::ptrdiff_t>(desde), nuevas.begin(),
+                         nuevas.end());
+    }
+    if (argumento_.premisas.size() != antes)
+        panel_premisas->poner_cuantos(argumento_.premisas.size());
+    else if (nuevas.size() == 1)
+        panel_premisas->rellenar(desde);
+    else
+        panel_premisas->rellenar();
+    if (ultimo_ && *ultimo_ != en_conclusion && *ultimo_ >= argumento_.premisas.size())
+        ultimo_.reset();
 }
 
-// A premise is named by its row, as the messages and the table name it.
-void ventana_razonamientos::numerar_filas() {
-    for (std::size_t k = 0; k < filas_.size(); ++k) {
-        const wxString nombre = wxString::Format("Premisa %zu", k + 1);
-        filas_[k].etiqueta->SetLabel(nombre + ":");
-        filas_[k].campo->SetName(nombre);
-        etiquetar(filas_[k].campo, filas_[k].etiqueta, nombre);
-        filas_[k].quitar->SetToolTip("Quitar la " + nombre.Lower());
-        nombrar(filas_[k].quitar, "Quitar la " + nombre.Lower());
-        filas_[k].quitar->Enable(filas_.size() > 1);
+void ventana_razonamientos::anadir_premisa() {
+    reemplazar(argumento_.premisas.size(), 0, {std::string()});
+    panel_premisas->mostrar(argumento_.premisas.size() - 1);
+}
+
+void ventana_razonamientos::quitar_premisa(std::size_t premisa) {
+    if (premisa >= argumento_.premisas.size() || argumento_.premisas.size() <= 1)
+        return;
+    // The sentences after it move up a row.
+    for (std::optional<std::size_t>* sitio : {&ultimo_, &escrito_})
+        if (*sitio && **sitio != en_conclusion) {
+            if (**sitio == premisa)
+                sitio->reset();
+            else if (**sitio > premisa)
+                --**sitio;
+        }
+    reemplazar(premisa, 1, {});
+}
+
+ventana_razonamientos::cambio ventana_razonamientos::cambio_hacia(const razonamiento& r,
+                                                                  int& cortadas) const {
+    cortadas = 0;
+    const auto cabe = [&](const std::string& texto) {
+        const wxString entera = desde_texto_motor(texto);
+        const wxString puesta = lo_que_cabe(entera, max_caracteres_sentencia);
+        if (puesta.length() != entera.length())
+            ++cortadas;
+        return a_texto_motor(puesta);
+    };
+    cambio c;
+    c.antes = argumento_.premisas;
+    c.conclusion_antes = argumento_.conclusion;
+    for (const std::string& p : r.premisas)
+        c.despues.push_back(cabe(p));
+    c.despues.resize(std::max<std::size_t>(2, c.despues.size()));
+    c.conclusion_despues = cabe(r.conclusion);
+    return c;
+}
+
+void ventana_razonamientos::aplicar(const cambio& c, bool adelante) {
+    const std::vector<std::string>& quitadas = adelante ? c.antes : c.despues;
+    reemplazar(c.desde, quitadas.size(), adelante ? c.despues : c.antes);
+    const std::string& conclusion = adelante ? c.conclusion_despues : c.conclusion_antes;
+    if (conclusion != argumento_.conclusion) {
+        argumento_.conclusion = conclusion;
+        poniendo_ = true;
+        campo_conclusion->ChangeValue(desde_texto_motor(conclusion));
+        poniendo_ = false;
     }
 }
 
-razonamiento ventana_razonamientos::argumento() const {
-    razonamiento r;
-    for (const fila_premisa& f : filas_)
-        r.premisas.push_back(a_texto_motor(f.campo->GetValue()));
-    r.conclusion = a_texto_motor(campo_conclusion->GetValue());
-    return r;
+int ventana_razonamientos::poner(const razonamiento& r, bool anotado) {
+    int cortadas = 0;
+    cambio c = cambio_hacia(r, cortadas);
+    aplicar(c, true);
+    escrito_.reset();
+    panel_premisas->mostrar(0);
+    vaciar_resultado();
+    if (anotado)
+        anotar(std::move(c));
+    else
+        revisar_titulo();
+    return cortadas;
 }
 
 int ventana_razonamientos::poner_argumento(const razonamiento& r) {
-    const std::size_t n = std::max<std::size_t>(2, r.premisas.size());
-    while (filas_.size() > n)
-        quitar_premisa(filas_.size() - 1);
-    while (filas_.size() < n)
-        anadir_premisa();
-    int cortadas = 0;
-    const auto poner = [&](wxTextCtrl* campo, const std::string& texto) {
-        if (!poner_lo_que_cabe(campo, desde_texto_motor(texto), max_caracteres_sentencia))
-            ++cortadas;
-    };
-    poniendo_ = true;
-    for (std::size_t k = 0; k < n; ++k)
-        poner(filas_[k].campo, k < r.premisas.size() ? r.premisas[k] : std::string());
-    poner(campo_conclusion, r.conclusion);
-    poniendo_ = false;
-    escrito_ = nullptr;
-    revisar_titulo();
-    panel_premisas->Scroll(0, 0);
-    vaciar_resultado();
-    return cortadas;
+    return poner(r, false);
 }
 
 opciones_resolucion ventana_razonamientos::opciones() const {
@@ -454,26 +571,34 @@ void ventana_razonamientos::mostrar(razonamiento_resuelto r) {
 }
 
 void ventana_razonamientos::empezar_historia() {
-    historia_.assign(1, argumento());
+    historia_.clear();
     posicion_ = 0;
-    escrito_ = nullptr;
+    escrito_.reset();
 }
 
-void ventana_razonamientos::anotar(wxTextCtrl* escrito) {
-    if (escrito && escrito == escrito_) {
-        historia_[posicion_] = argumento();
+void ventana_razonamientos::anotar(cambio c, std::optional<std::size_t> escrito) {
+    if (escrito && escrito == escrito_ && posicion_ > 0) {
+        cambio& ultimo = historia_[posicion_ - 1];
+        ultimo.despues = std::move(c.despues);
+        ultimo.conclusion_despues = std::move(c.conclusion_despues);
     } else {
-        historia_.resize(posicion_ + 1);
-        historia_.push_back(argumento());
+        historia_.resize(posicion_);
+        historia_.push_back(std::move(c));
         ++posicion_;
     }
     escrito_ = escrito;
     revisar_titulo();
 }
 
-void ventana_razonamientos::volver_a(const razonamiento& r) {
+// The premises the change touched are brought into sight.
+void ventana_razonamientos::volver_a(const cambio& c, bool adelante) {
     detener();
-    poner_argumento(r);
+    aplicar(c, adelante);
+    escrito_.reset();
+    if ((!c.antes.empty() || !c.despues.empty()) && c.desde < argumento_.premisas.size())
+        panel_premisas->mostrar(c.desde);
+    vaciar_resultado();
+    revisar_titulo();
     SetStatusText(wxEmptyString);
 }
 
@@ -482,15 +607,17 @@ void ventana_razonamientos::deshacer() {
         SetStatusText("No hay nada que deshacer");
         return;
     }
-    volver_a(historia_[--posicion_]);
+    --posicion_;
+    volver_a(historia_[posicion_], false);
 }
 
 void ventana_razonamientos::rehacer() {
-    if (posicion_ + 1 >= historia_.size()) {
+    if (posicion_ >= historia_.size()) {
         SetStatusText("No hay nada que rehacer");
         return;
     }
-    volver_a(historia_[++posicion_]);
+    volver_a(historia_[posicion_], true);
+    ++posicion_;
 }
 
 // The work is the file the argument would be: blank rows are not in it.
@@ -513,7 +640,7 @@ void ventana_razonamientos::vaciar_trabajo() {
     poner_argumento({});
     empezar_historia();
     SetStatusText(wxEmptyString);
-    filas_.front().campo->SetFocus();
+    panel_premisas->enfocar(0, 0);
 }
 
 void ventana_razonamientos::al_hacer(wxCommandEvent&) {
@@ -523,19 +650,30 @@ void ventana_razonamientos::al_hacer(wxCommandEvent&) {
 // Typing is a step of the undo history, and takes the result along with it.
 void ventana_razonamientos::al_editar(wxCommandEvent& ev) {
     ev.Skip();
-    if (poniendo_)
+    const auto* campo = dynamic_cast<const wxTextCtrl*>(ev.GetEventObject());
+    const std::optional<std::size_t> sitio = sitio_de(campo);
+    if (poniendo_ || !campo || !sitio)
         return;
-    anotar(dynamic_cast<wxTextCtrl*>(ev.GetEventObject()));
+    cambio c;
+    c.conclusion_antes = argumento_.conclusion;
+    if (*sitio == en_conclusion) {
+        argumento_.conclusion = a_texto_motor(campo->GetValue());
+    } else {
+        c.desde = *sitio;
+        c.antes = {argumento_.premisas[*sitio]};
+        argumento_.premisas[*sitio] = a_texto_motor(campo->GetValue());
+        c.despues = {argumento_.premisas[*sitio]};
+    }
+    c.conclusion_despues = argumento_.conclusion;
+    anotar(std::move(c), sitio);
     sentencias_cambiadas();
 }
 
 void ventana_razonamientos::al_borrar(wxCommandEvent&) {
     detener();
-    poner_argumento({});
-    anotar();
+    poner({}, true);
     SetStatusText(wxEmptyString);
-    if (!filas_.empty())
-        filas_.front().campo->SetFocus();
+    panel_premisas->enfocar(0, 0);
 }
 
 void ventana_razonamientos::al_cancelar(wxCommandEvent&) {
@@ -544,23 +682,25 @@ void ventana_razonamientos::al_cancelar(wxCommandEvent&) {
     SetStatusText("Cancelando...");
 }
 
+// The new row is brought into sight, with the keyboard in its field.
 void ventana_razonamientos::al_anadir(wxCommandEvent&) {
     anadir_premisa();
     sentencias_cambiadas();
-    anotar();
-    filas_.back().campo->SetFocus();
+    anotar({argumento_.premisas.size() - 1, {}, {std::string()}, argumento_.conclusion, argumento_.conclusion});
+    panel_premisas->enfocar(argumento_.premisas.size() - 1, 0);
 }
 
 void ventana_razonamientos::al_quitar(wxCommandEvent& ev) {
-    for (std::size_t k = 0; k < filas_.size(); ++k)
-        if (ev.GetEventObject() == filas_[k].quitar) {
-            quitar_premisa(k);
-            sentencias_cambiadas();
-            anotar();
-            // The button pressed is gone: the keyboard stays in the rows.
-            filas_[std::min(k, filas_.size() - 1)].campo->SetFocus();
-            return;
-        }
+    const auto* boton = dynamic_cast<const wxWindow*>(ev.GetEventObject());
+    const std::optional<std::size_t> premisa = boton ? panel_premisas->item_de(boton) : std::nullopt;
+    if (!premisa || *premisa >= argumento_.premisas.size() || argumento_.premisas.size() <= 1)
+        return;
+    const std::string quitada = argumento_.premisas[*premisa];
+    quitar_premisa(*premisa);
+    sentencias_cambiadas();
+    anotar({*premisa, {quitada}, {}, argumento_.conclusion, argumento_.conclusion});
+    // The premise of the button pressed is gone: the keyboard stays in the rows.
+    panel_premisas->enfocar(std::min(*premisa, argumento_.premisas.size() - 1), 0);
 }
 
 void ventana_razonamientos::al_filtrar(wxCommandEvent&) {
@@ -604,9 +744,9 @@ bool ventana_razonamientos::abrir(const wxString& ruta) {
     detener();
     // A step of the history like any other: the fields it replaced come back with Ctrl+Z.
     const bool otros = leido->simbolos && *leido->simbolos != simbolos_;
-    const int cortadas = poner_argumento(
-        otros ? en_simbolos(leido->argumento, *leido->simbolos, simbolos_) : leido->argumento);
-    anotar();
+    const int cortadas = poner(
+        otros ? en_simbolos(leido->argumento, *leido->simbolos, simbolos_) : leido->argumento,
+        true);
     dar_por_guardado();
     if (cortadas > 0)
         SetStatusText(aviso_cortadas);
@@ -638,9 +778,8 @@ void ventana_razonamientos::al_leer_vpl(wxCommandEvent&) {
     detener();
     razonamiento r;
     r.premisas = leidas.premisas;
-    r.conclusion = a_texto_motor(campo_conclusion->GetValue());
-    const int cortadas = poner_argumento(r);
-    anotar();
+    r.conclusion = argumento_.conclusion;
+    const int cortadas = poner(r, true);
     if (cortadas > 0)
         SetStatusText(aviso_cortadas);
     else
@@ -685,20 +824,22 @@ void ventana_razonamientos::al_pulsar_tecla(wxKeyEvent& ev) {
 }
 
 void ventana_razonamientos::al_entrar_en_campo(wxFocusEvent& ev) {
-    ultimo_campo_ = dynamic_cast<wxTextCtrl*>(ev.GetEventObject());
+    if (const std::optional<std::size_t> sitio = sitio_de(ev.GetEventObject()))
+        ultimo_ = sitio;
     ev.Skip();
 }
 
 void ventana_razonamientos::al_analizar(wxCommandEvent&) {
-    wxTextCtrl* campo = ultimo_campo_ ? ultimo_campo_ : filas_.front().campo;
-    if (fila_en_blanco(a_texto_motor(campo->GetValue()))) {
-        SetStatusText("Escriba una sentencia en " + campo->GetName());
+    const std::size_t sitio = ultimo_.value_or(0);
+    const std::string& texto = sitio == en_conclusion ? argumento_.conclusion : argumento_.premisas[sitio];
+    if (fila_en_blanco(texto)) {
+        SetStatusText("Escriba una sentencia en " + nombre_de(sitio));
         return;
     }
     if (!analizar_texto)
         return;
-    analizar_texto(a_texto_motor(campo->GetValue()));
-    SetStatusText(campo->GetName() + " analizada en la ventana principal");
+    analizar_texto(texto);
+    SetStatusText(nombre_de(sitio) + " analizada en la ventana principal");
 }
 
 // The tree of the argument as it stands in the fields: the premises with the conclusion denied,

@@ -6,6 +6,9 @@
 // table step by step. Arguments are saved and opened as ".vrz" files; the table is exported as
 // HTML or CSV, and copied through the table's own menu.
 //
+// The premises are the window's own list of texts; only the rows in sight are built, and show
+// them (ui/comun/filas_visibles.h), so that an argument of any size opens and is typed into at once.
+//
 // Everything is worked out by the engine (resolver_razonamiento). Arguments over many variables
 // are worked out in the background (ui/comun/trabajo_de_fondo.h), with "Cancelar".
 //
@@ -27,13 +30,13 @@
 #include <wx/frame.h>
 #include <wx/menu.h>
 #include <wx/notebook.h>
-#include <wx/scrolwin.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
 #include "engine/razonamientos/resolucion_razonamiento.h"
 #include "ui/comun/fila_de_operadores.h"
+#include "ui/comun/filas_visibles.h"
 #include "ui/comun/resultado_anterior.h"
 #include "ui/comun/sigue_simbolos.h"
 #include "ui/comun/trabajo_de_fondo.h"
@@ -54,15 +57,15 @@ public:
     // The argument in the fields, as typed (engine text), and the fields filled from one (two
     // premise rows at least). A sentence longer than a field holds is cut to what fits (a longer
     // text would leave the field empty): the count of those is returned.
-    razonamiento argumento() const;
+    const razonamiento& argumento() const { return argumento_; }
     int poner_argumento(const razonamiento& r);
     // The argument of the ".vrz" file at `ruta` in its place, as "Abrir..." does once the file is
     // chosen: false when the file is refused (told in a box) or the student keeps the argument.
     bool abrir(const wxString& ruta);
     static const char* const aviso_cortadas;
     void anadir_premisa();
-    void quitar_premisa(std::size_t fila);
-    std::size_t num_premisas() const { return filas_.size(); }
+    void quitar_premisa(std::size_t premisa);
+    std::size_t num_premisas() const { return argumento_.premisas.size(); }
 
     // The fields as they were before the last change, and again after it.
     void deshacer();
@@ -78,15 +81,17 @@ public:
     // Receives a sentence of the argument (engine text) for the main window to analyse.
     std::function<void(const std::string&)> analizar_texto;
 
+    // A premise's row: its label ("Premisa 3:"), its field and its remove button.
     struct fila_premisa {
         wxStaticText* etiqueta = nullptr;
         wxTextCtrl* campo = nullptr;
         wxButton* quitar = nullptr;
     };
-    const std::vector<fila_premisa>& filas() const { return filas_; }
+    // The row of premise `premisa` (from 0), the list scrolled to bring it into sight.
+    fila_premisa fila(std::size_t premisa);
 
     fila_de_operadores* operadores; // writes into the premise or the conclusion typed in last
-    wxScrolledWindow* panel_premisas;
+    filas_visibles* panel_premisas;
     wxButton* boton_anadir;
     wxTextCtrl* campo_conclusion;
     wxButton* boton_hacer;
@@ -123,17 +128,39 @@ private:
     void enlazar_eventos();
 
     wxTextCtrl* crear_campo(wxWindow* padre, const wxString& nombre);
-    void numerar_filas();
+    wxWindow* crear_fila(wxWindow* padre);
+    void llenar_fila(wxWindow* fila, std::size_t premisa);
+
+    // Where a sentence is: a premise by its index, or the conclusion.
+    static constexpr std::size_t en_conclusion = static_cast<std::size_t>(-1);
+    std::optional<std::size_t> sitio_de(const wxObject* campo) const;
+    wxString nombre_de(std::size_t sitio) const;
+
+    // A change of the argument, as the undo history keeps it: the premises from `desde` on that
+    // it replaced, the ones it put there, and the conclusion before and after.
+    struct cambio {
+        std::size_t desde = 0;
+        std::vector<std::string> antes, despues;
+        std::string conclusion_antes, conclusion_despues;
+    };
+    // The change that puts `r` in the fields (two premise rows at least, each sentence cut to
+    // what a field holds), and how many sentences were cut.
+    cambio cambio_hacia(const razonamiento& r, int& cortadas) const;
+    // The premises and the conclusion as `c` leaves them (`adelante`) or as it found them.
+    void aplicar(const cambio& c, bool adelante);
+    void reemplazar(std::size_t desde, std::size_t cuantas, const std::vector<std::string>& nuevas);
+    // poner_argumento, and a step of the undo history when `anotado`.
+    int poner(const razonamiento& r, bool anotado);
     void recibir(razonamiento_resuelto r);
     void mostrar(razonamiento_resuelto r);
     void vaciar_resultado();
     void sentencias_cambiadas();
     void detener();
     opciones_resolucion opciones() const;
-    // A step of the undo history: the fields as they are now. Typing on in the same field
+    // A step of the undo history, the change just made. Typing on in the same field (`escrito`)
     // changes the last step instead of adding one.
-    void anotar(wxTextCtrl* escrito = nullptr);
-    void volver_a(const razonamiento& r);
+    void anotar(cambio c, std::optional<std::size_t> escrito = std::nullopt);
+    void volver_a(const cambio& c, bool adelante);
     void empezar_historia();
 
     std::string trabajo_actual() const override;
@@ -163,15 +190,16 @@ private:
 
     simbolos_usuario simbolos_ = simbolos_del_programa();
     bool ceros_y_unos_ = false;
-    std::vector<fila_premisa> filas_;
-    wxFlexGridSizer* rejilla_premisas_ = nullptr;
-    wxTextCtrl* ultimo_campo_ = nullptr; // the sentence field the keyboard was in last
+    razonamiento argumento_; // as the fields show it (engine text), a premise per row
+    std::optional<std::size_t> ultimo_; // the sentence the keyboard was in last
+    std::size_t digitos_medidos_ = 0;   // the labels are as wide as the widest number's
+    int ancho_etiqueta_ = 0;
     std::optional<razonamiento_resuelto> resultado_;
     std::optional<razonamiento> argumento_resuelto_; // what the result shown, or worked out, is of
     bool poniendo_ = false; // the fields are being filled by the window: their edits are ours
     std::shared_ptr<const tabla_razonamiento> tabla_; // shared with the view's model
-    std::vector<razonamiento> historia_;              // every state, the one shown at posicion_
+    std::vector<cambio> historia_; // every change; the first posicion_ are made
     std::size_t posicion_ = 0;
-    wxTextCtrl* escrito_ = nullptr; // the field of the last typing, or null
+    std::optional<std::size_t> escrito_; // the sentence of the last typing
     trabajo_de_fondo calculo_;      // last, so the first to go: its worker stops before the rest
 };
