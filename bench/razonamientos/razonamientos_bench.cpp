@@ -213,8 +213,7 @@ void registrar_todos() {
             ->UseRealTime()
             ->Repetitions(3);
     };
-    registrar("abrir/10000_premisas",
-              [](benchmark::State& e) { abrir(e, ruta_10000, 10000); });
+    registrar("abrir/10000_premisas", [](benchmark::State& e) { abrir(e, ruta_10000, 10000); });
     registrar("tecla/10000_premisas", [](benchmark::State& e) { tecla(e, ruta_10000); });
     registrar("hacer/200_premisas",
               [](benchmark::State& e) { hacer_y_esperar(e, doscientas_premisas()); });
@@ -222,9 +221,9 @@ void registrar_todos() {
               [](benchmark::State& e) { hacer_y_esperar(e, veintiseis_variables()); });
     registrar("deshacer_y_rehacer/1000", deshacer_y_rehacer)->Iterations(1);
     // No bound: it must answer.
-    registrar("abrir/887249_premisas",
-              [](benchmark::State& e) { abrir(e, ruta_887249, premisas_grande); })
-        ->Iterations(1);
+    registrar("abrir/887249_premisas", [](benchmark::State& e) {
+        abrir(e, ruta_887249, premisas_grande);
+    })->Iterations(1);
     registrar("tecla/887249_premisas", [](benchmark::State& e) { tecla(e, ruta_887249); });
 }
 

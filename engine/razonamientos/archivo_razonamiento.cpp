@@ -47,7 +47,8 @@ std::string texto_archivo_razonamiento(const razonamiento& r, std::string* probl
     std::size_t bytes = std::string(cabecera_archivo_razonamiento).size() + 1;
     for (const std::string& p : r.premisas)
         bytes += prefijo_premisa.size() + p.size() + 2;
-    bytes += prefijo_conclusion.size() + r.conclusion.size() + 2 + std::string(linea_final).size() + 1;
+    bytes +=
+        prefijo_conclusion.size() + r.conclusion.size() + 2 + std::string(linea_final).size() + 1;
     std::string t;
     t.reserve(bytes);
     t += cabecera_archivo_razonamiento;

@@ -474,9 +474,9 @@ TEST_F(razonamientos, tab_recorre_la_ventana_en_orden_de_lectura) {
         const std::vector<wxWindow*> suyo = orden_de_tabulacion(parte);
         orden.insert(orden.end(), suyo.begin(), suyo.end());
     }
-    for (wxWindow* c : std::vector<wxWindow*>{w->fila(0).campo, w->fila(2).quitar,
-                                              w->boton_anadir, w->campo_conclusion, w->boton_hacer,
-                                              w->libro, w->casilla_solo_que_deciden, w->vista})
+    for (wxWindow* c : std::vector<wxWindow*>{w->fila(0).campo, w->fila(2).quitar, w->boton_anadir,
+                                              w->campo_conclusion, w->boton_hacer, w->libro,
+                                              w->casilla_solo_que_deciden, w->vista})
         EXPECT_NE(std::find(orden.begin(), orden.end(), c), orden.end())
             << c->GetLabel().utf8_string();
 }

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main() of the benchmarks that measure real windows under Xvfb (bench/principal,
-// bench/deduccion, bench/razonamientos): wxWidgets started, a fresh working folder made the current one (the windows
-// write "simbologia", reports and files there), the benchmarks `registrar` adds run, and
-// wxWidgets ended. Returns main's exit code.
+// bench/deduccion, bench/razonamientos): wxWidgets started, a fresh working folder made the current
+// one (the windows write "simbologia", reports and files there), the benchmarks `registrar` adds
+// run, and wxWidgets ended. Returns main's exit code.
 #include <unistd.h>
 
 #include <cstdio>

@@ -259,12 +259,13 @@ void ventana_razonamientos::poner_simbolos(const simbolos_usuario& simbolos, boo
     for (std::size_t k = 0; k < argumento_.premisas.size(); ++k) {
         if (wxWindow* f = panel_premisas->fila(k)) {
             wxTextCtrl* campo = static_cast<fila_de_premisa*>(f)->partes.campo;
-            enteras = reescribir_campo(campo, simbolos_, simbolos, max_caracteres_sentencia) &&
-                      enteras;
+            enteras =
+                reescribir_campo(campo, simbolos_, simbolos, max_caracteres_sentencia) && enteras;
             argumento_.premisas[k] = a_texto_motor(campo->GetValue());
             continue;
         }
-        const wxString nueva = desde_texto_motor(cambiar_simbolos(argumento_.premisas[k], simbolos_, simbolos));
+        const wxString nueva =
+            desde_texto_motor(cambiar_simbolos(argumento_.premisas[k], simbolos_, simbolos));
         const wxString cabe = lo_que_cabe(nueva, max_caracteres_sentencia);
         enteras = cabe.length() == nueva.length() && enteras;
         argumento_.premisas[k] = a_texto_motor(cabe);
@@ -328,8 +329,7 @@ void ventana_razonamientos::llenar_fila(wxWindow* fila, std::size_t premisa) {
     const std::size_t digitos = std::to_string(argumento_.premisas.size()).size();
     if (digitos != digitos_medidos_) {
         digitos_medidos_ = digitos;
-        ancho_etiqueta_ =
-            f.etiqueta->GetTextExtent("Premisa " + wxString(digitos, '0') + ":").x;
+        ancho_etiqueta_ = f.etiqueta->GetTextExtent("Premisa " + wxString(digitos, '0') + ":").x;
     }
     f.etiqueta->SetLabel(nombre + ":");
     f.etiqueta->SetMinSize(wxSize(ancho_etiqueta_, -1));
@@ -375,8 +375,8 @@ void ventana_razonamientos::reemplazar(std::size_t desde, std::size_t cuantas,
         std::copy(nuevas.begin(), nuevas.end(), inicio);
     } else {
         argumento_.premisas.erase(inicio, inicio + static_cast<std::ptrdiff_t>(cuantas));
-        argumento_.premisas.insert(argumento_.premisas.begin() + static_cast<std::ptrdiff_t>(desde), nuevas.begin(),
-                         nuevas.end());
+        argumento_.premisas.insert(argumento_.premisas.begin() + static_cast<std::ptrdiff_t>(desde),
+                                   nuevas.begin(), nuevas.end());
     }
     if (argumento_.premisas.size() != antes)
         panel_premisas->poner_cuantos(argumento_.premisas.size());
@@ -686,13 +686,18 @@ void ventana_razonamientos::al_cancelar(wxCommandEvent&) {
 void ventana_razonamientos::al_anadir(wxCommandEvent&) {
     anadir_premisa();
     sentencias_cambiadas();
-    anotar({argumento_.premisas.size() - 1, {}, {std::string()}, argumento_.conclusion, argumento_.conclusion});
+    anotar({argumento_.premisas.size() - 1,
+            {},
+            {std::string()},
+            argumento_.conclusion,
+            argumento_.conclusion});
     panel_premisas->enfocar(argumento_.premisas.size() - 1, 0);
 }
 
 void ventana_razonamientos::al_quitar(wxCommandEvent& ev) {
     const auto* boton = dynamic_cast<const wxWindow*>(ev.GetEventObject());
-    const std::optional<std::size_t> premisa = boton ? panel_premisas->item_de(boton) : std::nullopt;
+    const std::optional<std::size_t> premisa =
+        boton ? panel_premisas->item_de(boton) : std::nullopt;
     if (!premisa || *premisa >= argumento_.premisas.size() || argumento_.premisas.size() <= 1)
         return;
     const std::string quitada = argumento_.premisas[*premisa];
@@ -744,9 +749,9 @@ bool ventana_razonamientos::abrir(const wxString& ruta) {
     detener();
     // A step of the history like any other: the fields it replaced come back with Ctrl+Z.
     const bool otros = leido->simbolos && *leido->simbolos != simbolos_;
-    const int cortadas = poner(
-        otros ? en_simbolos(leido->argumento, *leido->simbolos, simbolos_) : leido->argumento,
-        true);
+    const int cortadas =
+        poner(otros ? en_simbolos(leido->argumento, *leido->simbolos, simbolos_) : leido->argumento,
+              true);
     dar_por_guardado();
     if (cortadas > 0)
         SetStatusText(aviso_cortadas);
@@ -831,7 +836,8 @@ void ventana_razonamientos::al_entrar_en_campo(wxFocusEvent& ev) {
 
 void ventana_razonamientos::al_analizar(wxCommandEvent&) {
     const std::size_t sitio = ultimo_.value_or(0);
-    const std::string& texto = sitio == en_conclusion ? argumento_.conclusion : argumento_.premisas[sitio];
+    const std::string& texto =
+        sitio == en_conclusion ? argumento_.conclusion : argumento_.premisas[sitio];
     if (fila_en_blanco(texto)) {
         SetStatusText("Escriba una sentencia en " + nombre_de(sitio));
         return;

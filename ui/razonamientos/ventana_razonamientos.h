@@ -7,7 +7,8 @@
 // HTML or CSV, and copied through the table's own menu.
 //
 // The premises are the window's own list of texts; only the rows in sight are built, and show
-// them (ui/comun/filas_visibles.h), so that an argument of any size opens and is typed into at once.
+// them (ui/comun/filas_visibles.h), so that an argument of any size opens and is typed into at
+// once.
 //
 // Everything is worked out by the engine (resolver_razonamiento). Arguments over many variables
 // are worked out in the background (ui/comun/trabajo_de_fondo.h), with "Cancelar".
@@ -190,7 +191,7 @@ private:
 
     simbolos_usuario simbolos_ = simbolos_del_programa();
     bool ceros_y_unos_ = false;
-    razonamiento argumento_; // as the fields show it (engine text), a premise per row
+    razonamiento argumento_;            // as the fields show it (engine text), a premise per row
     std::optional<std::size_t> ultimo_; // the sentence the keyboard was in last
     std::size_t digitos_medidos_ = 0;   // the labels are as wide as the widest number's
     int ancho_etiqueta_ = 0;
@@ -198,8 +199,8 @@ private:
     std::optional<razonamiento> argumento_resuelto_; // what the result shown, or worked out, is of
     bool poniendo_ = false; // the fields are being filled by the window: their edits are ours
     std::shared_ptr<const tabla_razonamiento> tabla_; // shared with the view's model
-    std::vector<cambio> historia_; // every change; the first posicion_ are made
+    std::vector<cambio> historia_;                    // every change; the first posicion_ are made
     std::size_t posicion_ = 0;
     std::optional<std::size_t> escrito_; // the sentence of the last typing
-    trabajo_de_fondo calculo_;      // last, so the first to go: its worker stops before the rest
+    trabajo_de_fondo calculo_; // last, so the first to go: its worker stops before the rest
 };
