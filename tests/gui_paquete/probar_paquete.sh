@@ -45,7 +45,7 @@ for lado in 32 48 128 256; do
     iconos="$iconos ./usr/share/icons/hicolor/${lado}x${lado}/apps/veritabula.png"
 done
 printf '%s\n' ./usr/bin/veritabula ./usr/share/applications/$id.desktop ./usr/share/metainfo/$id.metainfo.xml \
-    ./usr/share/mime/packages/$id.xml \
+    ./usr/share/mime/packages/$id.xml ./usr/share/lintian/overrides/veritabula \
     ./usr/share/man/man1/veritabula.1.gz ./usr/share/man/en/man1/veritabula.1.gz \
     ./usr/share/doc/veritabula/copyright ./usr/share/doc/veritabula/changelog.gz $iconos |
     sort >"$tmp/esperados"
