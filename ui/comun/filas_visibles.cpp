@@ -59,20 +59,6 @@ filas_visibles::filas_visibles(wxWindow* padre, crear_fila crear, llenar_fila ll
     SetSizer(caja);
 
     area_->Bind(wxEVT_SIZE, &filas_visibles::al_cambiar_tamano, this);
-    // GTK tells when the list's window is made (realized); a list made inside a window already
-    // on screen is so at once. Elsewhere the window exists with the control.
-#ifdef __WXGTK__
-    hecha_ = padre->IsShownOnScreen();
-#else
-    hecha_ = true;
-#endif
-    area_->Bind(wxEVT_CREATE, [this](wxWindowCreateEvent& ev) {
-        ev.Skip();
-        if (!hecha_) {
-            hecha_ = true;
-            CallAfter([this] { colocar(); });
-        }
-    });
     for (const auto& tipo :
          {wxEVT_SCROLL_TOP, wxEVT_SCROLL_BOTTOM, wxEVT_SCROLL_LINEUP, wxEVT_SCROLL_LINEDOWN,
           wxEVT_SCROLL_PAGEUP, wxEVT_SCROLL_PAGEDOWN, wxEVT_SCROLL_THUMBTRACK,
@@ -203,10 +189,6 @@ int filas_visibles::colocar_desde_el_primero(const wxSize& espacio) {
 }
 
 void filas_visibles::colocar_filas() {
-    // No row is made before the list's window is: GTK measures a field made earlier taller than
-    // one made after, and keeps that height, so the first rows would stand out from the rest.
-    if (!hecha_)
-        return;
     const wxSize espacio = area_->GetClientSize();
     if (primero_ >= cuantos_)
         primero_ = cuantos_ ? cuantos_ - 1 : 0;

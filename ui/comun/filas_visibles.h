@@ -93,5 +93,4 @@ private:
     std::size_t completas_ = 0;
     std::optional<foco_guardado> foco_; // the field to go back to, while the keyboard waits
     bool colocando_ = false;
-    bool hecha_ = false; // the list's window exists on screen: its rows can be made
 };
