@@ -163,6 +163,17 @@ TEST_F(lista, el_teclado_sigue_en_su_item_y_espera_mientras_no_se_ve) {
     filas->enfocar(7, 0);
     dejar_correr_eventos();
     EXPECT_TRUE(tiene_el_foco(fila(7)->campo));
+
+    // A key typed while the field is out of sight brings it back and goes into it.
+    fila(7)->campo->SetSelection(2, 4);
+    filas->mostrar(6000);
+    dejar_correr_eventos();
+    ASSERT_EQ(item_con_foco(), -1);
+    teclear("z");
+    EXPECT_EQ(item_con_foco(), 7);
+    EXPECT_EQ(fila(7)->campo->GetValue(), "itz 7");
+    pulsar_tecla(WXK_BACK);
+    EXPECT_EQ(fila(7)->campo->GetValue(), "it 7");
 }
 
 TEST_F(lista, tab_y_mayusculas_tab_pasan_a_los_items_que_no_se_ven) {

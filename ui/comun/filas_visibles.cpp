@@ -66,6 +66,7 @@ filas_visibles::filas_visibles(wxWindow* padre, crear_fila crear, llenar_fila ll
         barra_->Bind(tipo, &filas_visibles::al_mover_barra, this);
     for (wxWindow* w : {static_cast<wxWindow*>(this), static_cast<wxWindow*>(area_), espera_})
         w->Bind(wxEVT_MOUSEWHEEL, &filas_visibles::al_girar_rueda, this);
+    espera_->Bind(wxEVT_CHAR, &filas_visibles::al_teclear_esperando, this);
     Bind(wxEVT_CHILD_FOCUS, &filas_visibles::al_enfocar_hija, this);
 }
 
@@ -315,6 +316,51 @@ void filas_visibles::al_pulsar_tecla(wxKeyEvent& ev) {
         if (wxWindow* f = fila(*item - 1))
             reunir_enfocables(f, anteriores);
         enfocar(*item - 1, static_cast<int>(anteriores.size()) - 1);
+    }
+}
+
+// A key pressed while the keyboard waits for its field out of sight: the list goes back to the
+// field and the key does there what it would have done, so that nothing typed is lost.
+void filas_visibles::al_teclear_esperando(wxKeyEvent& ev) {
+    if (!foco_ || (ev.HasAnyModifiers() && ev.GetModifiers() != wxMOD_SHIFT)) {
+        ev.Skip();
+        return;
+    }
+    mostrar(foco_->item);
+    auto* campo = dynamic_cast<wxTextEntry*>(wxWindow::FindFocus());
+    if (!campo || !item_de(wxWindow::FindFocus()))
+        return;
+    long desde = 0, hasta = 0;
+    campo->GetSelection(&desde, &hasta);
+    const wxChar letra = ev.GetUnicodeKey();
+    switch (ev.GetKeyCode()) {
+    case WXK_BACK:
+        if (desde != hasta)
+            campo->Remove(desde, hasta);
+        else if (desde > 0)
+            campo->Remove(desde - 1, desde);
+        return;
+    case WXK_DELETE:
+        if (desde != hasta)
+            campo->Remove(desde, hasta);
+        else if (desde < campo->GetLastPosition())
+            campo->Remove(desde, desde + 1);
+        return;
+    case WXK_LEFT:
+        campo->SetInsertionPoint(std::max(0L, desde - 1));
+        return;
+    case WXK_RIGHT:
+        campo->SetInsertionPoint(std::min(campo->GetLastPosition(), hasta + 1));
+        return;
+    case WXK_HOME:
+        campo->SetInsertionPoint(0);
+        return;
+    case WXK_END:
+        campo->SetInsertionPointEnd();
+        return;
+    default:
+        if (letra != WXK_NONE && letra >= ' ' && letra != 127)
+            campo->WriteText(wxString(letra));
     }
 }
 

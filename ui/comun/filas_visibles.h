@@ -10,7 +10,7 @@
 // row in sight and Shift+Tab out of the first scroll to the next item and go into it. The field
 // that holds the keyboard keeps it, with its caret and selection, while the list scrolls and its
 // item stays in sight; when the item leaves sight, the keyboard waits on the list itself and goes
-// back to the field when the item comes back.
+// back to the field when the item comes back, or at the next key, which the field then takes.
 //
 // A screen reader hears each row as `llenar` names it, so it names its fields by the item they
 // show now ("Premisa 5"), as it fills them.
@@ -78,6 +78,7 @@ private:
     void al_mover_barra(wxScrollEvent& ev);
     void al_girar_rueda(wxMouseEvent& ev);
     void al_pulsar_tecla(wxKeyEvent& ev);
+    void al_teclear_esperando(wxKeyEvent& ev);
     void al_enfocar_hija(wxChildFocusEvent& ev);
 
     crear_fila crear_;

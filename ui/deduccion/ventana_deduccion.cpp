@@ -46,6 +46,16 @@ void poner_etiqueta_si_cambia(wxStaticText* t, const wxString& valor) {
         t->SetLabel(valor);
 }
 
+// A row's label takes the width of its new text at once: a row shown again for another line
+// would otherwise keep the width of what it showed before (the bars of another depth, a mark cut
+// short), as GTK measures a label again only later.
+void poner_etiqueta_de_fila(wxStaticText* t, const wxString& valor) {
+    if (t->GetLabel() == valor)
+        return;
+    t->SetLabel(valor);
+    t->SetMinSize(wxSize(t->GetTextExtent(valor).x, -1));
+}
+
 // A row of the list: the controls of one line, whichever line it shows now.
 class fila_de_la_lista : public wxPanel {
 public:
@@ -306,12 +316,12 @@ void ventana_deduccion::llenar_fila(wxWindow* fila, std::size_t i) {
     const bool antes = poniendo_;
     poniendo_ = true;
     poner_etiqueta_si_cambia(f.numero, wxString::Format("%zu", i + 1));
-    poner_etiqueta_si_cambia(f.barras, barras_de(r.supuestos.size()));
+    poner_etiqueta_de_fila(f.barras, barras_de(r.supuestos.size()));
     poner_si_cambia(f.sentencia, desde_texto_motor(l.sentencia));
     poner_lista_de_reglas(f.regla);
     poner_si_cambia(f.regla, desde_texto_motor(l.regla));
     poner_si_cambia(f.citas, desde_texto_motor(l.citas));
-    poner_etiqueta_si_cambia(f.marca, r.correcta ? texto_correcta : texto_incorrecta);
+    poner_etiqueta_de_fila(f.marca, r.correcta ? texto_correcta : texto_incorrecta);
     const wxColour color =
         r.correcta ? color_correcto(panel_lineas) : color_incorrecto(panel_lineas);
     if (f.marca->GetForegroundColour() != color)
